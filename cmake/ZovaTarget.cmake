@@ -1,0 +1,45 @@
+# Common settings for every target of the project: warnings, sanitizers, include root.
+
+function(zova_settings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow
+                                             -Wnon-virtual-dtor -Wold-style-cast)
+    if(ZOVA_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+    if(ZOVA_SANITIZE)
+        target_compile_options(${target} PRIVATE -fsanitize=address,undefined
+                                                 -fno-sanitize-recover=undefined
+                                                 -fno-omit-frame-pointer)
+        target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    endif()
+endfunction()
+
+# One static library per folder: every .cpp in the folder belongs to it.
+function(zova_folder_library target)
+    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    if(NOT sources)
+        # A folder whose code has not landed yet still makes a (empty) library.
+        set(sources "${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp")
+        file(WRITE "${sources}" "")
+    endif()
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC
+        $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
+    zova_settings(${target})
+endfunction()
+
+# One GoogleTest executable per test folder.
+function(zova_test_folder name)
+    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    zova_settings(${name})
+    target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest_main GTest::gmock)
+    target_compile_definitions(${name} PRIVATE
+        ZOVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+        ZOVA_TEST_OUTPUT_DIR="${PROJECT_BINARY_DIR}/test-output")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "ZOVA_TEST_OUTPUT_DIR=${PROJECT_BINARY_DIR}/test-output")
+endfunction()

@@ -1,0 +1,60 @@
+#include "host/gfx/bitmap.h"
+
+#include <new>
+
+#include "host/gfx/system_colors.h"
+
+namespace host {
+
+Bitmap::Bitmap(std::int32_t width, std::int32_t height) {
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return;
+    if (std::int64_t{width} * height > kMaxPixels) return;
+    try {
+        pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3, 0);
+    } catch (const std::bad_alloc&) {
+        pixels_.clear();
+        return;
+    }
+    width_ = width;
+    height_ = height;
+}
+
+std::uint8_t* Bitmap::Row(std::int32_t y) {
+    if (y < 0 || y >= height_) return nullptr;
+    return pixels_.data() + static_cast<std::size_t>(y) * Stride();
+}
+
+const std::uint8_t* Bitmap::Row(std::int32_t y) const {
+    if (y < 0 || y >= height_) return nullptr;
+    return pixels_.data() + static_cast<std::size_t>(y) * Stride();
+}
+
+Color Bitmap::GetPixel(std::int32_t x, std::int32_t y) const {
+    const std::uint8_t* row = Row(y);
+    if (row == nullptr || x < 0 || x >= width_) return kNoPixel;
+    const std::uint8_t* p = row + 3 * static_cast<std::size_t>(x);
+    return MakeRgb(p[2], p[1], p[0]);
+}
+
+void Bitmap::SetPixel(std::int32_t x, std::int32_t y, Color color) {
+    std::uint8_t* row = Row(y);
+    if (row == nullptr || x < 0 || x >= width_) return;
+    const Color rgb = ResolveColor(color);
+    std::uint8_t* p = row + 3 * static_cast<std::size_t>(x);
+    p[0] = BlueOf(rgb);
+    p[1] = GreenOf(rgb);
+    p[2] = RedOf(rgb);
+}
+
+void Bitmap::Fill(Color color) {
+    if (IsEmpty()) return;
+    const Color rgb = ResolveColor(color);
+    const std::uint8_t b = BlueOf(rgb), g = GreenOf(rgb), r = RedOf(rgb);
+    for (std::size_t i = 0; i < pixels_.size(); i += 3) {
+        pixels_[i] = b;
+        pixels_[i + 1] = g;
+        pixels_[i + 2] = r;
+    }
+}
+
+}  // namespace host

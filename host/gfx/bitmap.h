@@ -1,0 +1,54 @@
+#pragma once
+// A 24-bit off-screen bitmap.
+//
+// Rows run from the top. Each row is a run of blue, green, red bytes; pixel x of a row starts at
+// byte 3x, and rows follow each other without padding (Stride() == 3 * Width()). A new bitmap
+// is all black. A bitmap that cannot be made (a width or height of 0 or less, a side above
+// kMaxSide, more than kMaxPixels pixels, or no memory) is empty: 0 x 0 with no pixels, and every
+// operation on it does nothing. Copies are deep.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "host/gfx/color.h"
+#include "host/gfx/geometry.h"
+
+namespace host {
+
+class Bitmap {
+public:
+    static constexpr std::int32_t kMaxSide = 16384;
+    static constexpr std::int64_t kMaxPixels = std::int64_t{64} * 1024 * 1024;
+
+    Bitmap() = default;
+    Bitmap(std::int32_t width, std::int32_t height);
+
+    std::int32_t Width() const { return width_; }
+    std::int32_t Height() const { return height_; }
+    bool IsEmpty() const { return pixels_.empty(); }
+    Rect Bounds() const { return Rect{0, 0, width_, height_}; }
+    std::size_t Stride() const { return static_cast<std::size_t>(width_) * 3; }
+
+    // The first byte of row y, or nullptr for a row outside the bitmap (or an empty bitmap).
+    std::uint8_t* Row(std::int32_t y);
+    const std::uint8_t* Row(std::int32_t y) const;
+
+    // GetPixel/SetPixel semantics on 0x00BBGGRR values (system colours are resolved).
+    // Outside the bitmap GetPixel answers kNoPixel and SetPixel does nothing.
+    static constexpr Color kNoPixel = 0xFFFFFFFFu;
+    Color GetPixel(std::int32_t x, std::int32_t y) const;
+    void SetPixel(std::int32_t x, std::int32_t y, Color color);
+
+    // Every pixel set to one colour.
+    void Fill(Color color);
+
+    friend bool operator==(const Bitmap&, const Bitmap&) = default;
+
+private:
+    std::int32_t width_ = 0;
+    std::int32_t height_ = 0;
+    std::vector<std::uint8_t> pixels_;
+};
+
+}  // namespace host

@@ -1,0 +1,27 @@
+#pragma once
+// BMP files: decoding of uncompressed 1, 4, 8, 24 and 32 bits per pixel, bottom-up and top-down,
+// into 24-bit bitmaps; encoding of 24-bit bitmaps. A malformed file gives an empty bitmap and a
+// reason, never a crash or a read outside the given bytes.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "host/gfx/bitmap.h"
+
+namespace host {
+
+struct BmpDecodeResult {
+    Bitmap Image;       // empty on failure
+    std::string Error;  // empty on success
+    bool Ok() const { return Error.empty(); }
+};
+
+BmpDecodeResult DecodeBmp(std::span<const std::uint8_t> bytes);
+std::vector<std::uint8_t> EncodeBmp(const Bitmap& bitmap);  // 24 bits, bottom-up
+
+// Writes the bitmap as an 8-bit RGB PNG; false (with a reason in error) when it cannot.
+bool WritePng(const Bitmap& bitmap, const std::string& path, std::string* error = nullptr);
+
+}  // namespace host

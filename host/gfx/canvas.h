@@ -1,0 +1,114 @@
+#pragma once
+// A drawing surface over a bitmap, with the pen, brush and font of a GDI device context.
+//
+// Coordinates given to a canvas are logical: the canvas adds its origin to reach bitmap pixels.
+// Everything is clipped to the clip rectangle (in bitmap pixels, always inside the bitmap), so no
+// call writes outside its bitmap whatever rectangle it is given. Pixel coverage of every shape
+// follows the GDI call of the same name (see the notes on each function); rectangles whose
+// coordinates are swapped are normalised first, as GDI does.
+
+#include <cstdint>
+#include <string_view>
+
+#include "host/gfx/bitmap.h"
+#include "host/gfx/color.h"
+#include "host/gfx/font.h"
+#include "host/gfx/geometry.h"
+#include "host/gfx/region.h"
+
+namespace host {
+
+enum class PenStyle : std::uint8_t { Solid, InsideFrame, Null };
+enum class BrushStyle : std::uint8_t { Solid, Clear };
+
+struct Pen {
+    Color PenColor = 0;  // black
+    std::int32_t Width = 1;
+    PenStyle Style = PenStyle::Solid;
+};
+
+struct Brush {
+    Color BrushColor = 0xFFFFFF;  // white
+    BrushStyle Style = BrushStyle::Solid;
+};
+
+class Canvas {
+public:
+    // Origin (0, 0), clip = the whole bitmap.
+    explicit Canvas(Bitmap& target);
+    // origin is where logical (0, 0) lies in the bitmap; clip is in bitmap pixels.
+    Canvas(Bitmap& target, Point origin, Rect clip);
+
+    Bitmap& Target() { return *target_; }
+    Point Origin() const { return origin_; }
+    void SetOrigin(Point origin) { origin_ = origin; }
+    Rect Clip() const { return clip_; }
+    void SetClip(Rect clip);  // intersected with the bitmap
+
+    Pen& GetPen() { return pen_; }
+    Brush& GetBrush() { return brush_; }
+    Font& GetFont() { return font_; }
+    void SetPenColor(Color c) { pen_.PenColor = c; }
+    void SetPenWidth(std::int32_t w) { pen_.Width = w; }
+    void SetBrushColor(Color c) { brush_.BrushColor = c; }
+    void SetBrushStyle(BrushStyle s) { brush_.Style = s; }
+    void SetFont(const Font& f) { font_ = f; }
+    void SetFontColor(Color c) { font_.FontColor = c; }
+
+    // FillRect semantics: the pixels L..R-1 x T..B-1 in one colour, whatever the brush style.
+    void FillRect(Rect r, Color color);
+    // The same in the brush colour.
+    void FillRect(Rect r) { FillRect(r, brush_.BrushColor); }
+
+    // Rectangle, RoundRect and Ellipse: pen outline and brush interior (nothing when the brush
+    // is clear), with GDI's coverage for 1-pixel and wide pens and for the null pen.
+    void Rectangle(Rect r);
+    void RoundRect(Rect r, std::int32_t cornerWidth, std::int32_t cornerHeight);
+    void Ellipse(Rect r);
+
+    // MoveTo/LineTo: the start point is drawn, the end point is not (1-pixel pen); wide pens
+    // have round caps covering both ends.
+    void MoveTo(std::int32_t x, std::int32_t y) { position_ = Point{x, y}; }
+    void LineTo(std::int32_t x, std::int32_t y);
+
+    Color GetPixel(std::int32_t x, std::int32_t y) const;  // Bitmap::kNoPixel outside the clip
+    void SetPixel(std::int32_t x, std::int32_t y, Color color);
+
+    // FillRgn semantics: exactly the pixels the region contains (region in logical coordinates).
+    void FillRegion(const Region& region, Color color);
+
+    // BitBlt SRCCOPY of the whole source with its top-left pixel at (x, y).
+    void Draw(std::int32_t x, std::int32_t y, const Bitmap& source);
+    // BitBlt of the source rectangle (sx, sy, w, h) to (x, y).
+    void CopyRect(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+                  const Bitmap& source, std::int32_t sx, std::int32_t sy);
+    // StretchBlt SRCCOPY: signed extents; a negative extent runs from its coordinate leftward
+    // or upward and includes it; enlargement picks source column (d*SW + (SW-1) div 2) / DW.
+    void StretchDraw(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+                     const Bitmap& source, std::int32_t sx, std::int32_t sy, std::int32_t sw,
+                     std::int32_t sh);
+    // BitBlt of the whole source at (x, y) leaving out every pixel equal to key (resolved).
+    void DrawTransparent(std::int32_t x, std::int32_t y, const Bitmap& source, Color key);
+
+    // DrawFocusRect: XOR with white on the border pixels of L..R-1 x T..B-1 whose
+    // (R-1-x) + (y-T) is even.
+    void DrawFocusRect(Rect r);
+
+    // DrawText with the flags of text_flags.h in the canvas font and its colour, transparent
+    // background. UTF-8 text. Returns the height of the drawn text as DrawText does; with
+    // DT_CALCRECT draws nothing and stores the measured rectangle in r.
+    std::int32_t DrawText(std::string_view text, Rect& r, std::uint32_t flags);
+    // GetTextExtentPoint32: width and height of one line in the canvas font (no prefix handling).
+    Size TextExtent(std::string_view text) const;
+
+private:
+    Bitmap* target_;
+    Point origin_{};
+    Rect clip_{};
+    Pen pen_{};
+    Brush brush_{};
+    Font font_{};
+    Point position_{};
+};
+
+}  // namespace host

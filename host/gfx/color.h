@@ -1,0 +1,26 @@
+#pragma once
+// Colour values as the whole library uses them.
+//
+// A colour is a 32-bit value. With the top bit clear it is a 24-bit colour stored as 0x00BBGGRR
+// (red in the low byte). With the top bit set it names a system colour whose index is in the low
+// bits (0x8000000F is the button face); ResolveColor turns it into RGB through the host's
+// system-colour table before any pixel is touched.
+
+#include <cstdint>
+
+namespace host {
+
+using Color = std::uint32_t;
+
+constexpr Color kSystemColorFlag = 0x80000000u;
+
+constexpr Color MakeRgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    return Color{red} | (Color{green} << 8) | (Color{blue} << 16);
+}
+constexpr std::uint8_t RedOf(Color c) { return static_cast<std::uint8_t>(c & 0xFF); }
+constexpr std::uint8_t GreenOf(Color c) { return static_cast<std::uint8_t>((c >> 8) & 0xFF); }
+constexpr std::uint8_t BlueOf(Color c) { return static_cast<std::uint8_t>((c >> 16) & 0xFF); }
+constexpr bool IsSystemColor(Color c) { return (c & kSystemColorFlag) != 0; }
+constexpr Color SystemColor(int index) { return kSystemColorFlag | static_cast<Color>(index); }
+
+}  // namespace host

@@ -1,0 +1,39 @@
+#pragma once
+// A font as a value: what a program asks for, not what it gets. The text engine (text.h) finds
+// the nearest installed face for Face through fontconfig.
+//
+// Height follows the LOGFONT convention: a negative value is the character height in pixels
+// (ascent plus descent without internal leading), a positive value the cell height in pixels,
+// 0 the default size (kDefaultCharacterHeight pixels of character height).
+
+#include <cstdint>
+#include <string>
+
+#include "host/gfx/color.h"
+#include "host/gfx/system_colors.h"
+
+namespace host {
+
+constexpr std::int32_t FW_NORMAL = 400;
+constexpr std::int32_t FW_BOLD = 700;
+constexpr std::uint8_t DEFAULT_CHARSET = 1;
+
+struct Font {
+    static constexpr std::int32_t kDefaultCharacterHeight = 11;
+    // LOGFONT holds 32 characters with its terminating NUL; longer names are kept whole here
+    // and only the face lookup sees them.
+    static constexpr std::size_t kFaceNameCapacity = 32;
+
+    std::string Face = "MS Sans Serif";
+    std::int32_t Height = 0;
+    std::int32_t Weight = FW_NORMAL;
+    bool Italic = false;
+    bool Underline = false;
+    bool StrikeOut = false;
+    std::uint8_t CharSet = DEFAULT_CHARSET;
+    Color FontColor = SystemColor(COLOR_WINDOWTEXT);
+
+    friend bool operator==(const Font&, const Font&) = default;
+};
+
+}  // namespace host

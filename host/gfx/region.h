@@ -1,0 +1,39 @@
+#pragma once
+// A set of pixels, kept as sorted spans per row. Made from a rectangle, from an ellipse
+// inscribed in a rectangle (CreateEllipticRgnIndirect coverage) or from a rounded rectangle
+// (CreateRoundRectRgn coverage). Coordinates are absolute pixel positions; a region is applied
+// through a canvas, which adds its origin.
+
+#include <cstdint>
+#include <vector>
+
+#include "host/gfx/geometry.h"
+
+namespace host {
+
+class Region {
+public:
+    struct Span {
+        std::int32_t Y;
+        std::int32_t X0;  // first pixel
+        std::int32_t X1;  // one past the last pixel
+    };
+
+    Region() = default;
+    static Region FromRect(Rect r);
+    static Region Ellipse(Rect r);
+    static Region RoundRect(Rect r, std::int32_t cornerWidth, std::int32_t cornerHeight);
+
+    bool Contains(std::int32_t x, std::int32_t y) const;  // PtInRegion
+    bool IsEmpty() const { return spans_.empty(); }
+    Rect Box() const;  // GetRgnBox; all zero when empty
+    // Spans sorted by row, then by X0; spans of one row never overlap.
+    const std::vector<Span>& Spans() const { return spans_; }
+
+    explicit Region(std::vector<Span> spans);
+
+private:
+    std::vector<Span> spans_;
+};
+
+}  // namespace host

@@ -1,0 +1,14 @@
+#pragma once
+// Bitmap resources: every .bmp in resources/ is compiled into the library and found by its file
+// name without extension ("CHECK", "CIRC", "TZBUTTON1_BITMAP", ...).
+
+#include <string_view>
+
+#include "host/gfx/bitmap.h"
+
+namespace host {
+
+// The resource decoded to 24 bits; an empty bitmap when no resource has that name.
+Bitmap LoadBitmapResource(std::string_view name);
+
+}  // namespace host

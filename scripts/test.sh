@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with the address and undefined-behaviour sanitizers, and runs
+# every test through ctest; then builds the libFuzzer targets with clang and runs each for a
+# bounded time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+
+jobs=$(nproc)
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+      -DZOVA_SANITIZE=ON -DZOVA_WERROR=ON -DZOVA_BUILD_BENCH=ON
+cmake --build build-test -j "$jobs"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build-test --output-on-failure -j "$jobs"
+
+bash scripts/fuzz.sh "${ZOVA_FUZZ_SECONDS:-60}"

@@ -28,18 +28,21 @@ function(zova_folder_library target)
     zova_settings(${target})
 endfunction()
 
-# One GoogleTest executable per test folder.
-function(zova_test_folder name)
-    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
-    if(NOT sources)
-        return()
-    endif()
-    add_executable(${name} ${sources})
-    zova_settings(${name})
-    target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest_main GTest::gmock)
-    target_compile_definitions(${name} PRIVATE
-        ZOVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-        ZOVA_TEST_OUTPUT_DIR="${PROJECT_BINARY_DIR}/test-output")
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "ZOVA_TEST_OUTPUT_DIR=${PROJECT_BINARY_DIR}/test-output")
+# One GoogleTest executable per test file of the calling folder, named <prefix>_<file>, so that
+# a test file that does not build holds up only itself. Files ending in _support.cpp are shared
+# helpers compiled into every executable of the folder.
+function(zova_test_folder prefix)
+    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp")
+    file(GLOB support CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_support.cpp")
+    foreach(source IN LISTS sources)
+        get_filename_component(stem "${source}" NAME_WE)
+        set(name "${prefix}_${stem}")
+        add_executable(${name} "${source}" ${support})
+        zova_settings(${name})
+        target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest_main GTest::gmock)
+        target_compile_definitions(${name} PRIVATE
+            ZOVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+            ZOVA_TEST_OUTPUT_DIR="${PROJECT_BINARY_DIR}/test-output")
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    endforeach()
 endfunction()

@@ -1,0 +1,72 @@
+#pragma once
+// What the host needs from the system: top-level windows, their pixels, input events, the
+// clock and the clipboard. One interface; sdl/ and headless/ implement it.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "host/gfx/bitmap.h"
+#include "host/gfx/geometry.h"
+#include "host/ui/control.h"
+
+namespace host {
+
+using WindowId = std::uint32_t;
+
+struct BackendEvent {
+    enum class Type : std::uint8_t {
+        PointerMove,    // X, Y in the window's client coordinates
+        ButtonDown,     // Button: 1 left, 2 right, 3 middle
+        ButtonUp,
+        Wheel,          // Delta: 120 per notch, positive away from the user
+        PointerLeft,    // the pointer left the window (for another window or the desktop)
+        KeyDown,        // Key: virtual-key code; Repeat for auto-repeat
+        KeyUp,
+        Text,           // Text: UTF-8 typed by the user
+        CloseRequest,   // the user asked to close the window
+        Exposed,        // the window's pixels must be presented again
+        Moved,          // X, Y: new screen position of the client area
+        FocusGained,
+        FocusLost,
+        SessionEnd,     // logout, shutdown, terminate or interrupt signal
+    };
+    Type EventType = Type::PointerMove;
+    WindowId Window = 0;
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    std::int32_t Button = 0;
+    std::int32_t Delta = 0;
+    std::uint32_t Key = 0;
+    bool Repeat = false;
+    std::string Text;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // A hidden top-level window whose client area is clientRect in screen coordinates.
+    virtual WindowId CreateWindow(const std::string& title, Rect clientRect) = 0;
+    virtual void DestroyWindow(WindowId window) = 0;
+    virtual void ShowWindow(WindowId window, bool visible) = 0;
+    virtual void MoveWindow(WindowId window, Rect clientRect) = 0;
+    virtual void SetTitle(WindowId window, const std::string& title) = 0;
+    virtual void RaiseWindow(WindowId window) = 0;
+    // Puts the given area of the window's back buffer (the size of its client area) on screen.
+    virtual void Present(WindowId window, const Bitmap& backBuffer, Rect area) = 0;
+    virtual void SetCursor(CursorShape cursor) = 0;
+    // Keeps pointer events coming to the window while a button is held outside it.
+    virtual void CapturePointer(bool capture) = 0;
+
+    // The next event; waits until one comes or the clock reaches deadlineMs (forever when
+    // none). Waiting blocks in the system: it never polls.
+    virtual std::optional<BackendEvent> WaitEvent(std::optional<std::uint64_t> deadlineMs) = 0;
+    // Milliseconds on the backend's clock (virtual for the headless backend).
+    virtual std::uint64_t NowMs() const = 0;
+
+    virtual std::string ClipboardText() = 0;
+    virtual void SetClipboardText(const std::string& text) = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,256 @@
+#pragma once
+// A control: one node of the window tree.
+//
+// Every control has a 32-bit handle (handles.h), a parent (none for a form), ordered children,
+// a window class name, style bits, bounds in its parent's client area, a caption, colours, a
+// font and the usual state flags. Messages reach it through its handler chain: handlers run
+// newest first; the first that reports "handled" stops the chain and its result is the
+// message's result; when none does, the control's default processing runs (DefaultProcessing,
+// which the host's own control classes override).
+//
+// Lifetime: a parent owns its children, the application owns its forms. Destroy() takes a
+// control out of the tree at once: WM_DESTROY goes to it and to its children, its extension
+// object is destroyed while its handle still resolves (so the object can stop its timers),
+// then its handle resolves to nothing and its timers stop. The memory itself is released when
+// the loop next returns to its top, so a handler may destroy its own control (or close its
+// form) and return normally; code that has called out to an event must check the handle
+// before touching the control again.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/gfx/canvas.h"
+#include "host/gfx/color.h"
+#include "host/gfx/font.h"
+#include "host/gfx/geometry.h"
+#include "host/ui/messages.h"
+
+namespace host {
+
+class Control;
+class Form;
+
+enum class Align : std::uint8_t { None, Left, Top, Right, Bottom, Client };
+
+enum class CursorShape : std::uint8_t { Arrow, SizeWE, SizeNS, IBeam, Hand };
+
+// Whatever a program hangs on a control through its extension slot. Destroyed with the
+// control, before the control's handle stops resolving.
+class Extension {
+public:
+    virtual ~Extension() = default;
+};
+
+// The host's pointer-event record, handed to the double-click event.
+struct MouseEventData {
+    std::uint8_t Button = 0;
+    std::uint8_t Stop = 0;
+    std::uint32_t Shift = 0;  // MK_ bits, plus 0x20 while Alt is down
+    std::int16_t X = 0;
+    std::int16_t Y = 0;
+};
+
+// One link of a control's handler chain: returns true when it handled the message, and then
+// sets result.
+using MessageHandler = std::function<bool(Control& control, Message& message, LResult& result)>;
+
+class Control {
+public:
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    virtual ~Control();
+
+    // Identity and tree.
+    Handle GetHandle() const { return handle_; }
+    Control* Parent() const { return parent_; }
+    const std::vector<Control*>& Children() const { return childList_; }
+    Form* GetForm();  // the top-level form this control belongs to (itself for a form)
+    bool IsForm() const { return parent_ == nullptr; }
+    bool IsDestroyed() const { return destroyed_; }
+    const std::string& ClassName() const { return className_; }
+    std::uint64_t CreationSerial() const { return serial_; }
+
+    // Style bits. Changing WS_TABSTOP changes whether the control takes part in navigation.
+    std::uint32_t Style() const { return style_; }
+    void SetStyle(std::uint32_t style);
+    std::uint32_t ExStyle() const { return exStyle_; }
+    void SetExStyle(std::uint32_t exStyle) { exStyle_ = exStyle; }
+
+    // Geometry. Bounds are in the parent's client coordinates (screen client coordinates for a
+    // form). A size change sends WM_SIZE (lParam: width | height << 16), re-aligns this control's
+    // children and its parent's aligned children, and invalidates what changed. SetBoundsDirect
+    // only stores the rectangle (no message, no re-alignment), for creation-time sizes.
+    Rect Bounds() const { return bounds_; }
+    void SetBounds(Rect bounds);
+    void SetBoundsDirect(Rect bounds) { bounds_ = bounds; }
+    void SetPosition(std::int32_t left, std::int32_t top);
+    void SetSize(std::int32_t width, std::int32_t height);
+    void SetWidth(std::int32_t width) { SetSize(width, Height()); }
+    void SetHeight(std::int32_t height) { SetSize(Width(), height); }
+    std::int32_t Left() const { return bounds_.Left; }
+    std::int32_t Top() const { return bounds_.Top; }
+    std::int32_t Width() const { return bounds_.Width(); }
+    std::int32_t Height() const { return bounds_.Height(); }
+    // The client rectangle, (0, 0, Width, Height) less the edge (2 pixels for a sunken edge
+    // or WS_EX_CLIENTEDGE, 3 for WS_DLGFRAME).
+    Rect ClientRect() const;
+    // Where this control's client (0, 0) lies in its form's client area.
+    Point ClientOriginInForm() const;
+    // This control's client rectangle in form coordinates, cut by every ancestor's client area.
+    Rect VisibleRectInForm() const;
+
+    // Caption (UTF-8). Setting it invalidates the control and re-sizes it when auto-size is on.
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string_view caption);
+
+    // Background colour; a new child takes its parent's. Setting it invalidates.
+    Color GetColor() const { return color_; }
+    void SetColor(Color color);
+
+    // Font (with its colour); a new child takes its parent's. Setting it invalidates the
+    // control and re-sizes it when auto-size is on.
+    const Font& GetFont() const { return font_; }
+    void SetFont(const Font& font);
+    void SetFontHeight(std::int32_t height);
+    void SetFontColor(Color color);
+
+    // State flags. Enabled and Visible follow WS_DISABLED and WS_VISIBLE.
+    bool Enabled() const { return (style_ & WS_DISABLED) == 0; }
+    void SetEnabled(bool enabled);
+    bool Visible() const { return (style_ & WS_VISIBLE) != 0; }
+    void SetVisible(bool visible);
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool transparent);
+    bool Checked() const { return checked_; }
+    void SetCheckedFlag(bool checked) { checked_ = checked; }
+
+    // Focus: one focused control per form. SetFocus does nothing for a control that cannot
+    // take the focus (not a tab-stop control, hidden, disabled, or destroyed). Focus changes
+    // send WM_KILLFOCUS to the old and WM_SETFOCUS to the new control.
+    bool Focused() const;
+    void SetFocus();
+    bool TabStop() const { return (style_ & WS_TABSTOP) != 0; }
+
+    // Keys a control handles itself instead of the form's navigation and default buttons.
+    bool TakesEnter() const { return takesEnter_; }
+    void SetTakesEnter(bool takes) { takesEnter_ = takes; }
+    bool TakesArrows() const { return takesArrows_; }
+    void SetTakesArrows(bool takes) { takesArrows_ = takes; }
+    bool TakesChars() const { return takesChars_; }
+    void SetTakesChars(bool takes) { takesChars_ = takes; }
+
+    // Alignment within the parent's client area (layout.h); changing it re-aligns the parent.
+    Align GetAlign() const { return align_; }
+    void SetAlign(Align align);
+    // The gap between this control's aligned children and around them.
+    std::int32_t ChildSpacing() const { return childSpacing_; }
+    void SetChildSpacing(std::int32_t spacing);
+
+    // Auto-size: width = caption width + extra width, height = caption height + extra height
+    // (an aligned control keeps the size its alignment gives it along the stretched side).
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool on);
+    void SetAutoSizeExtra(std::int32_t extraWidth, std::int32_t extraHeight);
+
+    CursorShape Cursor() const { return cursor_; }
+    void SetCursor(CursorShape cursor) { cursor_ = cursor; }
+
+    // The extension slot: owns one object, destroyed with the control.
+    Extension* GetExtension() const { return extension_.get(); }
+    void SetExtension(std::unique_ptr<Extension> extension);
+
+    // Events. Empty functions are "not assigned".
+    std::function<void(Control&)> OnClick;
+    std::function<void(Control&, const MouseEventData&)> OnMouseDblClick;
+    std::function<void(Control&)> OnMouseEnter;
+    std::function<void(Control&)> OnMouseLeave;
+
+    // Pointer enter and leave tracking: adds a handler to the chain that, on the first
+    // WM_MOUSEMOVE after the pointer came in, asks the loop for a WM_MOUSELEAVE when the pointer
+    // leaves the control (TrackMouseEvent with TME_LEAVE) and calls OnMouseEnter; on
+    // WM_MOUSELEAVE it calls OnMouseLeave. The handler never reports a message handled.
+    void EnablePointerTracking();
+    // TrackMouseEvent(TME_LEAVE) itself: the next time the pointer is not over this control,
+    // the control receives one WM_MOUSELEAVE.
+    void RequestLeaveNotification();
+
+    // The handler chain.
+    void AddHandler(MessageHandler handler);
+    // Runs the chain, then DefaultProcessing when no handler took the message.
+    LResult Dispatch(Message& message);
+    // The host's own handling of a message that no handler took (erase, paint validation,
+    // class behaviour of the host's controls). Returns the message's result.
+    virtual LResult DefaultProcessing(Message& message);
+
+    // Painting. Invalidate marks the whole control (or a part of it, in client coordinates)
+    // for the next paint round; erase asks for WM_ERASEBKGND first.
+    void Invalidate(bool erase = true);
+    void InvalidateRect(Rect clientRect, bool erase = true);
+    bool NeedsPaint() const { return !updateRect_.IsEmpty(); }
+    Rect UpdateRect() const { return updateRect_; }  // client coordinates
+    // The paint device context: a canvas handle (paint.h) that the control's canvas draws on
+    // while it is set; 0 when none.
+    std::uint32_t PaintDC() const { return paintDC_; }
+    void SetPaintDC(std::uint32_t dc) { paintDC_ = dc; }
+    // The canvas of the current paint device context, or nullptr outside a paint.
+    Canvas* GetCanvas() const;
+
+    // Takes the control out of the tree (see the top of this file). Destroying a form closes
+    // nothing else; destroying the main form ends the application's loop.
+    void Destroy();
+
+protected:
+    Control(Control* parent, std::string_view className, std::uint32_t style);
+
+private:
+    friend class Form;
+    friend class Application;
+    friend class PaintScheduler;
+    friend Control& NewControl(Control& parent, std::string_view className, std::uint32_t style);
+
+    void AutoSizeNow();
+    void DestroyTree();
+
+    Handle handle_ = 0;
+    Control* parent_ = nullptr;
+    std::vector<std::unique_ptr<Control>> children_;
+    std::vector<Control*> childList_;
+    std::string className_;
+    std::uint32_t style_ = 0;
+    std::uint32_t exStyle_ = 0;
+    std::uint64_t serial_ = 0;
+    Rect bounds_{0, 0, 64, 64};
+    std::string caption_;
+    Color color_ = SystemColor(COLOR_BTNFACE);
+    Font font_{};
+    bool transparent_ = false;
+    bool checked_ = false;
+    bool takesEnter_ = false;
+    bool takesArrows_ = false;
+    bool takesChars_ = false;
+    bool destroyed_ = false;
+    bool autoSize_ = false;
+    std::int32_t extraWidth_ = 0;
+    std::int32_t extraHeight_ = 0;
+    Align align_ = Align::None;
+    std::int32_t childSpacing_ = 0;
+    CursorShape cursor_ = CursorShape::Arrow;
+    std::unique_ptr<Extension> extension_;
+    std::vector<MessageHandler> handlers_;  // in installation order; run from the back
+    Rect updateRect_{};
+    bool eraseRequested_ = false;
+    std::uint32_t paintDC_ = 0;
+};
+
+// Creates a plain child control of parent with the given window class name. The style gets
+// WS_CLIPSIBLINGS | WS_CLIPCHILDREN added, as the host's child-control creation does. The new
+// control sits at (0, 0) with a size of 64 x 64 and takes its parent's colour and font (with
+// the font colour); a control with WS_TABSTOP takes the next place of its form's tab order.
+// The parent owns it.
+Control& NewControl(Control& parent, std::string_view className, std::uint32_t style);
+
+}  // namespace host

@@ -1,0 +1,82 @@
+#pragma once
+// A form: a top-level control with a window of the backend and one back buffer of its client
+// size, into which every control of the form paints.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/gfx/bitmap.h"
+#include "host/ui/backend.h"
+#include "host/ui/control.h"
+
+namespace host {
+
+class Application;
+
+class Form : public Control {
+public:
+    ~Form() override;
+
+    Application& GetApplication() const { return *application_; }
+    WindowId Window() const { return window_; }
+
+    // The caption is the window title.
+    void SetScreenPosition(std::int32_t left, std::int32_t top);
+    void SetClientSize(std::int32_t width, std::int32_t height);
+
+    void Show();  // SetVisible(true): creates and shows the window
+    void Hide();
+    void BringToFront();
+    // Asks to close: OnClose may refuse (accept := false). An accepted close hides the form and,
+    // for the main form, ends the application's loop.
+    void Close();
+    std::function<void(Form& form, bool& accept)> OnClose;
+
+    // Keyboard navigation (Tab and Shift+Tab, arrows, Page Up and Page Down over the tab-stop
+    // controls, in their tab order).
+    bool Navigation() const { return navigation_; }
+    void SetNavigation(bool on) { navigation_ = on; }
+
+    // Enter (from a control that does not take it) goes to the default button, Escape to the
+    // cancel button: the button gets the focus on the key-down and the key-down and key-up as
+    // Space.
+    void SetDefaultButton(Control* button);
+    void SetCancelButton(Control* button);
+    Control* DefaultButton() const;
+    Control* CancelButton() const;
+
+    // The focused control of the form (nullptr when none).
+    Control* FocusedControl() const;
+    // The tab-stop controls of the form in tab order (creation order), visible and enabled.
+    std::vector<Control*> TabOrder() const;
+
+    Bitmap& BackBuffer() { return backBuffer_; }
+    const Bitmap& BackBuffer() const { return backBuffer_; }
+
+    // Objects released together with the form, after its controls ("register for automatic
+    // release"): a form's record, a style, a dialog.
+    template <class T>
+    T& Own(std::unique_ptr<T> object) {
+        T& ref = *object;
+        owned_.push_back(std::shared_ptr<void>(std::move(object)));
+        return ref;
+    }
+
+private:
+    friend class Application;
+    friend class PaintScheduler;
+    Form(Application& application, std::string_view caption);
+
+    Application* application_;
+    WindowId window_ = 0;
+    Bitmap backBuffer_;
+    bool navigation_ = false;
+    Handle focused_ = 0;
+    Handle defaultButton_ = 0;
+    Handle cancelButton_ = 0;
+    std::vector<std::shared_ptr<void>> owned_;
+};
+
+}  // namespace host

@@ -1,0 +1,39 @@
+#pragma once
+// Paint device contexts: canvases known by a 32-bit handle, so that a paint message can carry
+// one in wParam.
+//
+// BeginPaint gives a control a canvas on its form's back buffer whose origin is the control's
+// client (0, 0) and whose clip is what is visible of the control cut by its update area; it
+// first sends WM_ERASEBKGND (wParam: the canvas handle) when an erase was asked for. The host's
+// default erase paints a transparent control's parent beneath it (the parent receives WM_PAINT
+// whose wParam is a canvas over the child's area, in the parent's coordinates) and fills any
+// other control with its colour. EndPaint validates the control and releases the canvas.
+
+#include <cstdint>
+
+#include "host/gfx/canvas.h"
+#include "host/ui/control.h"
+
+namespace host {
+
+std::uint32_t BeginPaint(Control& control);
+void EndPaint(Control& control, std::uint32_t dc);
+
+// The canvas a handle names, or nullptr.
+Canvas* CanvasFromDC(std::uint32_t dc);
+
+// A canvas handle that lives as long as this object; for code that hands a canvas of its own
+// to a paint message.
+class ScopedDC {
+public:
+    explicit ScopedDC(Canvas& canvas);
+    ~ScopedDC();
+    ScopedDC(const ScopedDC&) = delete;
+    ScopedDC& operator=(const ScopedDC&) = delete;
+    std::uint32_t Get() const { return dc_; }
+
+private:
+    std::uint32_t dc_;
+};
+
+}  // namespace host

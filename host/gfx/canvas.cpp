@@ -1,0 +1,45 @@
+#include "host/gfx/canvas.h"
+
+#include <optional>
+
+#include "host/gfx/canvas_clip.h"
+#include "host/gfx/pixel_fill.h"
+#include "host/gfx/system_colors.h"
+
+namespace host {
+
+Canvas::Canvas(Bitmap& target) : target_(&target), clip_(target.Bounds()) {}
+
+Canvas::Canvas(Bitmap& target, Point origin, Rect clip) : target_(&target), origin_(origin) {
+    SetClip(clip);
+}
+
+void Canvas::SetClip(Rect clip) {
+    clip_ = IntersectRect(clip, target_->Bounds());
+}
+
+void Canvas::FillRect(Rect r, Color color) {
+    FillBox(*target_, ClipLogicalRect(r, origin_, clip_), ResolveColor(color));
+}
+
+Color Canvas::GetPixel(std::int32_t x, std::int32_t y) const {
+    const std::optional<Point> pixel = ClipLogicalPoint(x, y, origin_, clip_);
+    return pixel ? target_->GetPixel(pixel->X, pixel->Y) : Bitmap::kNoPixel;
+}
+
+void Canvas::SetPixel(std::int32_t x, std::int32_t y, Color color) {
+    const std::optional<Point> pixel = ClipLogicalPoint(x, y, origin_, clip_);
+    if (pixel) target_->SetPixel(pixel->X, pixel->Y, color);
+}
+
+void Canvas::FillRegion(const Region& region, Color color) {
+    const Color rgb = ResolveColor(color);
+    for (const Region::Span& span : region.Spans()) {
+        const std::int64_t y = std::int64_t{span.Y} + origin_.Y;
+        const Rect run = ClipBox(std::int64_t{span.X0} + origin_.X, y,
+                                 std::int64_t{span.X1} + origin_.X, y + 1, clip_);
+        if (!run.IsEmpty()) FillSpan(target_->Row(run.Top), run.Left, run.Right, rgb);
+    }
+}
+
+}  // namespace host

@@ -1,0 +1,54 @@
+#include "tests/gfx/pixel_map_support.h"
+
+namespace host_test {
+
+std::string PixelMap(const host::Bitmap& bitmap, const Legend& legend) {
+    std::string map;
+    for (std::int32_t y = 0; y < bitmap.Height(); ++y) {
+        if (y > 0) map += '\n';
+        for (std::int32_t x = 0; x < bitmap.Width(); ++x) {
+            char c = '?';
+            for (const auto& [color, symbol] : legend) {
+                if (bitmap.GetPixel(x, y) == color) c = symbol;
+            }
+            map += c;
+        }
+    }
+    return map;
+}
+
+std::string Rows(std::initializer_list<std::string_view> rows) {
+    std::string map;
+    for (const std::string_view row : rows) {
+        if (!map.empty()) map += '\n';
+        map += row;
+    }
+    return map;
+}
+
+host::Bitmap FilledBitmap(std::int32_t width, std::int32_t height, host::Color color) {
+    host::Bitmap bitmap(width, height);
+    bitmap.Fill(color);
+    return bitmap;
+}
+
+host::Bitmap NumberedBitmap(std::int32_t width, std::int32_t height) {
+    host::Bitmap bitmap(width, height);
+    for (std::int32_t y = 0; y < height; ++y) {
+        for (std::int32_t x = 0; x < width; ++x) bitmap.SetPixel(x, y, NumberedColor(x, y));
+    }
+    return bitmap;
+}
+
+std::string BrokenGuard(const host::Bitmap& bitmap, host::Rect inner, host::Color guard) {
+    std::string broken;
+    for (std::int32_t y = 0; y < bitmap.Height(); ++y) {
+        for (std::int32_t x = 0; x < bitmap.Width(); ++x) {
+            if (inner.Contains(x, y) || bitmap.GetPixel(x, y) == guard) continue;
+            broken += "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+        }
+    }
+    return broken;
+}
+
+}  // namespace host_test

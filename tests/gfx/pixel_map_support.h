@@ -1,0 +1,37 @@
+#pragma once
+// Helpers for pixel tests: bitmaps with known contents and text pictures of bitmaps, so that a
+// failing expectation shows the picture it got.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "host/gfx/bitmap.h"
+#include "host/gfx/color.h"
+#include "host/gfx/geometry.h"
+
+namespace host_test {
+
+using Legend = std::vector<std::pair<host::Color, char>>;
+
+// One character per pixel, rows separated by '\n'; a colour missing from the legend is '?'.
+std::string PixelMap(const host::Bitmap& bitmap, const Legend& legend);
+
+// Rows of an expected picture joined by '\n', to compare with PixelMap.
+std::string Rows(std::initializer_list<std::string_view> rows);
+
+host::Bitmap FilledBitmap(std::int32_t width, std::int32_t height, host::Color color);
+
+// Pixel (x, y) holds NumberedColor(x, y): every pixel tells where it came from (x, y < 256).
+host::Bitmap NumberedBitmap(std::int32_t width, std::int32_t height);
+constexpr host::Color NumberedColor(std::int32_t x, std::int32_t y) {
+    return host::MakeRgb(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 0x5A);
+}
+
+// The pixels of bitmap outside inner that differ from guard, as "(x,y)" items; empty when the
+// guard is whole.
+std::string BrokenGuard(const host::Bitmap& bitmap, host::Rect inner, host::Color guard);
+
+}  // namespace host_test

@@ -10,7 +10,7 @@ namespace {
 // Little-endian numbers at absolute offsets. Every read is checked by the caller through Has(),
 // in 64-bit arithmetic, so no offset taken from the file can wrap around.
 class ByteReader {
-public:
+  public:
     explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
     std::uint64_t Size() const { return bytes_.size(); }
@@ -29,7 +29,7 @@ public:
     }
     std::int32_t I32(std::uint64_t offset) const { return static_cast<std::int32_t>(U32(offset)); }
 
-private:
+  private:
     std::span<const std::uint8_t> bytes_;
 };
 
@@ -50,7 +50,9 @@ struct BmpLayout {
 // Blue, green, red: the byte order of both palette entries and our bitmap's pixels.
 using Bgr = std::array<std::uint8_t, 3>;
 
-std::string Number(std::int64_t value) { return std::to_string(value); }
+std::string Number(std::int64_t value) {
+    return std::to_string(value);
+}
 
 std::int64_t RowCount(const BmpLayout& layout) {
     return layout.Height < 0 ? -layout.Height : layout.Height;
@@ -97,8 +99,8 @@ std::string ReadInfoHeader(const ByteReader& in, BmpLayout& layout) {
 }
 
 bool IsKnownHeaderSize(std::uint32_t size) {
-    return size == kBmpCoreHeaderSize || size == kBmpInfoHeaderSize || size == 52 ||
-           size == 56 || size == 108 || size == kBmpV5HeaderSize;
+    return size == kBmpCoreHeaderSize || size == kBmpInfoHeaderSize || size == 52 || size == 56 ||
+           size == 108 || size == kBmpV5HeaderSize;
 }
 
 std::string ReadHeaders(const ByteReader& in, BmpLayout& layout) {
@@ -115,8 +117,14 @@ std::string ReadHeaders(const ByteReader& in, BmpLayout& layout) {
 std::string CheckFormat(const BmpLayout& layout) {
     if (layout.Planes != 1) return "plane count " + Number(layout.Planes) + " is not 1";
     switch (layout.BitCount) {
-        case 1: case 4: case 8: case 24: case 32: break;
-        default: return "unsupported bits per pixel " + Number(layout.BitCount);
+        case 1:
+        case 4:
+        case 8:
+        case 24:
+        case 32:
+            break;
+        default:
+            return "unsupported bits per pixel " + Number(layout.BitCount);
     }
     if (layout.Compression != BI_RGB && layout.Compression != BI_BITFIELDS) {
         return "unsupported compression " + Number(layout.Compression);
@@ -202,11 +210,11 @@ void DecodeTrueColorRow(const std::uint8_t* source, std::uint8_t* dest, std::int
 
 std::string DecodePixels(const ByteReader& in, const BmpLayout& layout, Bitmap& image) {
     const std::vector<Bgr> palette = ReadPalette(in, layout);
-    const auto rowBytes =
-        BmpRowBytes(static_cast<std::uint64_t>(layout.Width), layout.BitCount);
+    const auto rowBytes = BmpRowBytes(static_cast<std::uint64_t>(layout.Width), layout.BitCount);
     const bool topDown = layout.Height < 0;
     for (std::int32_t row = 0; row < image.Height(); ++row) {
-        const std::uint8_t* source = in.At(layout.PixelOffset + rowBytes * static_cast<std::uint64_t>(row));
+        const std::uint8_t* source =
+            in.At(layout.PixelOffset + rowBytes * static_cast<std::uint64_t>(row));
         std::uint8_t* dest = image.Row(topDown ? row : image.Height() - 1 - row);
         if (layout.BitCount > 8) {
             DecodeTrueColorRow(source, dest, image.Width(), layout.BitCount);

@@ -21,9 +21,9 @@ void AppendU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
 void AppendBmpHeaders(std::vector<std::uint8_t>& out, std::int32_t width, std::int32_t height,
                       std::uint16_t bitCount, std::uint32_t paletteEntries) {
     const std::uint32_t pixelOffset = kBmpFileHeaderSize + kBmpInfoHeaderSize + 4 * paletteEntries;
-    const auto imageSize = static_cast<std::uint32_t>(
-        BmpRowBytes(static_cast<std::uint64_t>(width), bitCount) *
-        static_cast<std::uint64_t>(height));
+    const auto imageSize =
+        static_cast<std::uint32_t>(BmpRowBytes(static_cast<std::uint64_t>(width), bitCount) *
+                                   static_cast<std::uint64_t>(height));
     AppendU16(out, kBmpSignature);
     AppendU32(out, pixelOffset + imageSize);
     AppendU32(out, 0);  // two reserved words

@@ -18,8 +18,8 @@ bool WritePng(const Bitmap& bitmap, const std::string& path, std::string* error)
     image.height = static_cast<png_uint_32>(bitmap.Height());
     image.format = PNG_FORMAT_BGR;  // our byte order: blue, green, red
     const int stride = static_cast<int>(bitmap.Stride());
-    const bool written = png_image_write_to_file(&image, path.c_str(), 0, bitmap.Row(0), stride,
-                                                 nullptr) != 0;
+    const bool written =
+        png_image_write_to_file(&image, path.c_str(), 0, bitmap.Row(0), stride, nullptr) != 0;
     if (!written && error != nullptr) *error = path + ": " + image.message;
     png_image_free(&image);
     return written;

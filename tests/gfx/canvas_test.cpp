@@ -13,8 +13,9 @@ namespace host {
 namespace {
 
 using host_test::FilledBitmap;
-using host_test::PixelMap;
+using host_test::MatchesMap;
 using host_test::Rows;
+using host_test::SamePicture;
 
 constexpr Color kWhite = 0xFFFFFF;
 constexpr Color kGuard = 0x0000FF;  // red
@@ -26,11 +27,13 @@ TEST(CanvasFillRect, CoversLeftToRightMinusOneAndTopToBottomMinusOneThroughTheOr
     Canvas canvas(bitmap);
     canvas.SetOrigin(Point{1, 0});
     canvas.FillRect(Rect{1, 1, 4, 3}, kInk);
-    EXPECT_EQ(PixelMap(bitmap, kLegend), Rows({".......",  //
-                                               "..###..",  //
-                                               "..###..",  //
-                                               ".......",  //
-                                               "......."}));
+    EXPECT_TRUE(MatchesMap(bitmap,
+                           Rows({".......",  //
+                                 "..###..",  //
+                                 "..###..",  //
+                                 ".......",  //
+                                 "......."}),
+                           kLegend, "fill_rect_origin"));
 }
 
 TEST(CanvasFillRect, InvertedOrEmptyRectanglesDrawNothing) {
@@ -78,7 +81,7 @@ TEST(CanvasFillRect, AnyRectangleAndOriginFillsOnlyItsClippedPixels) {
                 expected.SetPixel(x, y, in ? kInk : kWhite);
             }
         }
-        EXPECT_EQ(PixelMap(bitmap, kLegend), PixelMap(expected, kLegend))
+        EXPECT_TRUE(SamePicture(bitmap, expected, kLegend, "fill_rect_extreme"))
             << "origin " << c.Origin.X << "," << c.Origin.Y << " rect " << c.R.Left << ","
             << c.R.Top << "," << c.R.Right << "," << c.R.Bottom;
     }

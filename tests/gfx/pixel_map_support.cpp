@@ -1,5 +1,9 @@
 #include "tests/gfx/pixel_map_support.h"
 
+#include <filesystem>
+
+#include "host/gfx/bmp.h"
+
 namespace host_test {
 
 std::string PixelMap(const host::Bitmap& bitmap, const Legend& legend) {
@@ -15,6 +19,35 @@ std::string PixelMap(const host::Bitmap& bitmap, const Legend& legend) {
         }
     }
     return map;
+}
+
+namespace {
+
+testing::AssertionResult Mismatch(const host::Bitmap& actual, const std::string& actualMap,
+                                  const std::string& expectedMap, std::string_view name) {
+    const std::filesystem::path folder = ZOVA_TEST_OUTPUT_DIR;
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / (std::string(name) + ".png")).string();
+    host::WritePng(actual, path);
+    return testing::AssertionFailure()
+           << name << " differs (actual picture: " << path << ")\nactual:\n"
+           << actualMap << "\nexpected:\n"
+           << expectedMap;
+}
+
+}  // namespace
+
+testing::AssertionResult MatchesMap(const host::Bitmap& bitmap, const std::string& expected,
+                                    const Legend& legend, std::string_view name) {
+    const std::string actual = PixelMap(bitmap, legend);
+    if (actual == expected) return testing::AssertionSuccess();
+    return Mismatch(bitmap, actual, expected, name);
+}
+
+testing::AssertionResult SamePicture(const host::Bitmap& actual, const host::Bitmap& expected,
+                                     const Legend& legend, std::string_view name) {
+    if (actual == expected) return testing::AssertionSuccess();
+    return Mismatch(actual, PixelMap(actual, legend), PixelMap(expected, legend), name);
 }
 
 std::string Rows(std::initializer_list<std::string_view> rows) {

@@ -2,6 +2,8 @@
 // Helpers for pixel tests: bitmaps with known contents and text pictures of bitmaps, so that a
 // failing expectation shows the picture it got.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,6 +20,15 @@ using Legend = std::vector<std::pair<host::Color, char>>;
 
 // One character per pixel, rows separated by '\n'; a colour missing from the legend is '?'.
 std::string PixelMap(const host::Bitmap& bitmap, const Legend& legend);
+
+// Succeeds when bitmap's PixelMap equals expected. Otherwise writes the bitmap as <name>.png in
+// the test output folder, so that a person can look, and fails showing both maps.
+testing::AssertionResult MatchesMap(const host::Bitmap& bitmap, const std::string& expected,
+                                    const Legend& legend, std::string_view name);
+
+// The same for two bitmaps, compared pixel for pixel.
+testing::AssertionResult SamePicture(const host::Bitmap& actual, const host::Bitmap& expected,
+                                     const Legend& legend, std::string_view name);
 
 // Rows of an expected picture joined by '\n', to compare with PixelMap.
 std::string Rows(std::initializer_list<std::string_view> rows);

@@ -1,0 +1,168 @@
+// LineTo: the 1-pixel path, wide pens with round caps, clipping and the null pen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "host/gfx/canvas.h"
+#include "tests/gfx/pixel_map_support.h"
+
+namespace host {
+namespace {
+
+using host_test::FilledBitmap;
+using host_test::MatchesMap;
+using host_test::Rows;
+using host_test::SamePicture;
+
+constexpr Color kWhite = 0xFFFFFF;
+constexpr Color kGuard = 0x0000FF;
+constexpr Color kInk = 0x000000;
+const host_test::Legend kLegend{{kWhite, '.'}, {kGuard, 'g'}, {kInk, '#'}};
+
+Bitmap WithPoints(std::int32_t width, std::int32_t height, const std::vector<Point>& points) {
+    Bitmap bitmap = FilledBitmap(width, height, kWhite);
+    for (const Point p : points) bitmap.SetPixel(p.X, p.Y, kInk);
+    return bitmap;
+}
+
+Bitmap LineOnWhite(std::int32_t width, std::int32_t height, Point from, Point to,
+                   std::int32_t penWidth = 1) {
+    Bitmap bitmap = FilledBitmap(width, height, kWhite);
+    Canvas canvas(bitmap);
+    canvas.SetPenWidth(penWidth);
+    canvas.MoveTo(from.X, from.Y);
+    canvas.LineTo(to.X, to.Y);
+    return bitmap;
+}
+
+// The 1-pixel rule as written: one pixel per major step, the end left out, the minor
+// coordinate rounded to nearest with exact halves toward the smaller coordinate.
+std::vector<Point> ReferenceThinLine(Point from, Point to) {
+    const int dx = to.X - from.X, dy = to.Y - from.Y;
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    const int major = xMajor ? std::abs(dx) : std::abs(dy);
+    std::vector<Point> points;
+    for (int i = 0; i < major; ++i) {
+        const double t = static_cast<double>(i) / major;
+        const int minor = static_cast<int>(std::ceil((xMajor ? dy : dx) * t - 0.5));
+        const int step = (xMajor ? dx : dy) > 0 ? i : -i;
+        points.push_back(xMajor ? Point{from.X + step, from.Y + minor}
+                                : Point{from.X + minor, from.Y + step});
+    }
+    return points;
+}
+
+struct LineExample {
+    Point From, To;
+    std::vector<Point> Pixels;
+};
+
+TEST(LineTo, OnePixelPenDrawsTheStartAndLeavesOutTheEnd) {
+    const LineExample examples[] = {
+        {{1, 1}, {8, 1}, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}}},
+        {{10, 10}, {4, 10}, {{10, 10}, {9, 10}, {8, 10}, {7, 10}, {6, 10}, {5, 10}}},
+        {{8, 8}, {12, 10}, {{8, 8}, {9, 8}, {10, 9}, {11, 9}}},
+        {{8, 8}, {4, 6}, {{8, 8}, {7, 7}, {6, 7}, {5, 6}}},
+        {{3, 3}, {3, 3}, {}},  // zero length: nothing
+    };
+    for (const LineExample& e : examples) {
+        EXPECT_TRUE(SamePicture(LineOnWhite(14, 12, e.From, e.To), WithPoints(14, 12, e.Pixels),
+                                kLegend, "line_example"))
+            << e.From.X << "," << e.From.Y << " -> " << e.To.X << "," << e.To.Y;
+    }
+}
+
+TEST(LineTo, EveryShortDirectionFollowsTheRoundingRule) {
+    for (int dy = -7; dy <= 7; ++dy) {
+        for (int dx = -7; dx <= 7; ++dx) {
+            const Point from{8, 8}, to{8 + dx, 8 + dy};
+            EXPECT_TRUE(SamePicture(LineOnWhite(17, 17, from, to),
+                                    WithPoints(17, 17, ReferenceThinLine(from, to)), kLegend,
+                                    "line_direction"))
+                << "direction " << dx << "," << dy;
+        }
+    }
+}
+
+TEST(LineTo, ClosedPolygonDrawsEveryCornerAndContinuesFromTheLastPoint) {
+    Bitmap bitmap = FilledBitmap(10, 7, kWhite);
+    Canvas canvas(bitmap);
+    canvas.MoveTo(1, 1);
+    for (const Point p : {Point{8, 1}, Point{8, 5}, Point{1, 5}, Point{1, 1}})
+        canvas.LineTo(p.X, p.Y);
+    EXPECT_TRUE(MatchesMap(bitmap,
+                           Rows({"..........",  //
+                                 ".########.",  //
+                                 ".#......#.",  //
+                                 ".#......#.",  //
+                                 ".#......#.",  //
+                                 ".########.",  //
+                                 ".........."}),
+                           kLegend, "line_polygon"));
+}
+
+TEST(LineTo, NullPenDrawsNothingButMovesAndWidthZeroDrawsOnePixel) {
+    Bitmap bitmap = FilledBitmap(8, 4, kWhite);
+    Canvas canvas(bitmap);
+    canvas.GetPen().Style = PenStyle::Null;
+    canvas.MoveTo(0, 1);
+    canvas.LineTo(6, 1);
+    EXPECT_EQ(bitmap, FilledBitmap(8, 4, kWhite));
+    canvas.GetPen().Style = PenStyle::Solid;
+    canvas.SetPenWidth(0);
+    canvas.LineTo(6, 3);  // from (6, 1), where the null-pen line ended
+    EXPECT_TRUE(SamePicture(bitmap, WithPoints(8, 4, {{6, 1}, {6, 2}}), kLegend, "line_null"));
+}
+
+TEST(LineTo, GoesThroughTheOriginAndKeepsInsideTheClip) {
+    const Rect clip{1, 1, 11, 9};
+    Bitmap bitmap = FilledBitmap(12, 10, kGuard);
+    Canvas(bitmap).FillRect(clip, kWhite);
+    Canvas canvas(bitmap, Point{2, 1}, clip);
+    canvas.MoveTo(-6, -3);
+    canvas.LineTo(14, 9);
+    canvas.MoveTo(9, -5);
+    canvas.LineTo(-4, 12);
+
+    Bitmap expected = FilledBitmap(12, 10, kGuard);
+    Canvas(expected).FillRect(clip, kWhite);
+    for (const auto& [from, to] :
+         {std::pair{Point{-4, -2}, Point{16, 10}}, std::pair{Point{11, -4}, Point{-2, 13}}}) {
+        for (const Point p : ReferenceThinLine(from, to)) {
+            if (clip.Contains(p.X, p.Y)) expected.SetPixel(p.X, p.Y, kInk);
+        }
+    }
+    EXPECT_TRUE(SamePicture(bitmap, expected, kLegend, "line_clip"));
+}
+
+// Lines between far-apart int32 points (and through far origins) must land on the same pixels
+// as their visible piece: no overflow in the stepping.
+TEST(LineTo, LinesAcrossTheWholeInt32RangeStayExact) {
+    // Slope 1/2 through (0, 0): pixel x sits on row x div 2, both ways along the line.
+    const Point far0{INT_MIN, -(1 << 30)}, far1{INT_MAX - 1, (1 << 30) - 1};
+    std::vector<Point> halfSlope;
+    for (std::int32_t x = 0; x < 16; ++x) halfSlope.push_back(Point{x, x / 2});
+    EXPECT_TRUE(SamePicture(LineOnWhite(16, 10, far0, far1), WithPoints(16, 10, halfSlope), kLegend,
+                            "line_far_forward"));
+    EXPECT_TRUE(SamePicture(LineOnWhite(16, 10, far1, far0), WithPoints(16, 10, halfSlope), kLegend,
+                            "line_far_backward"));
+
+    std::vector<Point> column;
+    for (std::int32_t y = 0; y < 10; ++y) column.push_back(Point{3, y});
+    EXPECT_TRUE(SamePicture(LineOnWhite(16, 10, {3, INT_MIN}, {3, INT_MAX}),
+                            WithPoints(16, 10, column), kLegend, "line_far_vertical"));
+
+    Bitmap shifted = FilledBitmap(16, 10, kWhite);
+    Canvas canvas(shifted, Point{INT_MAX, INT_MAX}, shifted.Bounds());
+    canvas.MoveTo(INT_MIN, INT_MIN);  // bitmap (-1, -1)
+    canvas.LineTo(INT_MIN + 10, INT_MIN + 5);
+    EXPECT_TRUE(
+        SamePicture(shifted, LineOnWhite(16, 10, {-1, -1}, {9, 4}), kLegend, "line_far_origin"));
+}
+
+}  // namespace
+}  // namespace host

@@ -12,17 +12,7 @@
 namespace host {
 namespace {
 
-using host_test::FilledBitmap;
-using host_test::MatchesMap;
-using host_test::NumberedBitmap;
-using host_test::NumberedColor;
-using host_test::Rows;
-using host_test::SamePicture;
-
-constexpr Color kWhite = 0xFFFFFF;
-constexpr Color kGuard = 0x0000FF;
-constexpr Color kInk = 0xFF0000;
-const host_test::Legend kLegend{{kWhite, '.'}, {kGuard, 'g'}, {kInk, '#'}};
+using namespace host_test;
 
 // A copy of source (sx, sy, w, h) to logical (x, y) of a canvas with origin and clip, worked
 // out pixel by pixel: bitmap pixel (bx, by) inside the clip takes source pixel
@@ -61,7 +51,7 @@ TEST(CanvasDraw, CopiesTheWholeBitmapThroughTheOrigin) {
                                  "...###.",  //
                                  "...###.",  //
                                  "......."}),
-                           kLegend, "draw_origin"));
+                           kInkLegend, "draw_origin"));
 }
 
 // Guard ring around the clip; copies partly outside the clip, the source, or the int32 range
@@ -89,7 +79,7 @@ TEST(CanvasCopyRect, CopiesOnlyWhatIsInsideTheClipAndTheSource) {
         Canvas(bitmap).FillRect(clip, kWhite);
         const Bitmap expected = ReferenceCopy(bitmap, clip, source, c);
         Canvas(bitmap, c.Origin, clip).CopyRect(c.X, c.Y, c.W, c.H, source, c.Sx, c.Sy);
-        EXPECT_TRUE(SamePicture(bitmap, expected, kLegend, "copy_rect_case"))
+        EXPECT_TRUE(SamePicture(bitmap, expected, kInkLegend, "copy_rect_case"))
             << "at " << c.X << "," << c.Y << " size " << c.W << "x" << c.H << " from " << c.Sx
             << "," << c.Sy;
     }
@@ -105,7 +95,7 @@ TEST(CanvasCopyRect, OverlappingCopyWithinOneBitmapReadsThePictureBeforeTheCopy)
         const CopyCase c{{0, 0}, 2 + s.Dx, 2 + s.Dy, 5, 4, 2, 2};
         const Bitmap expected = ReferenceCopy(bitmap, bitmap.Bounds(), before, c);
         Canvas(bitmap).CopyRect(c.X, c.Y, c.W, c.H, bitmap, c.Sx, c.Sy);
-        EXPECT_TRUE(SamePicture(bitmap, expected, kLegend, "copy_rect_overlap"))
+        EXPECT_TRUE(SamePicture(bitmap, expected, kInkLegend, "copy_rect_overlap"))
             << "shift " << s.Dx << "," << s.Dy;
     }
 }
@@ -137,7 +127,7 @@ TEST(CanvasDrawTransparent, ClipsLikeDrawAndWorksOnItsOwnBitmap) {
         const CopyCase whole{{0, 0}, at.X, at.Y, 6, 5, 0, 0};
         const Bitmap expected = ReferenceCopy(bitmap, clip, source, whole, key);
         Canvas(bitmap, Point{}, clip).DrawTransparent(at.X, at.Y, source, key);
-        EXPECT_TRUE(SamePicture(bitmap, expected, kLegend, "transparent_clip"))
+        EXPECT_TRUE(SamePicture(bitmap, expected, kInkLegend, "transparent_clip"))
             << at.X << "," << at.Y;
     }
 
@@ -146,7 +136,7 @@ TEST(CanvasDrawTransparent, ClipsLikeDrawAndWorksOnItsOwnBitmap) {
     const Bitmap expected =
         ReferenceCopy(self, self.Bounds(), Bitmap(self), {{0, 0}, 2, 1, 8, 6, 0, 0}, key);
     Canvas(self).DrawTransparent(2, 1, self, key);
-    EXPECT_TRUE(SamePicture(self, expected, kLegend, "transparent_self"));
+    EXPECT_TRUE(SamePicture(self, expected, kInkLegend, "transparent_self"));
 }
 
 }  // namespace

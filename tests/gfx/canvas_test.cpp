@@ -12,15 +12,7 @@
 namespace host {
 namespace {
 
-using host_test::FilledBitmap;
-using host_test::MatchesMap;
-using host_test::Rows;
-using host_test::SamePicture;
-
-constexpr Color kWhite = 0xFFFFFF;
-constexpr Color kGuard = 0x0000FF;  // red
-constexpr Color kInk = 0xFF0000;    // blue
-const host_test::Legend kLegend{{kWhite, '.'}, {kGuard, 'g'}, {kInk, '#'}};
+using namespace host_test;
 
 TEST(CanvasFillRect, CoversLeftToRightMinusOneAndTopToBottomMinusOneThroughTheOrigin) {
     Bitmap bitmap = FilledBitmap(7, 5, kWhite);
@@ -33,7 +25,7 @@ TEST(CanvasFillRect, CoversLeftToRightMinusOneAndTopToBottomMinusOneThroughTheOr
                                  "..###..",  //
                                  ".......",  //
                                  "......."}),
-                           kLegend, "fill_rect_origin"));
+                           kInkLegend, "fill_rect_origin"));
 }
 
 TEST(CanvasFillRect, InvertedOrEmptyRectanglesDrawNothing) {
@@ -81,7 +73,7 @@ TEST(CanvasFillRect, AnyRectangleAndOriginFillsOnlyItsClippedPixels) {
                 expected.SetPixel(x, y, in ? kInk : kWhite);
             }
         }
-        EXPECT_TRUE(SamePicture(bitmap, expected, kLegend, "fill_rect_extreme"))
+        EXPECT_TRUE(SamePicture(bitmap, expected, kInkLegend, "fill_rect_extreme"))
             << "origin " << c.Origin.X << "," << c.Origin.Y << " rect " << c.R.Left << ","
             << c.R.Top << "," << c.R.Right << "," << c.R.Bottom;
     }

@@ -10,14 +10,8 @@
 namespace host {
 namespace {
 
-using host_test::FilledBitmap;
-using host_test::MatchesMap;
-using host_test::Rows;
-using host_test::SamePicture;
+using namespace host_test;
 
-constexpr Color kWhite = 0xFFFFFF;
-constexpr Color kBlack = 0x000000;
-const host_test::Legend kLegend{{kWhite, '.'}, {kBlack, '#'}};
 
 Bitmap FocusOnWhite(std::int32_t width, std::int32_t height, Rect r) {
     Bitmap bitmap = FilledBitmap(width, height, kWhite);
@@ -33,25 +27,25 @@ TEST(DrawFocusRect, OddWidthInvertsPixelsWithEvenXPlusYAndAllCorners) {
         for (std::int32_t x = 2; x <= 72; ++x) {
             const bool border = x == 2 || x == 72 || y == 2 || y == 22;
             if (border && (x + y) % 2 == 0) {
-                expected.SetPixel(x, y, kBlack);
+                expected.SetPixel(x, y, kInk);
                 ++inverted;
             }
         }
     }
     EXPECT_EQ(inverted, 90);
-    EXPECT_TRUE(SamePicture(bitmap, expected, kLegend, "focus_75x25"));
+    EXPECT_TRUE(SamePicture(bitmap, expected, kInkLegend, "focus_75x25"));
 }
 
 TEST(DrawFocusRect, PhaseStartsAtTheTopRightCorner) {
     const Bitmap bitmap = FocusOnWhite(72, 22, Rect{19, 0, 72, 22});
     Bitmap expected = FilledBitmap(72, 22, kWhite);
-    for (std::int32_t x = 19; x <= 71; x += 2) expected.SetPixel(x, 0, kBlack);
-    for (std::int32_t x = 20; x <= 70; x += 2) expected.SetPixel(x, 21, kBlack);
+    for (std::int32_t x = 19; x <= 71; x += 2) expected.SetPixel(x, 0, kInk);
+    for (std::int32_t x = 20; x <= 70; x += 2) expected.SetPixel(x, 21, kInk);
     for (std::int32_t y = 0; y <= 20; y += 2) {
-        expected.SetPixel(19, y, kBlack);
-        expected.SetPixel(71, y, kBlack);
+        expected.SetPixel(19, y, kInk);
+        expected.SetPixel(71, y, kInk);
     }
-    EXPECT_TRUE(SamePicture(bitmap, expected, kLegend, "focus_72x22"));
+    EXPECT_TRUE(SamePicture(bitmap, expected, kInkLegend, "focus_72x22"));
 }
 
 TEST(DrawFocusRect, EvenWidthLeavesTheTopLeftCorner) {
@@ -62,7 +56,7 @@ TEST(DrawFocusRect, EvenWidthLeavesTheTopLeftCorner) {
                                  "#.....",  //
                                  ".....#",  //
                                  "#.#.#."}),
-                           kLegend, "focus_6x6"));
+                           kInkLegend, "focus_6x6"));
 }
 
 TEST(DrawFocusRect, InvertsEveryBitAndTwiceRestoresThePicture) {
@@ -98,7 +92,7 @@ Bitmap ReferenceFocus(std::int32_t width, std::int32_t height, const FocusCase& 
             const bool inBox = lx >= c.R.Left && lx <= last && ly >= c.R.Top && ly <= bottom;
             const bool border = lx == c.R.Left || lx == last || ly == c.R.Top || ly == bottom;
             if (inBox && border && ((last - lx) + (ly - c.R.Top)) % 2 == 0) {
-                expected.SetPixel(x, y, kBlack);
+                expected.SetPixel(x, y, kInk);
             }
         }
     }
@@ -123,7 +117,7 @@ TEST(DrawFocusRect, KeepsItsPhaseWhenClippedAndHandlesThinAndExtremeRectangles) 
     for (const FocusCase& c : cases) {
         Bitmap bitmap = FilledBitmap(12, 10, kWhite);
         Canvas(bitmap, c.Origin, c.Clip).DrawFocusRect(c.R);
-        EXPECT_TRUE(SamePicture(bitmap, ReferenceFocus(12, 10, c), kLegend, "focus_case"))
+        EXPECT_TRUE(SamePicture(bitmap, ReferenceFocus(12, 10, c), kInkLegend, "focus_case"))
             << "origin " << c.Origin.X << "," << c.Origin.Y << " rect " << c.R.Left << ","
             << c.R.Top << "," << c.R.Right << "," << c.R.Bottom;
     }

@@ -13,15 +13,7 @@
 namespace host {
 namespace {
 
-using host_test::FilledBitmap;
-using host_test::MatchesMap;
-using host_test::Rows;
-using host_test::SamePicture;
-
-constexpr Color kWhite = 0xFFFFFF;
-constexpr Color kGuard = 0x0000FF;
-constexpr Color kInk = 0x000000;
-const host_test::Legend kLegend{{kWhite, '.'}, {kGuard, 'g'}, {kInk, '#'}};
+using namespace host_test;
 
 Bitmap WithPoints(std::int32_t width, std::int32_t height, const std::vector<Point>& points) {
     Bitmap bitmap = FilledBitmap(width, height, kWhite);
@@ -71,7 +63,7 @@ TEST(LineTo, OnePixelPenDrawsTheStartAndLeavesOutTheEnd) {
     };
     for (const LineExample& e : examples) {
         EXPECT_TRUE(SamePicture(LineOnWhite(14, 12, e.From, e.To), WithPoints(14, 12, e.Pixels),
-                                kLegend, "line_example"))
+                                kInkLegend, "line_example"))
             << e.From.X << "," << e.From.Y << " -> " << e.To.X << "," << e.To.Y;
     }
 }
@@ -81,7 +73,7 @@ TEST(LineTo, EveryShortDirectionFollowsTheRoundingRule) {
         for (int dx = -7; dx <= 7; ++dx) {
             const Point from{8, 8}, to{8 + dx, 8 + dy};
             EXPECT_TRUE(SamePicture(LineOnWhite(17, 17, from, to),
-                                    WithPoints(17, 17, ReferenceThinLine(from, to)), kLegend,
+                                    WithPoints(17, 17, ReferenceThinLine(from, to)), kInkLegend,
                                     "line_direction"))
                 << "direction " << dx << "," << dy;
         }
@@ -102,7 +94,7 @@ TEST(LineTo, ClosedPolygonDrawsEveryCornerAndContinuesFromTheLastPoint) {
                                  ".#......#.",  //
                                  ".########.",  //
                                  ".........."}),
-                           kLegend, "line_polygon"));
+                           kInkLegend, "line_polygon"));
 }
 
 TEST(LineTo, NullPenDrawsNothingButMovesAndWidthZeroDrawsOnePixel) {
@@ -115,7 +107,7 @@ TEST(LineTo, NullPenDrawsNothingButMovesAndWidthZeroDrawsOnePixel) {
     canvas.GetPen().Style = PenStyle::Solid;
     canvas.SetPenWidth(0);
     canvas.LineTo(6, 3);  // from (6, 1), where the null-pen line ended
-    EXPECT_TRUE(SamePicture(bitmap, WithPoints(8, 4, {{6, 1}, {6, 2}}), kLegend, "line_null"));
+    EXPECT_TRUE(SamePicture(bitmap, WithPoints(8, 4, {{6, 1}, {6, 2}}), kInkLegend, "line_null"));
 }
 
 TEST(LineTo, GoesThroughTheOriginAndKeepsInsideTheClip) {
@@ -136,7 +128,7 @@ TEST(LineTo, GoesThroughTheOriginAndKeepsInsideTheClip) {
             if (clip.Contains(p.X, p.Y)) expected.SetPixel(p.X, p.Y, kInk);
         }
     }
-    EXPECT_TRUE(SamePicture(bitmap, expected, kLegend, "line_clip"));
+    EXPECT_TRUE(SamePicture(bitmap, expected, kInkLegend, "line_clip"));
 }
 
 // Lines between far-apart int32 points (and through far origins) must land on the same pixels
@@ -146,22 +138,22 @@ TEST(LineTo, LinesAcrossTheWholeInt32RangeStayExact) {
     const Point far0{INT_MIN, -(1 << 30)}, far1{INT_MAX - 1, (1 << 30) - 1};
     std::vector<Point> halfSlope;
     for (std::int32_t x = 0; x < 16; ++x) halfSlope.push_back(Point{x, x / 2});
-    EXPECT_TRUE(SamePicture(LineOnWhite(16, 10, far0, far1), WithPoints(16, 10, halfSlope), kLegend,
-                            "line_far_forward"));
-    EXPECT_TRUE(SamePicture(LineOnWhite(16, 10, far1, far0), WithPoints(16, 10, halfSlope), kLegend,
-                            "line_far_backward"));
+    EXPECT_TRUE(SamePicture(LineOnWhite(16, 10, far0, far1), WithPoints(16, 10, halfSlope),
+                            kInkLegend, "line_far_forward"));
+    EXPECT_TRUE(SamePicture(LineOnWhite(16, 10, far1, far0), WithPoints(16, 10, halfSlope),
+                            kInkLegend, "line_far_backward"));
 
     std::vector<Point> column;
     for (std::int32_t y = 0; y < 10; ++y) column.push_back(Point{3, y});
     EXPECT_TRUE(SamePicture(LineOnWhite(16, 10, {3, INT_MIN}, {3, INT_MAX}),
-                            WithPoints(16, 10, column), kLegend, "line_far_vertical"));
+                            WithPoints(16, 10, column), kInkLegend, "line_far_vertical"));
 
     Bitmap shifted = FilledBitmap(16, 10, kWhite);
     Canvas canvas(shifted, Point{INT_MAX, INT_MAX}, shifted.Bounds());
     canvas.MoveTo(INT_MIN, INT_MIN);  // bitmap (-1, -1)
     canvas.LineTo(INT_MIN + 10, INT_MIN + 5);
     EXPECT_TRUE(
-        SamePicture(shifted, LineOnWhite(16, 10, {-1, -1}, {9, 4}), kLegend, "line_far_origin"));
+        SamePicture(shifted, LineOnWhite(16, 10, {-1, -1}, {9, 4}), kInkLegend, "line_far_origin"));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 namespace host_test {
 
+const Legend kInkLegend{{kWhite, '.'}, {kInk, '#'}, {kGuard, 'g'}};
+
 std::string PixelMap(const host::Bitmap& bitmap, const Legend& legend) {
     std::string map;
     for (std::int32_t y = 0; y < bitmap.Height(); ++y) {

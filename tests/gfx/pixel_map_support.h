@@ -18,6 +18,11 @@ namespace host_test {
 
 using Legend = std::vector<std::pair<host::Color, char>>;
 
+constexpr host::Color kWhite = 0xFFFFFF;  // '.' in kInkLegend: the untouched background
+constexpr host::Color kInk = 0x000000;    // '#': what was drawn
+constexpr host::Color kGuard = 0x0000FF;  // 'g', red: pixels outside the clip that must stay
+extern const Legend kInkLegend;
+
 // One character per pixel, rows separated by '\n'; a colour missing from the legend is '?'.
 std::string PixelMap(const host::Bitmap& bitmap, const Legend& legend);
 

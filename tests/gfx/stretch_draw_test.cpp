@@ -13,13 +13,7 @@
 namespace host {
 namespace {
 
-using host_test::FilledBitmap;
-using host_test::NumberedBitmap;
-using host_test::NumberedColor;
-using host_test::SamePicture;
-
-constexpr Color kGuard = 0x0000FF;
-const host_test::Legend kLegend{{kGuard, 'g'}};
+using namespace host_test;
 
 struct Extent {
     std::int32_t At, Length;
@@ -92,7 +86,7 @@ TEST(StretchDraw, FourTimesMakesEverySourcePixelAnExactBlock) {
     for (std::int32_t y = 0; y < 52; ++y) {
         for (std::int32_t x = 0; x < 52; ++x) expected.SetPixel(x, y, NumberedColor(x / 4, y / 4));
     }
-    EXPECT_TRUE(SamePicture(bitmap, expected, kLegend, "stretch_13_to_52"));
+    EXPECT_TRUE(SamePicture(bitmap, expected, kInkLegend, "stretch_13_to_52"));
 }
 
 TEST(StretchDraw, ThirteenToThirtyColumnsFollowsGdi) {
@@ -117,7 +111,7 @@ TEST(StretchDraw, TwoDimensionsMapRowsAndColumnsAlike) {
     const Rect whole = RectOfSize(30, 12);
     EXPECT_TRUE(SamePicture(Stretched(30, 12, source, c, whole),
                             ReferenceStretch(FilledBitmap(30, 12, kGuard), whole, source, c),
-                            kLegend, "stretch_13x5_to_30x12"));
+                            kInkLegend, "stretch_13x5_to_30x12"));
 }
 
 TEST(StretchDraw, NegativeExtentsIncludeTheirCoordinateAndTwoFlipsCancel) {
@@ -136,7 +130,7 @@ TEST(StretchDraw, NegativeExtentsIncludeTheirCoordinateAndTwoFlipsCancel) {
     for (std::int32_t y = 3; y <= 5; ++y) {
         for (std::int32_t x = 0; x <= 2; ++x) expected.SetPixel(x, y, NumberedColor(x, y));
     }
-    EXPECT_TRUE(SamePicture(bitmap, expected, kLegend, "stretch_both_negative"));
+    EXPECT_TRUE(SamePicture(bitmap, expected, kInkLegend, "stretch_both_negative"));
 }
 
 TEST(StretchDraw, ShrinkingTakesThePixelUnderEachCentreTiesGoingLeft) {
@@ -167,7 +161,7 @@ TEST(StretchDraw, AnyExtentChangesOnlyClippedPixelsWithReadableSources) {
     for (const StretchCase& c : cases) {
         const Bitmap expected = ReferenceStretch(FilledBitmap(12, 10, kGuard), clip, source, c);
         EXPECT_TRUE(
-            SamePicture(Stretched(12, 10, source, c, clip), expected, kLegend, "stretch_case"))
+            SamePicture(Stretched(12, 10, source, c, clip), expected, kInkLegend, "stretch_case"))
             << c.X.At << "," << c.X.Length << " " << c.Y.At << "," << c.Y.Length << " from "
             << c.Sx.At << "," << c.Sx.Length << " " << c.Sy.At << "," << c.Sy.Length;
     }
@@ -177,10 +171,9 @@ TEST(StretchDraw, PlacesTheDestinationThroughTheOrigin) {
     const Bitmap source = NumberedBitmap(5, 4);
     Bitmap moved = FilledBitmap(12, 10, kGuard);
     Canvas(moved, Point{3, 2}, moved.Bounds()).StretchDraw(-1, -1, 9, -7, source, 0, 0, 5, 4);
-    EXPECT_TRUE(SamePicture(moved,
-                            Stretched(12, 10, source, {{2, 9}, {1, -7}, {0, 5}, {0, 4}},
-                                      RectOfSize(12, 10)),
-                            kLegend, "stretch_origin"));
+    EXPECT_TRUE(SamePicture(
+        moved, Stretched(12, 10, source, {{2, 9}, {1, -7}, {0, 5}, {0, 4}}, RectOfSize(12, 10)),
+        kInkLegend, "stretch_origin"));
 }
 
 TEST(StretchDraw, WithinOneBitmapReadsThePictureBeforeTheCopy) {
@@ -188,7 +181,7 @@ TEST(StretchDraw, WithinOneBitmapReadsThePictureBeforeTheCopy) {
     const StretchCase c{{2, 10}, {1, 9}, {0, 5}, {0, 4}};
     const Bitmap expected = ReferenceStretch(bitmap, bitmap.Bounds(), Bitmap(bitmap), c);
     Canvas(bitmap).StretchDraw(2, 1, 10, 9, bitmap, 0, 0, 5, 4);
-    EXPECT_TRUE(SamePicture(bitmap, expected, kLegend, "stretch_self"));
+    EXPECT_TRUE(SamePicture(bitmap, expected, kInkLegend, "stretch_self"));
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ struct BmpDecodeResult {
 };
 
 BmpDecodeResult DecodeBmp(std::span<const std::uint8_t> bytes);
-std::vector<std::uint8_t> EncodeBmp(const Bitmap& bitmap);  // 24 bits, bottom-up
+// 24 bits, bottom-up, 2835 pixels per metre; no bytes at all for an empty bitmap.
+std::vector<std::uint8_t> EncodeBmp(const Bitmap& bitmap);
 
 // Writes the bitmap as an 8-bit RGB PNG; false (with a reason in error) when it cannot.
 bool WritePng(const Bitmap& bitmap, const std::string& path, std::string* error = nullptr);

@@ -24,8 +24,6 @@
 
 namespace host {
 
-constexpr std::uint32_t kSplitterEscapeTimerId = 123;
-
 Control& NewSplitter(Control& parent, std::int32_t minSizePrev, std::int32_t minSizeNext,
                      std::uint8_t edgeStyle);
 

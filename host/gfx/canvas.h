@@ -56,6 +56,7 @@ public:
     void SetFontColor(Color c) { font_.FontColor = c; }
 
     // FillRect semantics: the pixels L..R-1 x T..B-1 in one colour, whatever the brush style.
+    // An empty or inverted rectangle fills nothing (FillRect does not normalise).
     void FillRect(Rect r, Color color);
     // The same in the brush colour.
     void FillRect(Rect r) { FillRect(r, brush_.BrushColor); }
@@ -67,7 +68,8 @@ public:
     void Ellipse(Rect r);
 
     // MoveTo/LineTo: the start point is drawn, the end point is not (1-pixel pen); wide pens
-    // have round caps covering both ends.
+    // have round caps covering both ends. A zero-length line and the null pen draw nothing;
+    // LineTo always moves the current position.
     void MoveTo(std::int32_t x, std::int32_t y) { position_ = Point{x, y}; }
     void LineTo(std::int32_t x, std::int32_t y);
 
@@ -79,11 +81,14 @@ public:
 
     // BitBlt SRCCOPY of the whole source with its top-left pixel at (x, y).
     void Draw(std::int32_t x, std::int32_t y, const Bitmap& source);
-    // BitBlt of the source rectangle (sx, sy, w, h) to (x, y).
+    // BitBlt of the source rectangle (sx, sy, w, h) to (x, y). A width or height of 0 or less
+    // copies nothing. Here and in the other copies, destination pixels whose source pixel lies
+    // outside the source bitmap are left alone, and the source may be the target itself.
     void CopyRect(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
                   const Bitmap& source, std::int32_t sx, std::int32_t sy);
     // StretchBlt SRCCOPY: signed extents; a negative extent runs from its coordinate leftward
     // or upward and includes it; enlargement picks source column (d*SW + (SW-1) div 2) / DW.
+    // Shrinking uses the same rule: the source pixel under each destination pixel's centre.
     void StretchDraw(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
                      const Bitmap& source, std::int32_t sx, std::int32_t sy, std::int32_t sw,
                      std::int32_t sh);
@@ -91,7 +96,7 @@ public:
     void DrawTransparent(std::int32_t x, std::int32_t y, const Bitmap& source, Color key);
 
     // DrawFocusRect: XOR with white on the border pixels of L..R-1 x T..B-1 whose
-    // (R-1-x) + (y-T) is even.
+    // (R-1-x) + (y-T) is even. An empty or inverted rectangle draws nothing.
     void DrawFocusRect(Rect r);
 
     // DrawText with the flags of text_flags.h in the canvas font and its colour, transparent

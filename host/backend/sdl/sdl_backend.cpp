@@ -1,0 +1,118 @@
+#include "host/backend/sdl/sdl_backend.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "host/backend/sdl/sdl_event_translate.h"
+
+namespace host {
+namespace {
+
+// The next SDL event, waiting in the system until one comes or the deadline passes; false when
+// none came.
+bool NextSdlEvent(SDL_Event& event, std::optional<std::uint64_t> deadlineMs) {
+    if (!deadlineMs) return SDL_WaitEvent(&event) == 1;
+    const std::uint64_t now = SDL_GetTicks64();
+    if (now >= *deadlineMs) return SDL_PollEvent(&event) == 1;
+    const auto timeout = static_cast<int>(std::min<std::uint64_t>(*deadlineMs - now, INT_MAX));
+    return SDL_WaitEventTimeout(&event, timeout) == 1;
+}
+
+// The window an event of SDL's names, if any.
+std::optional<WindowId> WindowOfSdlEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_WINDOWEVENT: return event.window.windowID;
+        case SDL_MOUSEMOTION: return event.motion.windowID;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return event.button.windowID;
+        case SDL_MOUSEWHEEL: return event.wheel.windowID;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: return event.key.windowID;
+        case SDL_TEXTINPUT: return event.text.windowID;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(std::string* error) {
+    std::unique_ptr<SdlVideo> video = SdlVideo::Start(error);
+    if (!video) return nullptr;
+    return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(video)));
+}
+
+SdlBackend::~SdlBackend() = default;
+
+WindowId SdlBackend::CreateWindow(const std::string& title, Rect clientRect) {
+    std::unique_ptr<SdlWindow> window = SdlWindow::Create(title, clientRect);
+    if (!window) return 0;
+    const WindowId id = window->Id();
+    windows_[id] = std::move(window);
+    return id;
+}
+
+void SdlBackend::DestroyWindow(WindowId window) { windows_.erase(window); }
+
+void SdlBackend::ShowWindow(WindowId window, bool visible) {
+    if (SdlWindow* found = Find(window)) found->Show(visible);
+}
+
+void SdlBackend::MoveWindow(WindowId window, Rect clientRect) {
+    if (SdlWindow* found = Find(window)) found->Move(clientRect);
+}
+
+void SdlBackend::SetTitle(WindowId window, const std::string& title) {
+    if (SdlWindow* found = Find(window)) found->SetTitle(title);
+}
+
+void SdlBackend::RaiseWindow(WindowId window) {
+    if (SdlWindow* found = Find(window)) found->Raise();
+}
+
+void SdlBackend::Present(WindowId window, const Bitmap& backBuffer, Rect area) {
+    if (SdlWindow* found = Find(window)) found->Present(backBuffer, area);
+}
+
+void SdlBackend::CapturePointer(bool capture) {
+    // Refused while no window of ours has the pointer; then there is nothing to keep anyway.
+    SDL_CaptureMouse(capture ? SDL_TRUE : SDL_FALSE);
+}
+
+std::optional<BackendEvent> SdlBackend::WaitEvent(std::optional<std::uint64_t> deadlineMs) {
+    SDL_Event event;
+    while (NextSdlEvent(event, deadlineMs)) {
+        if (std::optional<BackendEvent> served = Serve(event)) return served;
+    }
+    return std::nullopt;
+}
+
+std::optional<BackendEvent> SdlBackend::Serve(const SDL_Event& event) {
+    const std::optional<WindowId> window = WindowOfSdlEvent(event);
+    if (!window) return TranslateSdlEvent(event);
+    SdlWindow* found = Find(*window);
+    if (found == nullptr) return std::nullopt;
+    if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+        found->Represent();
+        return std::nullopt;
+    }
+    return TranslateSdlEvent(event);
+}
+
+std::uint64_t SdlBackend::NowMs() const { return SDL_GetTicks64(); }
+
+std::string SdlBackend::ClipboardText() {
+    std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
+    return text ? std::string(text.get()) : std::string();
+}
+
+void SdlBackend::SetClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
+SdlWindow* SdlBackend::Find(WindowId window) const {
+    const auto found = windows_.find(window);
+    return found == windows_.end() ? nullptr : found->second.get();
+}
+
+}  // namespace host

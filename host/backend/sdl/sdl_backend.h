@@ -1,0 +1,62 @@
+#pragma once
+// The backend of real windows: SDL2 on X11, Wayland or anything else SDL drives, with software
+// presentation (no GPU needed), so it also runs under Xvfb.
+//
+// Window ids are SDL's window ids. Several windows may be open at once; each keeps its last
+// picture and restores it by itself when the system loses it. Waiting for events blocks in the
+// system until an event comes or the deadline passes. The clock is SDL's millisecond tick.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "host/backend/sdl/sdl_cursors.h"
+#include "host/backend/sdl/sdl_video.h"
+#include "host/backend/sdl/sdl_window.h"
+#include "host/ui/backend.h"
+
+union SDL_Event;
+
+namespace host {
+
+class SdlBackend final : public Backend {
+public:
+    // The backend on the user's display; null with a plain sentence for the user in error when
+    // there is no display (see SdlVideo::Start). One backend exists at a time.
+    static std::unique_ptr<SdlBackend> Create(std::string* error);
+    ~SdlBackend() override;
+
+    // 0 when the system refuses the window; calls naming an unknown window do nothing.
+    WindowId CreateWindow(const std::string& title, Rect clientRect) override;
+    void DestroyWindow(WindowId window) override;
+    void ShowWindow(WindowId window, bool visible) override;
+    void MoveWindow(WindowId window, Rect clientRect) override;
+    void SetTitle(WindowId window, const std::string& title) override;
+    void RaiseWindow(WindowId window) override;
+    void Present(WindowId window, const Bitmap& backBuffer, Rect area) override;
+    void SetCursor(CursorShape cursor) override { cursors_.Set(cursor); }
+    void CapturePointer(bool capture) override;
+
+    // Events of windows that no longer exist are dropped; exposure and size changes are served
+    // here (the window shows its kept picture again) and never reach the host.
+    std::optional<BackendEvent> WaitEvent(std::optional<std::uint64_t> deadlineMs) override;
+    std::uint64_t NowMs() const override;
+
+    std::string ClipboardText() override;
+    void SetClipboardText(const std::string& text) override;
+
+    // The window of an id, or nullptr; for tests and tools that look at what is shown.
+    const SdlWindow* Window(WindowId window) const { return Find(window); }
+
+private:
+    explicit SdlBackend(std::unique_ptr<SdlVideo> video) : video_(std::move(video)) {}
+    SdlWindow* Find(WindowId window) const;
+    std::optional<BackendEvent> Serve(const SDL_Event& event);
+
+    // Declared first so that SDL stops after the windows and cursors are gone.
+    std::unique_ptr<SdlVideo> video_;
+    SdlCursors cursors_;
+    std::map<WindowId, std::unique_ptr<SdlWindow>> windows_;
+};
+
+}  // namespace host

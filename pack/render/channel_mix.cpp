@@ -1,0 +1,116 @@
+// Why the integer path is exact. Let N = t * (100 - p) + o * p, a whole number: the mix is
+// exactly N / 100. When N mod 100 is not 50, that value lies at least 0.01 from a half, while
+// the double evaluation errs by less than 1e-12, so both round to (N + 50) div 100. When
+// N mod 100 is 50 the exact value is a half, k + 0.5, and the double evaluation's own rounding
+// decides: mostly it lands on k + 0.5 itself and rounds to the even neighbour, but for a few
+// hundred (t, o) pairs of some percents it lands just above or below and gives the odd one.
+// Those pairs are found once per percent, by running the double formula over every tie, and
+// kept in a table; the exhaustive test of BlendBitmap compares every (t, o, p) with the formula.
+#include "pack/render/channel_mix.h"
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+#include "pack/render/rounding.h"
+
+namespace {
+
+constexpr std::int32_t kMaxIntegerPercent = 100;
+
+// Bit t * 256 + o is set where the tie (t, o) rounds to the odd neighbour.
+using OddTies = std::bitset<256 * 256>;
+
+double KeepWeight(std::int32_t percent) { return (100.0 - percent) / 100.0; }
+
+std::uint8_t MixByFormula(std::uint8_t t, std::uint8_t o, double keep, double take) {
+    return static_cast<std::uint8_t>(RoundHalfEven(std::clamp(t * keep + o * take, 0.0, 255.0)));
+}
+
+std::unique_ptr<OddTies> FindOddTies(std::int32_t percent) {
+    const double keep = KeepWeight(percent), take = 1.0 - keep;
+    auto odd = std::make_unique<OddTies>();
+    for (int t = 0; t < 256; ++t) {
+        for (int o = 0; o < 256; ++o) {
+            const int mix = t * (100 - percent) + o * percent;
+            if (mix % 100 != 50) continue;
+            const int even = (mix / 100 + 1) & ~1;
+            if (MixByFormula(static_cast<std::uint8_t>(t), static_cast<std::uint8_t>(o), keep,
+                             take) != even) {
+                odd->set(static_cast<std::size_t>(t * 256 + o));
+            }
+        }
+    }
+    return odd->any() ? std::move(odd) : nullptr;
+}
+
+// The table of a percent 0..100, made on first use; null when every tie rounds to even.
+const OddTies* OddTiesOf(std::int32_t percent) {
+    static std::array<std::once_flag, kMaxIntegerPercent + 1> once;
+    static std::array<std::unique_ptr<OddTies>, kMaxIntegerPercent + 1> tables;
+    std::call_once(once[percent], [percent] { tables[percent] = FindOddTies(percent); });
+    return tables[percent].get();
+}
+
+// Round(N / 100) with ties to even for every byte, and ties[i] = 1 where N mod 100 is 50.
+// Sixteen-bit arithmetic (N <= 25500) so that the loop vectorises; built for AVX2 as well,
+// chosen at run time.
+__attribute__((target_clones("avx2", "default"))) void MixEven(std::uint8_t* target,
+                                                                const std::uint8_t* overlay,
+                                                                std::size_t count,
+                                                                std::uint16_t keep,
+                                                                std::uint16_t take,
+                                                                std::uint8_t* ties) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto mix = static_cast<std::uint16_t>(target[i] * keep + overlay[i] * take);
+        const auto k = static_cast<std::uint16_t>(mix / 100);
+        const auto rest = static_cast<std::uint16_t>(mix - k * 100);
+        const bool up = rest > 50 || (rest == 50 && (k & 1) != 0);
+        target[i] = static_cast<std::uint8_t>(k + up);
+        ties[i] = rest == 50;
+    }
+}
+
+// Turns the ties of one chunk that the table marks to their odd neighbour; before holds the
+// chunk's target bytes as they were before MixEven.
+void FixOddTies(std::uint8_t* target, const std::uint8_t* before, const std::uint8_t* overlay,
+                const std::uint8_t* ties, std::size_t count, std::int32_t percent,
+                const OddTies& odd) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (ties[i] == 0 || !odd[std::size_t{before[i]} * 256 + overlay[i]]) continue;
+        const int mix = before[i] * (100 - percent) + overlay[i] * percent;
+        target[i] = static_cast<std::uint8_t>((mix / 100) | 1);
+    }
+}
+
+}  // namespace
+
+TzChannelMix::TzChannelMix(std::int32_t percent)
+    : percent_(percent), keep_(KeepWeight(percent)), take_(1.0 - keep_) {}
+
+std::uint8_t TzChannelMix::Channel(std::uint8_t target, std::uint8_t overlay) const {
+    return MixByFormula(target, overlay, keep_, take_);
+}
+
+void TzChannelMix::Apply(std::uint8_t* target, const std::uint8_t* overlay,
+                         std::size_t count) const {
+    if (percent_ < 0 || percent_ > kMaxIntegerPercent) {
+        for (std::size_t i = 0; i < count; ++i) target[i] = Channel(target[i], overlay[i]);
+        return;
+    }
+    const OddTies* odd = OddTiesOf(percent_);
+    const auto keep = static_cast<std::uint16_t>(100 - percent_);
+    const auto take = static_cast<std::uint16_t>(percent_);
+    constexpr std::size_t kChunk = 256;
+    std::array<std::uint8_t, kChunk> ties, before;
+    for (std::size_t done = 0; done < count; done += kChunk) {
+        const std::size_t n = std::min(kChunk, count - done);
+        if (odd != nullptr) std::memcpy(before.data(), target + done, n);
+        MixEven(target + done, overlay + done, n, keep, take, ties.data());
+        if (odd != nullptr) FixOddTies(target + done, before.data(), overlay + done,
+                                       ties.data(), n, percent_, *odd);
+    }
+}

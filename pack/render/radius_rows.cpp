@@ -1,0 +1,111 @@
+// The painter of the kinds whose distance is a radius (the diagonals and gkRadial).
+//
+// A pixel's colour depends only on its integer squared distance q = a^2 + b^2 from the centre,
+// through sqrt(q) and the ramp. Every step of that chain (conversion to double, the correctly
+// rounded square root, the product, the sum, the rounding, the clamp) is monotonic, so each
+// channel is a step function of q with at most 255 steps. The painter finds those steps once,
+// exactly, by bisection with the very formula a pixel would use, and then paints every pixel by
+// walking its row outward from the centre, where q only grows: no square root per pixel, and
+// the same bytes as computing each pixel on its own.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <vector>
+
+#include "pack/render/gradient_rows.h"
+
+namespace {
+
+// |position - centre| for a pixel; never above 2^31 + 2^14 for the rectangles the engine
+// accepts, so squares and their sums fit 64 unsigned bits.
+std::uint64_t Offset(std::int64_t position, std::int64_t centre) {
+    return static_cast<std::uint64_t>(position >= centre ? position - centre : centre - position);
+}
+
+class RadiusRows final : public TzGradientRows {
+public:
+    RadiusRows(const TzGradientShape& shape, const TzRamp& ramp, host::Rect clip)
+        : centreX_(shape.CentreX), centreY_(shape.CentreY), ramp_(ramp) {
+        const std::uint64_t a = std::max(Offset(clip.Left, centreX_),
+                                         Offset(std::int64_t{clip.Right} - 1, centreX_));
+        const std::uint64_t b = std::max(Offset(clip.Top, centreY_),
+                                         Offset(std::int64_t{clip.Bottom} - 1, centreY_));
+        BuildSteps(a * a + b * b);
+    }
+
+    void Paint(std::uint8_t* row, std::int32_t y, std::int32_t x0, std::int32_t x1) const override {
+        const std::uint64_t b = Offset(y, centreY_);
+        // Right of the centre (or on it) the walk runs rightward, left of it leftward.
+        const std::int64_t first = std::max<std::int64_t>(x0, centreX_);
+        if (first < x1) Walk(row, first, x1 - first, 1, first - centreX_, b * b);
+        const std::int64_t last = std::min<std::int64_t>(x1, centreX_) - 1;
+        if (last >= x0) Walk(row, last, last - x0 + 1, -1, centreX_ - last, b * b);
+    }
+
+private:
+    std::uint8_t ChannelAt(int channel, std::uint64_t q) const {
+        return ramp_.Channel(channel, std::sqrt(static_cast<double>(q)));
+    }
+
+    // starts_[k] is the first squared distance of colour colors_[k]; a sentinel ends the list.
+    void BuildSteps(std::uint64_t maxSquare) {
+        starts_.push_back(0);
+        for (int c = 0; c < 3; ++c) AddChannelSteps(c, maxSquare);
+        std::sort(starts_.begin(), starts_.end());
+        starts_.erase(std::unique(starts_.begin(), starts_.end()), starts_.end());
+        for (const std::uint64_t q : starts_) {
+            colors_.push_back({ChannelAt(2, q), ChannelAt(1, q), ChannelAt(0, q)});
+        }
+        starts_.push_back(std::numeric_limits<std::uint64_t>::max());
+    }
+
+    // Every q in 1..maxSquare where the channel differs from its value at q - 1.
+    void AddChannelSteps(int channel, std::uint64_t maxSquare) {
+        const std::uint8_t last = ChannelAt(channel, maxSquare);
+        std::uint64_t q = 0;
+        for (std::uint8_t value = ChannelAt(channel, 0); value != last;) {
+            std::uint64_t same = q, changed = maxSquare;  // value at same, not at changed
+            while (changed - same > 1) {
+                const std::uint64_t mid = same + (changed - same) / 2;
+                (ChannelAt(channel, mid) == value ? same : changed) = mid;
+            }
+            starts_.push_back(changed);
+            q = changed;
+            value = ChannelAt(channel, q);
+        }
+    }
+
+    // count pixels from column x, stepping by direction, whose offsets from the centre column
+    // are a, a + 1, ...; b2 is the row's squared offset.
+    void Walk(std::uint8_t* row, std::int64_t x, std::int64_t count, int direction,
+              std::uint64_t a, std::uint64_t b2) const {
+        std::uint64_t q = a * a + b2;
+        std::size_t k = static_cast<std::size_t>(
+            std::upper_bound(starts_.begin(), starts_.end(), q) - starts_.begin() - 1);
+        std::uint8_t* p = row + 3 * x;
+        const std::ptrdiff_t stride = 3 * direction;
+        for (std::int64_t i = 0; i < count; ++i, p += stride) {
+            while (q >= starts_[k + 1]) ++k;
+            p[0] = colors_[k][0];
+            p[1] = colors_[k][1];
+            p[2] = colors_[k][2];
+            q += 2 * a + 1;
+            ++a;
+        }
+    }
+
+    std::int64_t centreX_;
+    std::int64_t centreY_;
+    TzRamp ramp_;
+    std::vector<std::uint64_t> starts_;
+    std::vector<std::array<std::uint8_t, 3>> colors_;  // blue, green, red
+};
+
+}  // namespace
+
+std::unique_ptr<TzGradientRows> MakeRadiusRows(const TzGradientShape& shape, const TzRamp& ramp,
+                                               host::Rect clip) {
+    return std::make_unique<RadiusRows>(shape, ramp, clip);
+}

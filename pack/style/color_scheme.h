@@ -24,8 +24,6 @@ struct TzColorScheme {
     host::Color HotStartColor = 0x00FFFFFF;     // hover gradient, at its origin
     host::Color HotEndColor = 0x00BE9476;       // hover gradient, at its far end
     host::Handle Owner = 0;                     // the control marked Dirty; 0 for none
-
-    ~TzColorScheme() { Owner = 0; }
 };
 
 // The default scheme, owned by owner (0 for none).

@@ -1,0 +1,79 @@
+#pragma once
+// The simple property accessors of a pack control's record.
+//
+// Every accessor takes the host control. A setter on a control without a record does nothing;
+// a getter on one answers 0, false or null. Setters compare first and change nothing when the
+// value is already stored; those whose value is baked into the cached backgrounds also set
+// Dirty. No setter repaints: the change shows at the next paint, and a caller that wants it at
+// once invalidates the control.
+//
+// Setters that never set Dirty: ShowCaption, GlyphLayout, HotTrack, ShowFocusRect,
+// GlyphTransparentColor, BorderLines, Vertical, ShowPercent.
+//
+// The accessors with behaviour live with that behaviour: AnimSpeed in pack/input/fade.h;
+// GroupIndex, Down, AllowAllUp and Checked in pack/input/groups.h; Position, Percent, Max and
+// Min in pack/input/progress.h.
+
+#include <cstdint>
+
+#include "host/gfx/bitmap.h"
+#include "host/gfx/color.h"
+#include "host/ui/control.h"
+#include "pack/style/color_scheme.h"
+
+bool GetShowCaption(host::Control& control);
+void SetShowCaption(host::Control& control, bool value);
+bool GetTextShadow(host::Control& control);
+void SetGlyphLayout(host::Control& control, std::uint8_t value);
+void SetHotTrack(host::Control& control, bool value);
+void SetShowFocusRect(host::Control& control, bool value);
+
+// Sets Dirty when it changes.
+std::uint8_t GetGradientKind(host::Control& control);
+void SetGradientKind(host::Control& control, std::uint8_t value);
+
+// The glyph bitmap itself (empty = no glyph; null on kinds that have none): callers load a
+// picture into it.
+host::Bitmap* GetGlyph(host::Control& control);
+// The control's own scheme; its colours change through the setters of color_scheme.h.
+TzColorScheme* GetScheme(host::Control& control);
+bool GetPressInset(host::Control& control);
+
+// Smooth and GradientFill are exclusive except on progress bars: setting Smooth clears
+// GradientFill, and GradientFill stays 0 while Smooth is set. Both set Dirty when they change.
+bool GetSmooth(host::Control& control);
+void SetSmooth(host::Control& control, bool value);
+void SetGradientFill(host::Control& control, bool value);
+
+// A negative corner size is ignored; a change sets Dirty.
+std::int32_t GetCornerSize(host::Control& control);
+void SetCornerSize(host::Control& control, std::int32_t value);
+
+// Sets Dirty when it changes.
+host::Color GetOuterColor(host::Control& control);
+void SetOuterColor(host::Control& control, host::Color value);
+
+// Sets Dirty only when the caption moves onto or off the frame (the new or the old value is 0),
+// since only placement 0 changes the frame's shape.
+std::uint8_t GetCaptionPlacement(host::Control& control);
+void SetCaptionPlacement(host::Control& control, std::uint8_t value);
+
+host::Color GetFrameColor(host::Control& control);
+std::int32_t GetBorderWidth(host::Control& control);
+host::Color GetCaptionShadowColor(host::Control& control);
+void SetGlyphTransparentColor(host::Control& control, host::Color value);
+
+// kBorderLine* bits (control_data.h).
+std::uint8_t GetBorderLines(host::Control& control);
+void SetBorderLines(host::Control& control, std::uint8_t value);
+host::Color GetBorderLineColor(host::Control& control);
+
+bool GetVertical(host::Control& control);
+void SetVertical(host::Control& control, bool value);
+bool GetShowPercent(host::Control& control);
+void SetShowPercent(host::Control& control, bool value);
+
+bool GetShowGrip(host::Control& control);
+// Sets Dirty when it changes.
+bool GetGripHorizontal(host::Control& control);
+void SetGripHorizontal(host::Control& control, bool value);

@@ -1,0 +1,52 @@
+#include "tests/pack/render/render_support.h"
+
+#include <filesystem>
+#include <string>
+
+#include "host/gfx/bmp.h"
+
+namespace render_test {
+
+host::Bitmap Filled(std::int32_t width, std::int32_t height, host::Color color) {
+    host::Bitmap bitmap(width, height);
+    bitmap.Fill(color);
+    return bitmap;
+}
+
+std::array<int, 3> Rgb(const host::Bitmap& bitmap, std::int32_t x, std::int32_t y) {
+    const host::Color c = bitmap.GetPixel(x, y);
+    return {host::RedOf(c), host::GreenOf(c), host::BlueOf(c)};
+}
+
+namespace {
+
+void WriteForPerson(const host::Bitmap& bitmap, const std::string& name) {
+    std::filesystem::create_directories(ZOVA_TEST_OUTPUT_DIR);
+    host::WritePng(bitmap, std::string(ZOVA_TEST_OUTPUT_DIR) + "/" + name + ".png");
+}
+
+}  // namespace
+
+testing::AssertionResult SamePicture(const host::Bitmap& actual, const host::Bitmap& expected,
+                                     std::string_view name) {
+    if (actual == expected) return testing::AssertionSuccess();
+    WriteForPerson(actual, std::string(name));
+    WriteForPerson(expected, std::string(name) + "_expected");
+    testing::AssertionResult failure = testing::AssertionFailure();
+    failure << name << ": written to " << ZOVA_TEST_OUTPUT_DIR << "; ";
+    if (actual.Width() != expected.Width() || actual.Height() != expected.Height()) {
+        return failure << "size " << actual.Width() << "x" << actual.Height() << " instead of "
+                       << expected.Width() << "x" << expected.Height();
+    }
+    for (std::int32_t y = 0; y < actual.Height(); ++y) {
+        for (std::int32_t x = 0; x < actual.Width(); ++x) {
+            if (actual.GetPixel(x, y) == expected.GetPixel(x, y)) continue;
+            return failure << "first difference at (" << x << "," << y << "): 0x" << std::hex
+                           << actual.GetPixel(x, y) << " instead of 0x"
+                           << expected.GetPixel(x, y);
+        }
+    }
+    return failure;
+}
+
+}  // namespace render_test

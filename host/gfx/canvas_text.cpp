@@ -1,0 +1,16 @@
+// Canvas text: DrawText through the canvas origin and clip, and the extent of one line.
+#include "host/gfx/canvas.h"
+#include "host/gfx/draw_text.h"
+#include "host/gfx/text.h"
+
+namespace host {
+
+std::int32_t Canvas::DrawText(std::string_view text, Rect& r, std::uint32_t flags) {
+    return DrawTextAt(*target_, clip_, origin_, font_, text, r, flags);
+}
+
+Size Canvas::TextExtent(std::string_view text) const {
+    return MeasureText(font_, text);
+}
+
+}  // namespace host

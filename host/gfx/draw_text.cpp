@@ -1,0 +1,85 @@
+#include "host/gfx/draw_text.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "host/gfx/canvas_clip.h"
+#include "host/gfx/scaled_font.h"
+#include "host/gfx/system_colors.h"
+#include "host/gfx/text.h"
+#include "host/gfx/text_flags.h"
+#include "host/gfx/text_layout.h"
+#include "host/gfx/text_paint.h"
+#include "host/gfx/utf8.h"
+
+namespace host {
+namespace {
+
+std::int32_t Saturate(std::int64_t v) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+// Floor division by two, also for negative values (an arithmetic shift).
+std::int64_t HalfFloor(std::int64_t v) {
+    return v >> 1;
+}
+
+std::int64_t LineLeft(const Rect& r, std::int64_t lineWidth, std::uint32_t flags) {
+    if (flags & DT_CENTER) return r.Left + HalfFloor(std::int64_t{r.Right} - r.Left - lineWidth);
+    if (flags & DT_RIGHT) return r.Right - lineWidth;
+    return r.Left;
+}
+
+std::int64_t FirstLineTop(const Rect& r, std::int64_t lineHeight, std::uint32_t flags) {
+    if (!(flags & DT_SINGLELINE)) return r.Top;
+    if (flags & DT_VCENTER) {
+        return r.Top + HalfFloor(std::int64_t{r.Bottom} - r.Top) - HalfFloor(lineHeight);
+    }
+    if (flags & DT_BOTTOM) return std::int64_t{r.Bottom} - lineHeight;
+    return r.Top;
+}
+
+std::int64_t WidestLine(const std::vector<TextLine>& lines) {
+    std::int64_t widest = 0;
+    for (const TextLine& line : lines) widest = std::max(widest, line.Width);
+    return widest;
+}
+
+void PaintLines(Bitmap& bitmap, Rect area, Point origin, const Font& font, const ScaledFont& scaled,
+                const std::vector<TextLine>& lines, const Rect& r, std::int64_t top,
+                std::uint32_t flags) {
+    const LineStyle style{ResolveColor(font.FontColor), font.Underline, font.StrikeOut};
+    const std::int64_t h = scaled.Metrics.Height;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::int64_t y = top + static_cast<std::int64_t>(i) * h + origin.Y;
+        if (y >= area.Bottom) break;
+        if (y + h <= area.Top) continue;
+        const std::int64_t x = LineLeft(r, lines[i].Width, flags) + origin.X;
+        PaintLine(bitmap, area, scaled, lines[i], x, y, style);
+    }
+}
+
+}  // namespace
+
+std::int32_t DrawTextAt(Bitmap& bitmap, Rect clip, Point origin, const Font& font,
+                        std::string_view text, Rect& r, std::uint32_t flags) {
+    const ScaledFont& scaled = ScaleFont(font);
+    const std::vector<TextLine> lines =
+        LayOutText(DecodeUtf8(text), flags, std::int64_t{r.Right} - r.Left,
+                   [&scaled](char32_t c) { return scaled.Advance(c); });
+    const std::int64_t h = scaled.Metrics.Height;
+    const std::int64_t top = FirstLineTop(r, h, flags);
+    const std::int64_t height = (top - r.Top) + static_cast<std::int64_t>(lines.size()) * h;
+    if (flags & DT_CALCRECT) {
+        r.Right = Saturate(r.Left + WidestLine(lines));
+        r.Bottom = Saturate(r.Top + height);
+        return Saturate(height);
+    }
+    const Rect area = IntersectRect(ClipLogicalRect(r, origin, clip), bitmap.Bounds());
+    if (!area.IsEmpty()) PaintLines(bitmap, area, origin, font, scaled, lines, r, top, flags);
+    return Saturate(height);
+}
+
+}  // namespace host

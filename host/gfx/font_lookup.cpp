@@ -1,0 +1,122 @@
+#include "host/gfx/font_lookup.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <tuple>
+
+#include "host/gfx/font.h"
+#include "host/gfx/utf8.h"
+
+namespace host {
+namespace {
+
+constexpr std::int32_t FW_SEMIBOLD = 600;
+
+struct PatternDeleter {
+    void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+};
+using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
+
+// The name as LOGFONT would hold it: up to the first NUL, at most kFaceNameCapacity - 1 bytes
+// without splitting a character, and well-formed UTF-8 so that fontconfig compares it sanely.
+std::string LogFontFaceName(std::string_view name) {
+    name = name.substr(0, name.find('\0'));
+    std::u32string chars = DecodeUtf8(name);
+    std::string kept;
+    for (char32_t c : chars) {
+        const std::string encoded = EncodeUtf8(std::u32string_view(&c, 1));
+        if (kept.size() + encoded.size() > Font::kFaceNameCapacity - 1) break;
+        kept += encoded;
+    }
+    return kept;
+}
+
+PatternPtr RequestPattern(const std::string& family, std::int32_t weight, bool italic) {
+    PatternPtr pattern(FcPatternCreate());
+    if (!pattern) return nullptr;
+    if (!family.empty()) {
+        FcPatternAddString(pattern.get(), FC_FAMILY,
+                           reinterpret_cast<const FcChar8*>(family.c_str()));
+    }
+    FcPatternAddInteger(pattern.get(), FC_WEIGHT, FcWeightFromOpenType(weight));
+    FcPatternAddInteger(pattern.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    return pattern;
+}
+
+int IntegerOf(const FcPattern* pattern, const char* object, int fallback) {
+    int value = fallback;
+    FcPatternGetInteger(pattern, object, 0, &value);
+    return value;
+}
+
+std::optional<FaceChoice> Match(const std::string& family, std::int32_t weight, bool italic) {
+    if (!FcInit()) return std::nullopt;
+    const PatternPtr request = RequestPattern(family, weight, italic);
+    if (!request) return std::nullopt;
+    FcResult result = FcResultNoMatch;
+    const PatternPtr match(FcFontMatch(nullptr, request.get(), &result));
+    FcChar8* file = nullptr;
+    if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) {
+        return std::nullopt;
+    }
+    FaceChoice choice;
+    choice.File = reinterpret_cast<const char*>(file);
+    choice.Index = IntegerOf(match.get(), FC_INDEX, 0);
+    const int matchedWeight = IntegerOf(match.get(), FC_WEIGHT, FC_WEIGHT_REGULAR);
+    const int matchedSlant = IntegerOf(match.get(), FC_SLANT, FC_SLANT_ROMAN);
+    choice.SyntheticBold = weight >= FW_SEMIBOLD && matchedWeight < FC_WEIGHT_DEMIBOLD;
+    choice.SyntheticItalic = italic && matchedSlant == FC_SLANT_ROMAN;
+    return choice;
+}
+
+// LOGFONT's 0 is "don't care", which GDI serves as normal.
+std::int32_t NormalWeight(std::int32_t weight) {
+    return weight <= 0 ? FW_NORMAL : std::min<std::int32_t>(weight, 1000);
+}
+
+const FaceChoice* CachedMatch(const std::string& family, std::int32_t weight, bool italic) {
+    using Key = std::tuple<std::string, std::int32_t, bool>;
+    static std::map<Key, std::optional<FaceChoice>> cache;
+    weight = NormalWeight(weight);
+    const Key key{family, weight, italic};
+    auto found = cache.find(key);
+    if (found == cache.end()) found = cache.emplace(key, Match(family, weight, italic)).first;
+    return found->second ? &*found->second : nullptr;
+}
+
+}  // namespace
+
+const FaceChoice* LookUpFace(std::string_view faceName, std::int32_t weight, bool italic) {
+    return CachedMatch(LogFontFaceName(faceName), weight, italic);
+}
+
+const FaceChoice* LookUpFallbackFace(std::int32_t weight, bool italic) {
+    return CachedMatch("sans-serif", weight, italic);
+}
+
+}  // namespace host
+
+// fontconfig 2.14 loses a few hundred bytes while parsing its configuration, whatever the caller
+// does (FcInit followed by FcFini is enough). The leak checker of sanitizer builds would report
+// it at the exit of every program that draws text, so it is told to ignore leaks whose
+// allocation stack lies in libfontconfig. This is the checker's documented hook; the file that
+// uses fontconfig defines it so that it comes with every program that links fontconfig here.
+#if defined(__SANITIZE_ADDRESS__)
+#define ZOVA_LEAK_CHECKER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZOVA_LEAK_CHECKER 1
+#endif
+#endif
+#ifdef ZOVA_LEAK_CHECKER
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif

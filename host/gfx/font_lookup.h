@@ -1,0 +1,32 @@
+#pragma once
+// Finding an installed face for a font request through fontconfig.
+//
+// Any face name is accepted: fontconfig picks the nearest installed face, and a name no
+// installed font carries ends at the system's sans-serif face. Results are cached for the life
+// of the process, per (name, weight, italic).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace host {
+
+// A font file and what must be synthesised because the file lacks it.
+struct FaceChoice {
+    std::string File;
+    std::int32_t Index = 0;        // face index inside the file (collections hold several)
+    bool SyntheticBold = false;    // a bold weight was asked for and the face is not bold
+    bool SyntheticItalic = false;  // italic was asked for and the face is upright
+
+    friend bool operator==(const FaceChoice&, const FaceChoice&) = default;
+    friend auto operator<=>(const FaceChoice&, const FaceChoice&) = default;
+};
+
+// The face for (faceName, weight, italic); nullptr when fontconfig finds no scalable face at all.
+// weight is a LOGFONT weight (100..900, 0 = normal). The pointer stays valid for the process.
+const FaceChoice* LookUpFace(std::string_view faceName, std::int32_t weight, bool italic);
+
+// The face the lookup falls back to when the file of a match cannot be opened.
+const FaceChoice* LookUpFallbackFace(std::int32_t weight, bool italic);
+
+}  // namespace host

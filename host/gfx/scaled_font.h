@@ -1,0 +1,50 @@
+#pragma once
+// A font request resolved to a face at a pixel size, with the metrics GDI would report for it.
+//
+// Sizes follow LOGFONT: a negative Height is the character height, so the face is set to that
+// many pixels per em and tmHeight = ascent + descent, each the face's Windows ascent and descent
+// scaled and rounded (DejaVu Sans at -11: 10 + 3 = 13). A positive Height is tmHeight itself and
+// the em is scaled to fit it; 0 is Font::kDefaultCharacterHeight of character height. Character
+// heights are kept within 1..kMaxPixelsPerEm, which bounds the memory one glyph can take.
+
+#include <cstdint>
+#include <string>
+
+#include "host/gfx/font.h"
+#include "host/gfx/glyph_cache.h"
+#include "host/gfx/text.h"
+
+namespace host {
+
+// A horizontal bar (underline, strike-out) relative to the baseline row: its first row is
+// baseline + Offset (positive = below the baseline) and it is Thickness rows tall.
+struct LineDecoration {
+    std::int32_t Offset = 1;
+    std::int32_t Thickness = 1;
+};
+
+struct ScaledFont {
+    static constexpr std::int32_t kMaxPixelsPerEm = 1024;
+
+    TextMetrics Metrics;
+    LineDecoration Underline;
+    LineDecoration StrikeOut;
+    // The glyph source; nullptr when no face could be found or opened, and then nothing is drawn
+    // and every advance is 0 (the metrics still describe a sane line).
+    SizedFace* Face = nullptr;
+    std::string File;
+
+    // The advance of one character in pixels; control characters have none.
+    std::int32_t Advance(char32_t code) const;
+};
+
+// C0 controls and DEL show nothing and take no room; line breaks are handled before this.
+constexpr bool IsInvisibleControl(char32_t code) {
+    return code < 0x20 || code == 0x7F;
+}
+
+// The resolved font, cached per (face, weight, italic, height); the reference stays valid for
+// the process.
+const ScaledFont& ScaleFont(const Font& font);
+
+}  // namespace host

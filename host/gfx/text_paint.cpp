@@ -1,0 +1,60 @@
+#include "host/gfx/text_paint.h"
+
+#include <cstddef>
+
+#include "host/gfx/canvas_clip.h"
+#include "host/gfx/pixel_fill.h"
+
+namespace host {
+namespace {
+
+std::uint8_t Mix(std::uint8_t under, std::uint8_t over, std::uint32_t coverage) {
+    return static_cast<std::uint8_t>((over * coverage + under * (255 - coverage) + 127) / 255);
+}
+
+void BlendGlyph(Bitmap& bitmap, Rect area, const GlyphImage& glyph, std::int64_t left,
+                std::int64_t top, Color rgb) {
+    const Rect box = ClipBox(left, top, left + glyph.Width, top + glyph.Height, area);
+    const std::uint8_t colour[3] = {BlueOf(rgb), GreenOf(rgb), RedOf(rgb)};
+    for (std::int32_t y = box.Top; y < box.Bottom; ++y) {
+        const std::uint8_t* coverage =
+            glyph.Coverage.data() + static_cast<std::size_t>(y - top) * glyph.Width;
+        std::uint8_t* pixel = bitmap.Row(y) + 3 * static_cast<std::size_t>(box.Left);
+        for (std::int32_t x = box.Left; x < box.Right; ++x, pixel += 3) {
+            const std::uint32_t a = coverage[x - left];
+            if (a == 0) continue;
+            for (int channel = 0; channel < 3; ++channel) {
+                pixel[channel] = Mix(pixel[channel], colour[channel], a);
+            }
+        }
+    }
+}
+
+void FillBar(Bitmap& bitmap, Rect area, std::int64_t x0, std::int64_t x1, std::int64_t baseline,
+             LineDecoration bar, Color rgb) {
+    const std::int64_t top = baseline + bar.Offset;
+    FillBox(bitmap, ClipBox(x0, top, x1, top + bar.Thickness, area), rgb);
+}
+
+}  // namespace
+
+void PaintLine(Bitmap& bitmap, Rect area, const ScaledFont& font, const TextLine& line,
+               std::int64_t x, std::int64_t y, const LineStyle& style) {
+    if (!font.Face) return;
+    const std::int64_t baseline = y + font.Metrics.Ascent;
+    std::int64_t pen = x;
+    for (const LaidChar& c : line.Chars) {
+        const GlyphImage& glyph = font.Face->Glyph(c.Code);
+        BlendGlyph(bitmap, area, glyph, pen + glyph.Left, baseline - glyph.Top, style.Rgb);
+        // GDI's prefix underline leaves out the last pixel of the advance, so that underlined
+        // neighbours stay apart.
+        if (c.Underlined) {
+            FillBar(bitmap, area, pen, pen + c.Advance - 1, baseline, font.Underline, style.Rgb);
+        }
+        pen += c.Advance;
+    }
+    if (style.Underline) FillBar(bitmap, area, x, pen, baseline, font.Underline, style.Rgb);
+    if (style.StrikeOut) FillBar(bitmap, area, x, pen, baseline, font.StrikeOut, style.Rgb);
+}
+
+}  // namespace host

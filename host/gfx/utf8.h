@@ -1,0 +1,22 @@
+#pragma once
+// UTF-8 decoding for captions and face names.
+//
+// Decoding never reads past the end of the input. Every ill-formed sequence (a stray
+// continuation byte, a lead byte that cannot start a character, an overlong form, a surrogate,
+// a value above U+10FFFF, a sequence cut short) becomes one U+FFFD per maximal ill-formed part,
+// the replacement practice Unicode recommends, so a bad byte costs one character and never the
+// text that follows it.
+
+#include <string>
+#include <string_view>
+
+namespace host {
+
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+std::u32string DecodeUtf8(std::string_view text);
+
+// Well-formed UTF-8 for any code points (values that are not characters become U+FFFD).
+std::string EncodeUtf8(std::u32string_view text);
+
+}  // namespace host

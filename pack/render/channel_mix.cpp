@@ -68,9 +68,11 @@ __attribute__((target_clones("avx2", "default"))) void MixEven(std::uint8_t* tar
         const auto mix = static_cast<std::uint16_t>(target[i] * keep + overlay[i] * take);
         const auto k = static_cast<std::uint16_t>(mix / 100);
         const auto rest = static_cast<std::uint16_t>(mix - k * 100);
-        const bool up = rest > 50 || (rest == 50 && (k & 1) != 0);
+        // Bitwise, not logical, operators keep the loop free of branches.
+        const auto tie = static_cast<std::uint16_t>(rest == 50);
+        const auto up = static_cast<std::uint16_t>((rest > 50) | (tie & k));
         target[i] = static_cast<std::uint8_t>(k + up);
-        ties[i] = rest == 50;
+        ties[i] = static_cast<std::uint8_t>(tie);
     }
 }
 

@@ -1,0 +1,184 @@
+// The pack's rendering primitives on a full-HD bitmap beside cairo, in the same run: every
+// gradient kind against cairo's closest gradient (linear for the straight and mirrored kinds,
+// radial for gkRadial), and the fade mix (BlendBitmap, and ComposeBackground's copy plus mix)
+// against cairo painting an image with constant alpha. Cairo draws on an RGB24 image surface of
+// the same size; the gradients replace the pixels (SOURCE), the mixes paint OVER.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "pack/render/compositing.h"
+#include "pack/render/gradient.h"
+
+#ifdef ZOVA_HAVE_CAIRO
+#include <cairo.h>
+#endif
+
+namespace {
+
+constexpr std::int32_t kWidth = 1920;
+constexpr std::int32_t kHeight = 1080;
+// A typical two-colour ramp with every channel moving, so that each channel has many steps.
+constexpr host::Color kStart = host::MakeRgb(30, 60, 200);
+constexpr host::Color kEnd = host::MakeRgb(240, 220, 20);
+
+void CountPixels(benchmark::State& state) {
+    state.SetItemsProcessed(state.iterations() * std::int64_t{kWidth} * kHeight);
+}
+
+void GradientOurs(benchmark::State& state) {
+    host::Bitmap target(kWidth, kHeight);
+    const auto kind = static_cast<std::uint8_t>(state.range(0));
+    for (auto _ : state) {
+        DrawGradient(target, target.Bounds(), kStart, kEnd, kind, nullptr);
+        benchmark::DoNotOptimize(target.Row(kHeight - 1));
+        benchmark::ClobberMemory();
+    }
+    CountPixels(state);
+}
+BENCHMARK(GradientOurs)->DenseRange(gkHorizontal, gkVerticalMirror)->Unit(benchmark::kMillisecond);
+
+// Two looks of a control, as the fade mixes them: two different gradients.
+struct Looks {
+    host::Bitmap Normal{kWidth, kHeight};
+    host::Bitmap Hot{kWidth, kHeight};
+    Looks() {
+        DrawGradient(Normal, Normal.Bounds(), kStart, kEnd, gkVertical, nullptr);
+        DrawGradient(Hot, Hot.Bounds(), kEnd, kStart, gkDiagonalTopLeft, nullptr);
+    }
+};
+
+void BlendOurs(benchmark::State& state) {
+    const Looks looks;
+    host::Bitmap target = looks.Normal;
+    const auto percent = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state) {
+        BlendBitmap(target, looks.Hot, target.Bounds(), percent);
+        benchmark::DoNotOptimize(target.Row(kHeight - 1));
+        benchmark::ClobberMemory();
+    }
+    CountPixels(state);
+}
+BENCHMARK(BlendOurs)->Arg(20)->Arg(30)->Arg(50)->Arg(73)->Unit(benchmark::kMillisecond);
+
+void ComposeOurs(benchmark::State& state) {
+    const Looks looks;
+    host::Bitmap target(kWidth, kHeight);
+    const auto percent = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state) {
+        ComposeBackground(target, looks.Normal, looks.Hot, target.Bounds(), percent);
+        benchmark::DoNotOptimize(target.Row(kHeight - 1));
+        benchmark::ClobberMemory();
+    }
+    CountPixels(state);
+}
+BENCHMARK(ComposeOurs)->Arg(20)->Arg(30)->Arg(50)->Arg(73)->Unit(benchmark::kMillisecond);
+
+#ifdef ZOVA_HAVE_CAIRO
+
+void AddStop(cairo_pattern_t* pattern, double offset, host::Color c) {
+    cairo_pattern_add_color_stop_rgb(pattern, offset, host::RedOf(c) / 255.0,
+                                     host::GreenOf(c) / 255.0, host::BlueOf(c) / 255.0);
+}
+
+// Cairo's closest gradient to each of our kinds.
+cairo_pattern_t* CairoGradient(std::uint8_t kind) {
+    const double w = kWidth, h = kHeight, diagonal = std::sqrt(w * w + h * h);
+    cairo_pattern_t* pattern = nullptr;
+    switch (kind) {
+        case gkVertical: pattern = cairo_pattern_create_linear(0, 0, 0, h); break;
+        case gkDiagonalTopLeft: pattern = cairo_pattern_create_linear(0, 0, w, h); break;
+        case gkDiagonalTopRight: pattern = cairo_pattern_create_linear(w, 0, 0, h); break;
+        case gkRadial:
+            pattern = cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, diagonal / 2);
+            break;
+        case gkVerticalMirror: pattern = cairo_pattern_create_linear(0, 0, 0, h); break;
+        default: pattern = cairo_pattern_create_linear(0, 0, w, 0); break;
+    }
+    const bool mirrored = kind == gkHorizontalMirror || kind == gkVerticalMirror;
+    AddStop(pattern, 0, mirrored ? kEnd : kStart);
+    if (mirrored) AddStop(pattern, 0.5, kStart);
+    AddStop(pattern, 1, kEnd);
+    return pattern;
+}
+
+struct CairoSurface {
+    cairo_surface_t* Surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
+    cairo_t* Context = cairo_create(Surface);
+    ~CairoSurface() {
+        cairo_destroy(Context);
+        cairo_surface_destroy(Surface);
+    }
+    void Finish() {
+        cairo_surface_flush(Surface);
+        benchmark::DoNotOptimize(cairo_image_surface_get_data(Surface));
+        benchmark::ClobberMemory();
+    }
+};
+
+void GradientCairo(benchmark::State& state) {
+    CairoSurface target;
+    cairo_pattern_t* pattern = CairoGradient(static_cast<std::uint8_t>(state.range(0)));
+    cairo_set_operator(target.Context, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source(target.Context, pattern);
+    for (auto _ : state) {
+        cairo_paint(target.Context);
+        target.Finish();
+    }
+    cairo_pattern_destroy(pattern);
+    CountPixels(state);
+}
+BENCHMARK(GradientCairo)->DenseRange(gkHorizontal, gkVerticalMirror)->Unit(benchmark::kMillisecond);
+
+// An RGB24 surface holding a gradient, as the cached look would.
+cairo_surface_t* CairoLook(std::uint8_t kind) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
+    cairo_t* cr = cairo_create(surface);
+    cairo_pattern_t* pattern = CairoGradient(kind);
+    cairo_set_source(cr, pattern);
+    cairo_paint(cr);
+    cairo_pattern_destroy(pattern);
+    cairo_destroy(cr);
+    return surface;
+}
+
+void BlendCairo(benchmark::State& state) {
+    CairoSurface target;
+    cairo_surface_t* hot = CairoLook(gkDiagonalTopLeft);
+    cairo_set_source_surface(target.Context, hot, 0, 0);
+    const double alpha = static_cast<double>(state.range(0)) / 100.0;
+    for (auto _ : state) {
+        cairo_paint_with_alpha(target.Context, alpha);
+        target.Finish();
+    }
+    cairo_surface_destroy(hot);
+    CountPixels(state);
+}
+BENCHMARK(BlendCairo)->Arg(20)->Arg(30)->Arg(50)->Arg(73)->Unit(benchmark::kMillisecond);
+
+void ComposeCairo(benchmark::State& state) {
+    CairoSurface target;
+    cairo_surface_t* normal = CairoLook(gkVertical);
+    cairo_surface_t* hot = CairoLook(gkDiagonalTopLeft);
+    const double alpha = static_cast<double>(state.range(0)) / 100.0;
+    for (auto _ : state) {
+        cairo_set_operator(target.Context, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(target.Context, normal, 0, 0);
+        cairo_paint(target.Context);
+        cairo_set_operator(target.Context, CAIRO_OPERATOR_OVER);
+        cairo_set_source_surface(target.Context, hot, 0, 0);
+        cairo_paint_with_alpha(target.Context, alpha);
+        target.Finish();
+    }
+    cairo_surface_destroy(normal);
+    cairo_surface_destroy(hot);
+    CountPixels(state);
+}
+BENCHMARK(ComposeCairo)->Arg(20)->Arg(30)->Arg(50)->Arg(73)->Unit(benchmark::kMillisecond);
+
+#endif
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -5,12 +5,16 @@
 // every control with something invalid (parents before children, so the picture is always
 // whole), then presents the changed part of each form's back buffer to the backend once, then
 // the timers that are due. With nothing to do it blocks in the backend until the next event or
-// the next timer deadline: it never polls.
+// the next timer deadline: it never polls. Should the backend come back from a wait without a
+// deadline and without an event (a headless backend whose injected input is used up), no event
+// can ever come, and Run and RunNested return instead of spinning.
 //
 // One application exists at a time; it is the process's GUI state (handles, timers, queue).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +24,7 @@
 namespace host {
 
 class Dialogs;
+struct ApplicationState;
 
 class Application {
 public:
@@ -58,10 +63,26 @@ public:
 
 private:
     friend class Form;
+    friend class Control;
+    friend class PaintScheduler;
+    friend ApplicationState* CurrentState();
+
+    void RunLoop(const std::function<bool()>& keepRunning);
+    // One pass of the loop; readInput takes every event the backend has ready. True when it
+    // did anything.
+    bool ServeOnce(bool readInput);
+    bool DeliverPosted();
+    void FreeDestroyed();
+    void HandleEvent(const BackendEvent& event);
+    // A destroyed form leaves the list of forms (its memory goes with the destroyed controls).
+    std::unique_ptr<Control> ReleaseForm(Form& form);
+
     std::string caption_;
     Backend* backend_;
+    std::unique_ptr<ApplicationState> state_;
     std::vector<std::unique_ptr<Form>> forms_;
     std::vector<Form*> formList_;
+    Handle mainForm_ = 0;  // the first form made; resolves to nothing once it is destroyed
     std::unique_ptr<Dialogs> dialogs_;
     bool terminated_ = false;
 };

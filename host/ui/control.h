@@ -12,15 +12,21 @@
 // control out of the tree at once: WM_DESTROY goes to it and to its children, its extension
 // object is destroyed while its handle still resolves (so the object can stop its timers),
 // then its handle resolves to nothing and its timers stop. The memory itself is released when
-// the loop next returns to its top, so a handler may destroy its own control (or close its
-// form) and return normally; code that has called out to an event must check the handle
-// before touching the control again.
+// the outermost loop next returns to its top (never inside a nested loop, whose caller may
+// still be running on the destroyed control), so a handler may destroy its own control (or
+// close its form) and return normally; code that has called out to an event must check the
+// handle before touching the control again.
+//
+// Creating controls of a host class: Control::AddChild<T>(parent, args...) constructs
+// T(parent, args...) and gives it to parent. T's constructor passes the parent on to Control's
+// constructor; it may be protected when T names Control a friend.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/gfx/canvas.h"
@@ -64,6 +70,16 @@ public:
     Control& operator=(const Control&) = delete;
     virtual ~Control();
 
+    // Makes a child of class T (see the top of this file); parent owns it. A child made into a
+    // destroyed parent is destroyed at once (the reference stays valid until the loop frees it).
+    template <class T, class... A>
+    static T& AddChild(Control& parent, A&&... args) {
+        std::unique_ptr<T> child(new T(parent, std::forward<A>(args)...));
+        T& created = *child;
+        parent.AdoptChild(std::move(child));
+        return created;
+    }
+
     // Identity and tree.
     Handle GetHandle() const { return handle_; }
     Control* Parent() const { return parent_; }
@@ -81,12 +97,13 @@ public:
     void SetExStyle(std::uint32_t exStyle) { exStyle_ = exStyle; }
 
     // Geometry. Bounds are in the parent's client coordinates (screen client coordinates for a
-    // form). A size change sends WM_SIZE (lParam: width | height << 16), re-aligns this control's
-    // children and its parent's aligned children, and invalidates what changed. SetBoundsDirect
-    // only stores the rectangle (no message, no re-alignment), for creation-time sizes.
+    // form). A size change sends WM_SIZE (lParam: client width | height << 16), re-aligns this
+    // control's children and its parent's aligned children, and invalidates what changed.
+    // Coordinates are clamped to +-2^20 and sizes to 0 or more. SetBoundsDirect only stores
+    // the rectangle (no message, no re-alignment), for creation-time sizes.
     Rect Bounds() const { return bounds_; }
     void SetBounds(Rect bounds);
-    void SetBoundsDirect(Rect bounds) { bounds_ = bounds; }
+    void SetBoundsDirect(Rect bounds);
     void SetPosition(std::int32_t left, std::int32_t top);
     void SetSize(std::int32_t width, std::int32_t height);
     void SetWidth(std::int32_t width) { SetSize(width, Height()); }
@@ -123,6 +140,10 @@ public:
     void SetEnabled(bool enabled);
     bool Visible() const { return (style_ & WS_VISIBLE) != 0; }
     void SetVisible(bool visible);
+    // This control and every ancestor up to its form are visible (the form's own flag is not
+    // asked), or enabled: what decides whether it can be seen, clicked or focused in its form.
+    bool VisibleInForm() const;
+    bool EnabledInForm() const;
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool transparent);
     bool Checked() const { return checked_; }
@@ -205,15 +226,35 @@ public:
 
 protected:
     Control(Control* parent, std::string_view className, std::uint32_t style);
+    Control(Control& parent, std::string_view className, std::uint32_t style)
+        : Control(&parent, className, style) {}
 
 private:
     friend class Form;
     friend class Application;
     friend class PaintScheduler;
+    friend class InputRouter;
     friend Control& NewControl(Control& parent, std::string_view className, std::uint32_t style);
 
+    // Hooks for subclasses that must follow a change outside the tree (a form's window).
+    virtual void BoundsChanged(Rect oldBounds);
+    virtual void VisibilityChanged();
+    virtual void CaptionChanged();
+
+    void AdoptChild(std::unique_ptr<Control> child);
     void AutoSizeNow();
     void DestroyTree();
+    void DetachFromOwner();
+    void ReleaseChildren();
+    void AlignChildren();
+    void RealignParent();
+    void LeaveFocusIfInside();
+    // The width of the edge around the client area (0, 2 or 3 pixels).
+    std::int32_t EdgeWidth() const;
+    // The whole control (edge included) in form coordinates, and that cut by every ancestor's
+    // client area.
+    Rect WindowRectInForm() const;
+    Rect VisibleWindowRectInForm() const;
 
     Handle handle_ = 0;
     Control* parent_ = nullptr;
@@ -233,6 +274,9 @@ private:
     bool takesArrows_ = false;
     bool takesChars_ = false;
     bool destroyed_ = false;
+    bool destroying_ = false;
+    bool aligning_ = false;
+    bool paintTaken_ = false;  // BeginPaint ran during the current WM_PAINT of a paint round
     bool autoSize_ = false;
     std::int32_t extraWidth_ = 0;
     std::int32_t extraHeight_ = 0;
@@ -240,7 +284,9 @@ private:
     std::int32_t childSpacing_ = 0;
     CursorShape cursor_ = CursorShape::Arrow;
     std::unique_ptr<Extension> extension_;
-    std::vector<MessageHandler> handlers_;  // in installation order; run from the back
+    // In installation order, run from the back; shared so that a running handler survives
+    // handlers added while it runs.
+    std::vector<std::shared_ptr<MessageHandler>> handlers_;
     Rect updateRect_{};
     bool eraseRequested_ = false;
     std::uint32_t paintDC_ = 0;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/gfx/bitmap.h"
@@ -20,6 +21,9 @@ public:
     ~Form() override;
 
     Application& GetApplication() const { return *application_; }
+
+    // WM_CLOSE (sent when the user asks the window to close) runs Close().
+    LResult DefaultProcessing(Message& message) override;
     WindowId Window() const { return window_; }
 
     // The caption is the window title.
@@ -67,7 +71,17 @@ public:
 private:
     friend class Application;
     friend class PaintScheduler;
+    friend class Control;
+    friend class InputRouter;
     Form(Application& application, std::string_view caption);
+
+    void BoundsChanged(Rect oldBounds) override;
+    void VisibilityChanged() override;
+    void CaptionChanged() override;
+    // Makes the back buffer the client size again, unless a paint is drawing on it right now
+    // (the paint round does it before it starts).
+    void MatchBackBuffer();
+    void FocusFirstIfNone();
 
     Application* application_;
     WindowId window_ = 0;

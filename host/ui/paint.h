@@ -3,11 +3,17 @@
 // one in wParam.
 //
 // BeginPaint gives a control a canvas on its form's back buffer whose origin is the control's
-// client (0, 0) and whose clip is what is visible of the control cut by its update area; it
-// first sends WM_ERASEBKGND (wParam: the canvas handle) when an erase was asked for. The host's
-// default erase paints a transparent control's parent beneath it (the parent receives WM_PAINT
-// whose wParam is a canvas over the child's area, in the parent's coordinates) and fills any
-// other control with its colour. EndPaint validates the control and releases the canvas.
+// client (0, 0) and whose clip is what is visible of the control cut by its update area; the
+// canvas starts with the control's font and its colour as the brush. BeginPaint validates the
+// control (an invalidation made while painting is kept for the next round) and first sends
+// WM_ERASEBKGND (wParam: the canvas handle) when an erase was asked for. The host's default
+// erase paints a transparent control's parent beneath it (the parent receives WM_PAINT whose
+// wParam is a canvas over the child's area, in the parent's coordinates) and fills any other
+// control with its colour. EndPaint releases the canvas; one a handler forgets to end is
+// released when its paint message returns.
+//
+// The host's default WM_PAINT (no handler took it) erases only: with a canvas in wParam it
+// sends WM_ERASEBKGND with that canvas, otherwise it runs BeginPaint and EndPaint.
 
 #include <cstdint>
 

@@ -1,0 +1,168 @@
+#include "host/backend/headless/headless_backend.h"
+
+#include "host/gfx/bmp.h"
+#include "host/gfx/canvas.h"
+
+namespace host {
+
+WindowId HeadlessBackend::CreateWindow(const std::string& title, Rect clientRect) {
+    const WindowId id = nextWindow_++;
+    WindowState& state = windows_[id];
+    state.Title = title;
+    state.ClientRect = clientRect;
+    state.Screen = Bitmap(clientRect.Width(), clientRect.Height());
+    return id;
+}
+
+void HeadlessBackend::DestroyWindow(WindowId window) { windows_.erase(window); }
+
+void HeadlessBackend::ShowWindow(WindowId window, bool visible) {
+    const auto found = windows_.find(window);
+    if (found == windows_.end()) return;
+    found->second.Visible = visible;
+    if (visible) found->second.RaisedAt = ++raiseCounter_;
+}
+
+void HeadlessBackend::MoveWindow(WindowId window, Rect clientRect) {
+    const auto found = windows_.find(window);
+    if (found == windows_.end()) return;
+    WindowState& state = found->second;
+    if (clientRect.Width() != state.ClientRect.Width() ||
+        clientRect.Height() != state.ClientRect.Height()) {
+        state.Screen = Bitmap(clientRect.Width(), clientRect.Height());
+    }
+    state.ClientRect = clientRect;
+}
+
+void HeadlessBackend::SetTitle(WindowId window, const std::string& title) {
+    const auto found = windows_.find(window);
+    if (found != windows_.end()) found->second.Title = title;
+}
+
+void HeadlessBackend::RaiseWindow(WindowId window) {
+    const auto found = windows_.find(window);
+    if (found != windows_.end()) found->second.RaisedAt = ++raiseCounter_;
+}
+
+void HeadlessBackend::Present(WindowId window, const Bitmap& backBuffer, Rect area) {
+    const auto found = windows_.find(window);
+    if (found == windows_.end()) return;
+    WindowState& state = found->second;
+    const Rect copied = IntersectRect(area, backBuffer.Bounds());
+    Canvas screen(state.Screen);
+    screen.CopyRect(copied.Left, copied.Top, copied.Width(), copied.Height(), backBuffer,
+                    copied.Left, copied.Top);
+    ++state.PresentCount;
+}
+
+std::optional<BackendEvent> HeadlessBackend::WaitEvent(std::optional<std::uint64_t> deadlineMs) {
+    if (!events_.empty()) {
+        BackendEvent event = std::move(events_.front());
+        events_.pop_front();
+        return event;
+    }
+    if (deadlineMs && *deadlineMs > now_) now_ = *deadlineMs;
+    return std::nullopt;
+}
+
+void HeadlessBackend::Inject(BackendEvent event) { events_.push_back(std::move(event)); }
+
+void HeadlessBackend::MovePointer(WindowId window, std::int32_t x, std::int32_t y) {
+    BackendEvent event;
+    event.EventType = BackendEvent::Type::PointerMove;
+    event.Window = window;
+    event.X = x;
+    event.Y = y;
+    Inject(std::move(event));
+}
+
+void HeadlessBackend::PressButton(WindowId window, std::int32_t x, std::int32_t y,
+                                  std::int32_t button) {
+    BackendEvent event;
+    event.EventType = BackendEvent::Type::ButtonDown;
+    event.Window = window;
+    event.X = x;
+    event.Y = y;
+    event.Button = button;
+    Inject(std::move(event));
+}
+
+void HeadlessBackend::ReleaseButton(WindowId window, std::int32_t x, std::int32_t y,
+                                    std::int32_t button) {
+    BackendEvent event;
+    event.EventType = BackendEvent::Type::ButtonUp;
+    event.Window = window;
+    event.X = x;
+    event.Y = y;
+    event.Button = button;
+    Inject(std::move(event));
+}
+
+void HeadlessBackend::PointerLeavesWindow(WindowId window) {
+    BackendEvent event;
+    event.EventType = BackendEvent::Type::PointerLeft;
+    event.Window = window;
+    Inject(std::move(event));
+}
+
+void HeadlessBackend::KeyDown(WindowId window, std::uint32_t key, bool repeat) {
+    BackendEvent event;
+    event.EventType = BackendEvent::Type::KeyDown;
+    event.Window = window;
+    event.Key = key;
+    event.Repeat = repeat;
+    Inject(std::move(event));
+}
+
+void HeadlessBackend::KeyUp(WindowId window, std::uint32_t key) {
+    BackendEvent event;
+    event.EventType = BackendEvent::Type::KeyUp;
+    event.Window = window;
+    event.Key = key;
+    Inject(std::move(event));
+}
+
+void HeadlessBackend::TypeText(WindowId window, const std::string& utf8) {
+    BackendEvent event;
+    event.EventType = BackendEvent::Type::Text;
+    event.Window = window;
+    event.Text = utf8;
+    Inject(std::move(event));
+}
+
+void HeadlessBackend::RequestClose(WindowId window) {
+    BackendEvent event;
+    event.EventType = BackendEvent::Type::CloseRequest;
+    event.Window = window;
+    Inject(std::move(event));
+}
+
+void HeadlessBackend::EndSession() {
+    BackendEvent event;
+    event.EventType = BackendEvent::Type::SessionEnd;
+    Inject(std::move(event));
+}
+
+const HeadlessBackend::WindowState* HeadlessBackend::Window(WindowId window) const {
+    const auto found = windows_.find(window);
+    return found == windows_.end() ? nullptr : &found->second;
+}
+
+bool HeadlessBackend::SavePng(WindowId window, const std::string& path) const {
+    const WindowState* state = Window(window);
+    return state != nullptr && WritePng(state->Screen, path);
+}
+
+WindowId HeadlessBackend::FrontWindow() const {
+    WindowId front = 0;
+    std::uint64_t raisedAt = 0;
+    for (const auto& [id, state] : windows_) {
+        if (state.Visible && state.RaisedAt >= raisedAt) {
+            front = id;
+            raisedAt = state.RaisedAt;
+        }
+    }
+    return front;
+}
+
+}  // namespace host

@@ -1,0 +1,76 @@
+#include "host/ui/application.h"
+
+#include <algorithm>
+
+#include "host/ui/application_state.h"
+#include "host/ui/placeholder_dialogs.h"
+#include "host/ui/window_api.h"
+
+namespace host {
+namespace {
+
+Application* current = nullptr;
+
+}  // namespace
+
+Application::Application(Backend& backend, std::string caption)
+    : caption_(std::move(caption)),
+      backend_(&backend),
+      state_(std::make_unique<ApplicationState>(backend)) {
+    current = this;
+}
+
+// Every form is destroyed with its controls (messages and extensions included) before any
+// memory goes, and the dialogs last.
+Application::~Application() {
+    const std::vector<Form*> forms = formList_;
+    for (auto form = forms.rbegin(); form != forms.rend(); ++form) (*form)->Destroy();
+    state_->DispatchDepth = 0;
+    FreeDestroyed();
+    dialogs_.reset();
+    if (current == this) current = nullptr;
+}
+
+Application* Application::Current() { return current; }
+
+ApplicationState* CurrentState() { return current != nullptr ? current->state_.get() : nullptr; }
+
+Form& Application::NewForm(std::string_view caption) {
+    std::unique_ptr<Form> form(new Form(*this, caption));
+    Form& made = *form;
+    forms_.push_back(std::move(form));
+    formList_.push_back(&made);
+    if (mainForm_ == 0) mainForm_ = made.GetHandle();
+    return made;
+}
+
+Form* Application::MainForm() const {
+    return static_cast<Form*>(ControlFromHandle(mainForm_));
+}
+
+std::unique_ptr<Control> Application::ReleaseForm(Form& form) {
+    const auto mine = std::find_if(forms_.begin(), forms_.end(),
+                                   [&form](const auto& f) { return f.get() == &form; });
+    if (mine == forms_.end()) return nullptr;
+    std::unique_ptr<Control> owned = std::move(*mine);
+    forms_.erase(mine);
+    std::erase(formList_, &form);
+    backend_->DestroyWindow(form.Window());
+    if (form.GetHandle() == mainForm_) Quit();
+    return owned;
+}
+
+void Application::Quit() { terminated_ = true; }
+
+std::optional<std::uint64_t> Application::NextTimerDeadline() const {
+    return state_->Timers.NextDeadline();
+}
+
+Dialogs& Application::GetDialogs() {
+    if (!dialogs_) dialogs_ = std::make_unique<PlaceholderDialogs>();
+    return *dialogs_;
+}
+
+void Application::SetDialogs(std::unique_ptr<Dialogs> dialogs) { dialogs_ = std::move(dialogs); }
+
+}  // namespace host

@@ -1,0 +1,111 @@
+#include "host/ui/application.h"
+#include "host/ui/application_state.h"
+#include "host/ui/paint_scheduler.h"
+#include "host/ui/window_api.h"
+
+namespace host {
+
+void Application::Run() {
+    if (Form* main = MainForm()) main->Show();
+    RunLoop([] { return true; });
+}
+
+void Application::RunNested(const std::function<bool()>& keepRunning) { RunLoop(keepRunning); }
+
+void Application::ProcessPending() {
+    while (ServeOnce(true)) {
+    }
+}
+
+// Input is taken one event per wait, each followed by whatever it made ready; the wait is the
+// only place the loop blocks, until the next event or the next timer deadline.
+void Application::RunLoop(const std::function<bool()>& keepRunning) {
+    const auto running = [&] { return !terminated_ && keepRunning(); };
+    while (running()) {
+        while (running() && ServeOnce(false)) {
+        }
+        if (!running()) break;
+        const std::optional<std::uint64_t> deadline = NextTimerDeadline();
+        const std::optional<BackendEvent> event = backend_->WaitEvent(deadline);
+        if (event) {
+            HandleEvent(*event);
+        } else if (!deadline) {
+            break;  // the backend has nothing that could ever come (see the top of the header)
+        }
+    }
+}
+
+bool Application::ServeOnce(bool readInput) {
+    FreeDestroyed();
+    bool did = DeliverPosted();
+    if (readInput) {
+        while (const std::optional<BackendEvent> event = backend_->WaitEvent(backend_->NowMs())) {
+            HandleEvent(*event);
+            did = true;
+        }
+    }
+    did = PaintScheduler::PaintAll(*this) || did;
+    did = state_->Timers.QueueDueTicks(backend_->NowMs(), state_->Queue) || did;
+    return did;
+}
+
+// What is queued when the pass starts is served in it; what its handlers post waits for the
+// next pass, after the paints.
+bool Application::DeliverPosted() {
+    std::size_t count = state_->Queue.Size();
+    const bool any = count > 0;
+    while (count-- > 0) {
+        const std::optional<QueuedMessage> queued = state_->Queue.Pop();
+        if (!queued) break;
+        Message message = queued->Posted;
+        if (queued->TimerGeneration != 0 &&
+            !state_->Timers.TakeTick(message.Window, message.WParam, queued->TimerGeneration)) {
+            continue;
+        }
+        if (Control* target = ControlFromHandle(message.Window)) target->Dispatch(message);
+    }
+    return any;
+}
+
+void Application::FreeDestroyed() {
+    if (state_->DispatchDepth > 0) return;
+    while (!state_->Graveyard.empty()) {
+        std::vector<std::unique_ptr<Control>> dead;
+        dead.swap(state_->Graveyard);
+    }
+}
+
+void Application::HandleEvent(const BackendEvent& event) {
+    if (event.EventType == BackendEvent::Type::SessionEnd) {
+        Quit();
+        return;
+    }
+    Form* form = nullptr;
+    for (Form* f : formList_) {
+        if (f->Window() == event.Window) form = f;
+    }
+    if (form == nullptr) return;
+    switch (event.EventType) {
+        case BackendEvent::Type::CloseRequest:
+            SendMessage(form->GetHandle(), WM_CLOSE, 0, 0);
+            break;
+        case BackendEvent::Type::Exposed:
+            backend_->Present(form->Window(), form->BackBuffer(), form->BackBuffer().Bounds());
+            break;
+        case BackendEvent::Type::Moved:
+            form->SetBoundsDirect(OffsetRect(form->Bounds(), event.X - form->Left(),
+                                             event.Y - form->Top()));
+            break;
+        case BackendEvent::Type::FocusGained:
+            form->FocusFirstIfNone();
+            break;
+        case BackendEvent::Type::FocusLost:
+            state_->Keys.Clear();  // keys released elsewhere would otherwise stay down
+            break;
+        default:
+            state_->Input.Route(*this, *form, event);
+            break;
+    }
+}
+
+}  // namespace host

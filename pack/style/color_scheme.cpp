@@ -58,6 +58,8 @@ void SetHotEndColor(TzColorScheme& scheme, host::Color value) {
 }
 
 void MarkOwnerDirty(const TzColorScheme& scheme) {
+    // The style's schemes have no owner; they never need the window layer.
+    if (scheme.Owner == 0) return;
     host::Control* owner = host::ControlFromHandle(scheme.Owner);
     if (owner == nullptr) return;
     if (TzControlData* data = GetControlData(*owner)) data->Dirty = 1;

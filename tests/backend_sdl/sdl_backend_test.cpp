@@ -1,0 +1,196 @@
+// The SDL backend on SDL's in-memory display: the display check, several windows with their own
+// pictures, pictures restored after a resize, events of windows that are gone, the clipboard.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "host/backend/sdl/sdl_backend.h"
+#include "tests/backend_sdl/surface_read_support.h"
+
+namespace host {
+namespace {
+
+using host_test::KeptColor;
+using host_test::SurfaceColor;
+
+// Sets the display variables for one test and puts the old values back after it.
+class DisplayEnvironment : public ::testing::Test {
+protected:
+    ~DisplayEnvironment() override {
+        for (const auto& [name, value] : saved_) {
+            if (value) {
+                setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                unsetenv(name.c_str());
+            }
+        }
+    }
+
+    void Set(const std::string& name, const char* value) {
+        if (!saved_.contains(name)) {
+            const char* old = std::getenv(name.c_str());
+            saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+        }
+        if (value) {
+            setenv(name.c_str(), value, 1);
+        } else {
+            unsetenv(name.c_str());
+        }
+    }
+
+private:
+    std::map<std::string, std::optional<std::string>> saved_;
+};
+
+TEST_F(DisplayEnvironment, SaysPlainlyThatNoDisplayIsSet) {
+    Set("DISPLAY", nullptr);
+    Set("WAYLAND_DISPLAY", nullptr);
+    Set("SDL_VIDEODRIVER", nullptr);
+    std::string error;
+    EXPECT_EQ(SdlBackend::Create(&error), nullptr);
+    EXPECT_EQ(error, "no graphical display is available (DISPLAY is not set)");
+}
+
+// SDL would quietly fall back to its in-memory display; nobody would see the windows.
+TEST_F(DisplayEnvironment, RefusesADisplayThatCannotBeReached) {
+    Set("DISPLAY", ":4731");
+    Set("WAYLAND_DISPLAY", nullptr);
+    Set("SDL_VIDEODRIVER", nullptr);
+    std::string error;
+    EXPECT_EQ(SdlBackend::Create(&error), nullptr);
+    EXPECT_EQ(error.rfind("no graphical display is available (", 0), 0u) << error;
+}
+
+class SdlBackendOnDummyDisplay : public DisplayEnvironment {
+protected:
+    void SetUp() override {
+        Set("SDL_VIDEODRIVER", "dummy");
+        std::string error;
+        backend_ = SdlBackend::Create(&error);
+        ASSERT_NE(backend_, nullptr) << error;
+    }
+
+    SDL_Surface& SurfaceOf(WindowId window) {
+        return *SDL_GetWindowSurface(backend_->Window(window)->Native());
+    }
+
+    // Drains SDL's queue; what the backend hands on to the host.
+    std::vector<BackendEvent> Drain() {
+        std::vector<BackendEvent> events;
+        while (std::optional<BackendEvent> event = backend_->WaitEvent(backend_->NowMs())) {
+            events.push_back(*event);
+        }
+        return events;
+    }
+
+    std::unique_ptr<SdlBackend> backend_;
+};
+
+Bitmap Filled(std::int32_t width, std::int32_t height, Color color) {
+    Bitmap bitmap(width, height);
+    bitmap.Fill(color);
+    return bitmap;
+}
+
+void ExpectShows(SDL_Surface& surface, Rect area, Color color) {
+    for (std::int32_t y = area.Top; y < area.Bottom; ++y) {
+        for (std::int32_t x = area.Left; x < area.Right; ++x) {
+            ASSERT_EQ(SurfaceColor(surface, x, y), KeptColor(*surface.format, color))
+                << x << "," << y;
+        }
+    }
+}
+
+TEST_F(SdlBackendOnDummyDisplay, KeepsEachWindowsOwnPicture) {
+    const WindowId first = backend_->CreateWindow("first", Rect{10, 10, 18, 16});
+    const WindowId second = backend_->CreateWindow("second", Rect{40, 10, 46, 14});
+    ASSERT_NE(first, 0u);
+    ASSERT_NE(second, 0u);
+    ASSERT_NE(first, second);
+
+    backend_->Present(first, Filled(8, 6, 0x000000FF), Rect{0, 0, 8, 6});
+    backend_->Present(second, Filled(6, 4, 0x00FF0000), Rect{0, 0, 6, 4});
+    // Only the asked part of a new frame reaches the screen and the kept picture.
+    backend_->Present(first, Filled(8, 6, 0x0000FF00), Rect{2, 1, 5, 3});
+
+    ExpectShows(SurfaceOf(first), Rect{2, 1, 5, 3}, 0x0000FF00);
+    ExpectShows(SurfaceOf(first), Rect{0, 3, 8, 6}, 0x000000FF);
+    ExpectShows(SurfaceOf(second), Rect{0, 0, 6, 4}, 0x00FF0000);
+    Bitmap expected = Filled(8, 6, 0x000000FF);
+    for (std::int32_t y = 1; y < 3; ++y) {
+        for (std::int32_t x = 2; x < 5; ++x) expected.SetPixel(x, y, 0x0000FF00);
+    }
+    EXPECT_EQ(backend_->Window(first)->Picture(), expected);
+}
+
+TEST_F(SdlBackendOnDummyDisplay, ShowsTheKeptPictureOnTheNewSurfaceAfterAResize) {
+    const WindowId window = backend_->CreateWindow("resized", Rect{0, 0, 8, 6});
+    backend_->Present(window, Filled(8, 6, 0x00336699), Rect{0, 0, 8, 6});
+    backend_->MoveWindow(window, Rect{5, 5, 25, 20});
+
+    EXPECT_TRUE(Drain().empty()) << "the size change is the backend's own business";
+    SDL_Surface& surface = SurfaceOf(window);
+    ASSERT_EQ(surface.w, 20);
+    ASSERT_EQ(surface.h, 15);
+    ExpectShows(surface, Rect{0, 0, 8, 6}, 0x00336699);
+
+    // A frame of the new size replaces the picture whole, even when only a part was asked.
+    backend_->Present(window, Filled(20, 15, 0x00112233), Rect{0, 0, 1, 1});
+    ExpectShows(SurfaceOf(window), Rect{0, 0, 20, 15}, 0x00112233);
+}
+
+TEST_F(SdlBackendOnDummyDisplay, MakesWindowsOfAtLeastOnePixel) {
+    const WindowId window = backend_->CreateWindow("degenerate", Rect{0, 0, -5, 0});
+    ASSERT_NE(window, 0u);
+    backend_->Present(window, Filled(3, 3, 0x00FFFFFF), Rect{-10, -10, 10, 10});
+    EXPECT_EQ(SurfaceOf(window).w, 1);
+    ExpectShows(SurfaceOf(window), Rect{0, 0, 1, 1}, 0x00FFFFFF);
+}
+
+TEST_F(SdlBackendOnDummyDisplay, HandsOnEventsOfLiveWindowsOnly) {
+    const WindowId live = backend_->CreateWindow("live", Rect{0, 0, 8, 6});
+    const WindowId gone = backend_->CreateWindow("gone", Rect{0, 0, 8, 6});
+    Drain();
+    for (const WindowId window : {gone, live}) {
+        SDL_Event motion{};
+        motion.type = SDL_MOUSEMOTION;
+        motion.motion.windowID = window;
+        motion.motion.x = 3;
+        motion.motion.y = 4;
+        SDL_PushEvent(&motion);
+    }
+    backend_->DestroyWindow(gone);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+
+    const std::vector<BackendEvent> events = Drain();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].EventType, BackendEvent::Type::PointerMove);
+    EXPECT_EQ(events[0].Window, live);
+    EXPECT_EQ(events[0].X, 3);
+    EXPECT_EQ(events[1].EventType, BackendEvent::Type::SessionEnd);
+    // Calls naming the destroyed window do nothing.
+    backend_->ShowWindow(gone, true);
+    backend_->Present(gone, Filled(8, 6, 0), Rect{0, 0, 8, 6});
+    EXPECT_EQ(backend_->Window(gone), nullptr);
+}
+
+TEST_F(SdlBackendOnDummyDisplay, ReturnsNothingWhenTheDeadlineHasPassed) {
+    Drain();
+    EXPECT_FALSE(backend_->WaitEvent(backend_->NowMs()));
+    EXPECT_FALSE(backend_->WaitEvent(0));
+}
+
+TEST_F(SdlBackendOnDummyDisplay, RoundTripsUtf8ThroughTheClipboard) {
+    backend_->SetClipboardText("caf\xC3\xA9 \xE2\x82\xAC");
+    EXPECT_EQ(backend_->ClipboardText(), "caf\xC3\xA9 \xE2\x82\xAC");
+}
+
+}  // namespace
+}  // namespace host

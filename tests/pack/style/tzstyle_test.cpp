@@ -1,0 +1,134 @@
+// The tzstyle tool, run as a process on files in a fresh folder.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "pack/style/style.h"
+#include "pack/style/style_file.h"
+#include "tests/pack/style/temp_folder.h"
+
+namespace {
+
+struct ToolRun {
+    int ExitCode;
+    std::string Out;
+    std::string Err;
+};
+
+class TzstyleTest : public ::testing::Test {
+  protected:
+    // Runs tzstyle with arguments (a shell word list); stdout and stderr are kept apart.
+    ToolRun Tzstyle(const std::string& arguments) {
+        const std::string out = folder.File("stdout");
+        const std::string err = folder.File("stderr");
+        const std::string command =
+            std::string(TZSTYLE_PATH) + " " + arguments + " >" + out + " 2>" + err;
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, TempFolder::Read(out),
+                TempFolder::Read(err)};
+    }
+
+    TempFolder folder;
+    const std::string file = folder.File("look.tzs");
+};
+
+TEST_F(TzstyleTest, NewWritesTheDefaultStyle) {
+    const ToolRun run = Tzstyle("new " + file);
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(TempFolder::Read(file), StyleToText(*NewTzStyle()));
+}
+
+TEST_F(TzstyleTest, ShowPrintsEveryFieldInFileOrder) {
+    auto style = NewTzStyle();
+    style->Font.Height = -11;
+    style->AnimSpeed = 3;
+    style->Font.Face = "Say \"hi\"";
+    SetHotEndColor(*style->ControlScheme, 0x80000099);
+    ASSERT_TRUE(SaveLoadStyle(*style, file, true));
+    const ToolRun run = Tzstyle("show " + file);
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out,
+              "NormalStartColor 00FFFFFF rgb(255, 255, 255)\n"
+              "NormalEndColor 00D1BEAF rgb(175, 190, 209)\n"
+              "HotStartColor 00FFFFFF rgb(255, 255, 255)\n"
+              "HotEndColor 80000099 system colour 153\n"
+              "DownStartColor 00C6CFD6 rgb(214, 207, 198)\n"
+              "DownEndColor 00EBF3F7 rgb(247, 243, 235)\n"
+              "HotTextColor 00FF0000 rgb(0, 0, 255)\n"
+              "BorderColor 00808080 rgb(128, 128, 128)\n"
+              "ShadowColor 00FFFFFF rgb(255, 255, 255)\n"
+              "ShowFocusRect 1\n"
+              "HotTrack 0\n"
+              "PressInset 1\n"
+              "TextShadow 1\n"
+              "MarkColor 00008000 rgb(0, 128, 0)\n"
+              "AnimSpeed 3\n"
+              "PanelFrameColor 00808080 rgb(128, 128, 128)\n"
+              "PanelOuterColor 8000000F COLOR_BTNFACE\n"
+              "FontCharSet 1\n"
+              "FontColor 80000008 COLOR_WINDOWTEXT\n"
+              "FontHeight -11\n"
+              "FontFace \"Say \\\"hi\\\"\"\n");
+}
+
+TEST_F(TzstyleTest, SetChangesTheNamedFieldsAndSaves) {
+    ASSERT_EQ(Tzstyle("new " + file).ExitCode, 0);
+    const ToolRun run = Tzstyle("set " + file +
+                            " BorderColor=COLOR_BTNSHADOW MarkColor=1,2,3 HotEndColor=0xabcdef"
+                            " ShadowColor=\\$00000010 HotTrack=1 AnimSpeed=2 FontHeight=-13"
+                            " 'FontFace=DejaVu Sans'");
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    auto style = NewTzStyle();
+    ASSERT_TRUE(SaveLoadStyle(*style, file, false));
+    EXPECT_EQ(style->ControlScheme->BorderColor, 0x80000010u);
+    EXPECT_EQ(style->MarkColor, 0x00030201u);
+    EXPECT_EQ(style->ControlScheme->HotEndColor, 0x00ABCDEFu);
+    EXPECT_EQ(style->ControlScheme->ShadowColor, 0x00000010u);
+    EXPECT_EQ(style->HotTrack, 1);
+    EXPECT_EQ(style->AnimSpeed, 2);
+    EXPECT_EQ(style->Font.Height, -13);
+    EXPECT_EQ(style->Font.Face, "DejaVu Sans");
+}
+
+TEST_F(TzstyleTest, ErrorsAreReportedAndLeaveTheFileAsItWas) {
+    ASSERT_EQ(Tzstyle("new " + file).ExitCode, 0);
+    const std::string before = TempFolder::Read(file);
+    const char* badAssignments[] = {
+        "Colour=00FFFFFF",        // unknown name
+        "HotTrack=2",             // a flag is 0 or 1
+        "AnimSpeed=256",          // a byte
+        "FontHeight=-",           // not a number
+        "FontHeight=4294967296",  // beyond 32 bits
+        "MarkColor=123456789",    // nine hex digits
+        "MarkColor=1,2",          // two parts
+        "MarkColor=COLOR_NONE",   // no such system colour
+        "BorderColor",            // no value
+        "FontFace="
+        "123456789012345678901234567890123",  // 33 characters
+    };
+    for (const char* assignment : badAssignments) {
+        SCOPED_TRACE(assignment);
+        // A valid change first: nothing of it may be saved either.
+        const ToolRun run = Tzstyle("set " + file + " HotTrack=1 '" + assignment + "'");
+        EXPECT_NE(run.ExitCode, 0);
+        EXPECT_NE(run.Err, "");
+        EXPECT_EQ(TempFolder::Read(file), before);
+    }
+}
+
+TEST_F(TzstyleTest, AMissingFileOrBadCommandIsAnError) {
+    for (const std::string& arguments :
+         {"show " + file, "set " + file + " HotTrack=1", std::string("show"), "frobnicate " + file,
+          "new " + folder.File("no/such/folder.tzs")}) {
+        SCOPED_TRACE(arguments);
+        const ToolRun run = Tzstyle(arguments);
+        EXPECT_NE(run.ExitCode, 0);
+        EXPECT_NE(run.Err, "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+}  // namespace

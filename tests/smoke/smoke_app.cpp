@@ -1,0 +1,84 @@
+// The program the smoke test drives on a real X server: one form titled "Zova smoke" with one
+// box. A click on the box turns it from red to blue and back; every character typed lengthens a
+// black bar along its bottom by 10 pixels. With no display it prints why and exits with 1.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "host/backend/sdl/sdl_backend.h"
+#include "host/ui/application.h"
+#include "host/ui/form.h"
+#include "host/ui/paint.h"
+
+namespace {
+
+constexpr host::Color kRed = 0x000000FF;
+constexpr host::Color kBlue = 0x00FF0000;
+constexpr host::Color kBlack = 0x00000000;
+constexpr std::int32_t kBarStep = 10;
+constexpr std::int32_t kBarHeight = 20;
+
+struct BoxState {
+    bool Blue = false;
+    std::int32_t Characters = 0;
+};
+
+void PaintBox(host::Control& box, const BoxState& state) {
+    const std::uint32_t dc = host::BeginPaint(box);
+    if (host::Canvas* canvas = host::CanvasFromDC(dc)) {
+        const host::Rect client = box.ClientRect();
+        canvas->FillRect(client, state.Blue ? kBlue : kRed);
+        const std::int32_t bar = std::min(state.Characters * kBarStep, client.Width());
+        canvas->FillRect(host::Rect{0, client.Bottom - kBarHeight, bar, client.Bottom}, kBlack);
+    }
+    host::EndPaint(box, dc);
+}
+
+host::Control& BuildBox(host::Form& form, BoxState& state) {
+    host::Control& box = host::NewControl(form, "SmokeBox",
+                                          host::WS_CHILD | host::WS_VISIBLE | host::WS_TABSTOP);
+    box.SetBounds(host::Rect{20, 20, 300, 180});
+    box.SetTakesChars(true);
+    box.OnClick = [&state](host::Control& control) {
+        state.Blue = !state.Blue;
+        control.Invalidate(false);
+    };
+    box.AddHandler([&state](host::Control& control, host::Message& message,
+                            host::LResult& result) {
+        switch (message.Msg) {
+            case host::WM_CHAR:
+                ++state.Characters;
+                control.Invalidate(false);
+                result = 0;
+                return true;
+            case host::WM_PAINT:
+                PaintBox(control, state);
+                result = 0;
+                return true;
+            default: return false;
+        }
+    });
+    return box;
+}
+
+}  // namespace
+
+int main() {
+    std::string error;
+    std::unique_ptr<host::SdlBackend> backend = host::SdlBackend::Create(&error);
+    if (!backend) {
+        std::fprintf(stderr, "smoke_app: %s\n", error.c_str());
+        return 1;
+    }
+    host::Application app(*backend, "Zova smoke");
+    host::Form& form = app.NewForm("Zova smoke");
+    form.SetScreenPosition(100, 80);
+    form.SetClientSize(320, 200);
+    BoxState state;
+    host::Control& box = BuildBox(form, state);
+    // Focus goes only to a control that can be seen, so the form is shown first.
+    form.Show();
+    box.SetFocus();
+    app.Run();
+    return 0;
+}

@@ -1,0 +1,286 @@
+// Shows, creates and edits style files (.tzs) from the command line.
+//
+//   tzstyle show FILE                 every field on its own line, in file order
+//   tzstyle new FILE                  writes the default style
+//   tzstyle set FILE Name=value ...   changes fields and saves
+//
+// Values for set: colours as hex (up to 8 digits, optionally after "$" or "0x"), as
+// red,green,blue in decimal, or as a system colour's name (COLOR_BTNFACE); flags 0 or 1;
+// AnimSpeed and FontCharSet 0 to 255; FontHeight a signed number; FontFace any text of at most
+// 32 characters. A missing file, an unknown name or a bad value is reported on stderr with a
+// non-zero exit, and the file is left as it was.
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/gfx/font.h"
+#include "host/gfx/system_colors.h"
+#include "pack/style/style.h"
+#include "pack/style/style_file.h"
+#include "pack/style/style_file_fields.h"
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+struct SystemColorName {
+    int Index;
+    std::string_view Name;
+};
+
+constexpr std::array<SystemColorName, 17> kSystemColorNames = {{
+    {host::COLOR_BACKGROUND, "COLOR_BACKGROUND"},
+    {host::COLOR_MENU, "COLOR_MENU"},
+    {host::COLOR_WINDOW, "COLOR_WINDOW"},
+    {host::COLOR_WINDOWFRAME, "COLOR_WINDOWFRAME"},
+    {host::COLOR_MENUTEXT, "COLOR_MENUTEXT"},
+    {host::COLOR_WINDOWTEXT, "COLOR_WINDOWTEXT"},
+    {host::COLOR_HIGHLIGHT, "COLOR_HIGHLIGHT"},
+    {host::COLOR_HIGHLIGHTTEXT, "COLOR_HIGHLIGHTTEXT"},
+    {host::COLOR_BTNFACE, "COLOR_BTNFACE"},
+    {host::COLOR_BTNSHADOW, "COLOR_BTNSHADOW"},
+    {host::COLOR_GRAYTEXT, "COLOR_GRAYTEXT"},
+    {host::COLOR_BTNTEXT, "COLOR_BTNTEXT"},
+    {host::COLOR_BTNHIGHLIGHT, "COLOR_BTNHIGHLIGHT"},
+    {host::COLOR_3DDKSHADOW, "COLOR_3DDKSHADOW"},
+    {host::COLOR_3DLIGHT, "COLOR_3DLIGHT"},
+    {host::COLOR_INFOTEXT, "COLOR_INFOTEXT"},
+    {host::COLOR_INFOBK, "COLOR_INFOBK"},
+}};
+
+void Fail(const std::string& message) {
+    std::fprintf(stderr, "tzstyle: %s\n", message.c_str());
+}
+
+// "rgb(r, g, b)" for an RGB colour, the name (or "system colour N") for a system colour.
+std::string ReadableColor(host::Color color) {
+    if (!host::IsSystemColor(color)) {
+        return "rgb(" + std::to_string(host::RedOf(color)) + ", " +
+               std::to_string(host::GreenOf(color)) + ", " + std::to_string(host::BlueOf(color)) +
+               ")";
+    }
+    const auto index = static_cast<int>(color & ~host::kSystemColorFlag);
+    for (const SystemColorName& entry : kSystemColorNames) {
+        if (entry.Index == index) return std::string(entry.Name);
+    }
+    return "system colour " + std::to_string(index);
+}
+
+// The face name in double quotes, with quotes, backslashes and control characters escaped so
+// that the line stays one line.
+std::string QuotedText(std::string_view text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (c == '\n') {
+            quoted += "\\n";
+        } else if (c == '\r') {
+            quoted += "\\r";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            static constexpr char kDigits[] = "0123456789ABCDEF";
+            quoted += "\\x";
+            quoted += kDigits[byte >> 4];
+            quoted += kDigits[byte & 0xF];
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
+std::string ShownValue(const TzStyle& style, const TzStyleField& field) {
+    switch (field.Encoding) {
+        case TzStyleEncoding::Color: {
+            const std::uint32_t value = field.Get(style);
+            return FormatHexField(value) + " " + ReadableColor(value);
+        }
+        case TzStyleEncoding::Flag:
+            return field.Get(style) != 0 ? "1" : "0";
+        case TzStyleEncoding::Byte:
+            return std::to_string(field.Get(style));
+        case TzStyleEncoding::Signed:
+            return std::to_string(static_cast<std::int32_t>(field.Get(style)));
+        case TzStyleEncoding::Face:
+            return QuotedText(style.Font.Face);
+    }
+    return {};
+}
+
+template <class T>
+std::optional<T> ParseNumber(std::string_view text, int base = 10) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value, base);
+    if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
+    return value;
+}
+
+// "r,g,b" with each part 0 to 255.
+std::optional<host::Color> ParseRgb(std::string_view text) {
+    std::array<std::uint8_t, 3> parts{};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::size_t comma = i + 1 < parts.size() ? text.find(',') : text.size();
+        if (comma == std::string_view::npos) return std::nullopt;
+        const auto part = ParseNumber<std::uint8_t>(text.substr(0, comma));
+        if (!part) return std::nullopt;
+        parts[i] = *part;
+        text.remove_prefix(std::min(comma + 1, text.size()));
+    }
+    return host::MakeRgb(parts[0], parts[1], parts[2]);
+}
+
+std::optional<host::Color> ParseColor(std::string_view text) {
+    for (const SystemColorName& entry : kSystemColorNames) {
+        if (entry.Name == text) return host::SystemColor(entry.Index);
+    }
+    if (text.find(',') != std::string_view::npos) return ParseRgb(text);
+    if (text.starts_with("0x") || text.starts_with("0X")) {
+        text.remove_prefix(2);
+    } else if (text.starts_with("$")) {
+        text.remove_prefix(1);
+    }
+    if (text.size() > kHexFieldWidth) return std::nullopt;
+    return ParseNumber<std::uint32_t>(text, 16);
+}
+
+std::optional<std::uint32_t> ParseValue(const TzStyleField& field, std::string_view text) {
+    switch (field.Encoding) {
+        case TzStyleEncoding::Color:
+            return ParseColor(text);
+        case TzStyleEncoding::Flag:
+            if (text == "0" || text == "1") return text == "1" ? 1 : 0;
+            return std::nullopt;
+        case TzStyleEncoding::Byte:
+            return ParseNumber<std::uint8_t>(text);
+        case TzStyleEncoding::Signed:
+            if (const auto value = ParseNumber<std::int32_t>(text)) {
+                return static_cast<std::uint32_t>(*value);
+            }
+            return std::nullopt;
+        case TzStyleEncoding::Face:
+            break;
+    }
+    return std::nullopt;
+}
+
+const TzStyleField* FindField(std::string_view name) {
+    for (const TzStyleField& field : StyleFileFields()) {
+        if (field.Name == name) return &field;
+    }
+    return nullptr;
+}
+
+std::string FieldNames() {
+    std::string names;
+    for (const TzStyleField& field : StyleFileFields()) {
+        names += names.empty() ? "" : ", ";
+        names += field.Name;
+    }
+    return names;
+}
+
+// Applies one "Name=value" to the style; false (with a message) when it cannot.
+bool Assign(TzStyle& style, std::string_view assignment) {
+    const std::size_t equals = assignment.find('=');
+    if (equals == std::string_view::npos) {
+        Fail("expected Name=value, got '" + std::string(assignment) + "'");
+        return false;
+    }
+    const std::string_view name = assignment.substr(0, equals);
+    const std::string_view text = assignment.substr(equals + 1);
+    const TzStyleField* field = FindField(name);
+    if (field == nullptr) {
+        Fail("unknown field '" + std::string(name) + "' (fields: " + FieldNames() + ")");
+        return false;
+    }
+    if (field->Encoding == TzStyleEncoding::Face) {
+        if (text.size() > host::Font::kFaceNameCapacity) {
+            Fail("FontFace holds at most " + std::to_string(host::Font::kFaceNameCapacity) +
+                 " characters");
+            return false;
+        }
+        style.Font.Face = std::string(text);
+        return true;
+    }
+    const std::optional<std::uint32_t> value = ParseValue(*field, text);
+    if (!value) {
+        Fail("bad value '" + std::string(text) + "' for " + std::string(name));
+        return false;
+    }
+    field->Set(style, *value);
+    return true;
+}
+
+bool Load(TzStyle& style, const std::string& fileName) {
+    if (SaveLoadStyle(style, fileName, false)) return true;
+    std::error_code error;
+    if (!std::filesystem::exists(fileName, error)) {
+        Fail("no such file: '" + fileName + "'");
+    } else {
+        Fail("'" + fileName + "' is not a style file (not a readable regular file of at most " +
+             std::to_string(kMaxStyleFileBytes) + " bytes)");
+    }
+    return false;
+}
+
+bool Save(TzStyle& style, const std::string& fileName) {
+    if (SaveLoadStyle(style, fileName, true)) return true;
+    Fail("cannot write style file '" + fileName + "'");
+    return false;
+}
+
+int Show(const std::string& fileName) {
+    auto style = NewTzStyle();
+    if (!Load(*style, fileName)) return kExitFailure;
+    for (const TzStyleField& field : StyleFileFields()) {
+        std::printf("%.*s %s\n", static_cast<int>(field.Name.size()), field.Name.data(),
+                    ShownValue(*style, field).c_str());
+    }
+    return kExitOk;
+}
+
+int New(const std::string& fileName) {
+    auto style = NewTzStyle();
+    return Save(*style, fileName) ? kExitOk : kExitFailure;
+}
+
+int Set(const std::string& fileName, const std::vector<std::string_view>& assignments) {
+    auto style = NewTzStyle();
+    if (!Load(*style, fileName)) return kExitFailure;
+    for (std::string_view assignment : assignments) {
+        if (!Assign(*style, assignment)) return kExitFailure;
+    }
+    return Save(*style, fileName) ? kExitOk : kExitFailure;
+}
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: tzstyle show FILE\n"
+                 "       tzstyle new FILE\n"
+                 "       tzstyle set FILE Name=value ...\n");
+    return kExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (args.size() < 2) return Usage();
+    const std::string fileName(args[1]);
+    if (args[0] == "show" && args.size() == 2) return Show(fileName);
+    if (args[0] == "new" && args.size() == 2) return New(fileName);
+    if (args[0] == "set" && args.size() > 2) return Set(fileName, {args.begin() + 2, args.end()});
+    return Usage();
+}

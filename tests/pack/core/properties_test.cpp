@@ -1,0 +1,204 @@
+// The write rules of the property setters: what each stores and when it marks the record Dirty.
+
+#include <cstdint>
+#include <functional>
+
+#include "host/ui/window_api.h"
+#include "pack/core/control_data.h"
+#include "pack/core/properties.h"
+#include "tests/pack/core/pack_fixture.h"
+
+namespace {
+
+using Factory = host::Control& (*)(host::Control& parent);
+
+host::Control& Button(host::Control& parent) {
+    return NewTzButton(parent, "OK");
+}
+host::Control& Panel(host::Control& parent) {
+    return NewTzPanel(parent);
+}
+host::Control& ProgressBar(host::Control& parent) {
+    return NewTzProgressBar(parent);
+}
+
+struct WriteCase {
+    const char* Name;
+    Factory Make;
+    std::function<void(TzControlData&)> Before;  // record state before the write
+    std::function<void(host::Control&)> Write;
+    std::function<std::int64_t(const TzControlData&)> Field;
+    std::int64_t Value;  // of Field after the write
+    bool Dirty;          // after the write, Dirty having been 0 before it
+};
+
+void Nothing(TzControlData&) {}
+
+#define FIELD(name) [](const TzControlData& d) -> std::int64_t { return d.name; }
+
+const WriteCase kCases[] = {
+    {"GradientKind to the same value", Button, Nothing,
+     [](host::Control& c) { SetGradientKind(c, 1); }, FIELD(GradientKind), 1, false},
+    {"GradientKind to another value", Button, Nothing,
+     [](host::Control& c) { SetGradientKind(c, 4); }, FIELD(GradientKind), 4, true},
+    {"CornerSize -5 is ignored", Panel, Nothing, [](host::Control& c) { SetCornerSize(c, -5); },
+     FIELD(CornerSize), 10, false},
+    {"CornerSize to the same value", Panel, Nothing, [](host::Control& c) { SetCornerSize(c, 10); },
+     FIELD(CornerSize), 10, false},
+    {"CornerSize to 0", Panel, Nothing, [](host::Control& c) { SetCornerSize(c, 0); },
+     FIELD(CornerSize), 0, true},
+    {"Smooth off", Panel, Nothing, [](host::Control& c) { SetSmooth(c, false); }, FIELD(Smooth), 0,
+     true},
+    {"Smooth on clears GradientFill", Panel,
+     [](TzControlData& d) {
+         d.Smooth = 0;
+         d.GradientFill = 1;
+     },
+     [](host::Control& c) { SetSmooth(c, true); }, FIELD(GradientFill), 0, true},
+    {"Smooth to the same value", Panel, Nothing, [](host::Control& c) { SetSmooth(c, true); },
+     FIELD(Smooth), 1, false},
+    {"GradientFill on a smooth panel stays 0", Panel, Nothing,
+     [](host::Control& c) { SetGradientFill(c, true); }, FIELD(GradientFill), 0, true},
+    {"GradientFill on a panel that is not smooth", Panel, [](TzControlData& d) { d.Smooth = 0; },
+     [](host::Control& c) { SetGradientFill(c, true); }, FIELD(GradientFill), 1, true},
+    {"GradientFill on a smooth progress bar", ProgressBar, [](TzControlData& d) { d.Smooth = 1; },
+     [](host::Control& c) { SetGradientFill(c, true); }, FIELD(GradientFill), 1, true},
+    {"GradientFill to the same value", Panel, Nothing,
+     [](host::Control& c) { SetGradientFill(c, false); }, FIELD(GradientFill), 0, false},
+    {"CaptionPlacement 1 to 2", Panel, Nothing, [](host::Control& c) { SetCaptionPlacement(c, 2); },
+     FIELD(CaptionPlacement), 2, false},
+    {"CaptionPlacement 1 to 0", Panel, Nothing, [](host::Control& c) { SetCaptionPlacement(c, 0); },
+     FIELD(CaptionPlacement), 0, true},
+    {"CaptionPlacement 0 to 3", Panel, [](TzControlData& d) { d.CaptionPlacement = 0; },
+     [](host::Control& c) { SetCaptionPlacement(c, 3); }, FIELD(CaptionPlacement), 3, true},
+    {"CaptionPlacement 0 to 0", Panel, [](TzControlData& d) { d.CaptionPlacement = 0; },
+     [](host::Control& c) { SetCaptionPlacement(c, 0); }, FIELD(CaptionPlacement), 0, false},
+    {"OuterColor to another value", Panel, Nothing,
+     [](host::Control& c) { SetOuterColor(c, 0x123456); }, FIELD(OuterColor), 0x123456, true},
+    {"OuterColor to the same value", Panel, Nothing,
+     [](host::Control& c) { SetOuterColor(c, 0x8000000F); }, FIELD(OuterColor), 0x8000000F, false},
+    {"GripHorizontal on", Button, Nothing, [](host::Control& c) { SetGripHorizontal(c, true); },
+     FIELD(GripHorizontal), 1, true},
+    // Setters that never mark the record Dirty.
+    {"BorderLines", ProgressBar, Nothing, [](host::Control& c) { SetBorderLines(c, 0x05); },
+     FIELD(BorderLines), 0x05, false},
+    {"Vertical", ProgressBar, Nothing, [](host::Control& c) { SetVertical(c, true); },
+     FIELD(Vertical), 1, false},
+    {"ShowPercent", ProgressBar, Nothing, [](host::Control& c) { SetShowPercent(c, false); },
+     FIELD(ShowPercent), 0, false},
+    {"GlyphLayout", Button, Nothing, [](host::Control& c) { SetGlyphLayout(c, 3); },
+     FIELD(GlyphLayout), 3, false},
+    {"ShowCaption", Button, Nothing, [](host::Control& c) { SetShowCaption(c, false); },
+     FIELD(ShowCaption), 0, false},
+    {"HotTrack", Button, Nothing, [](host::Control& c) { SetHotTrack(c, true); }, FIELD(HotTrack),
+     1, false},
+    {"ShowFocusRect", Button, Nothing, [](host::Control& c) { SetShowFocusRect(c, false); },
+     FIELD(ShowFocusRect), 0, false},
+    {"GlyphTransparentColor", Button, Nothing,
+     [](host::Control& c) { SetGlyphTransparentColor(c, 0xFF00FF); }, FIELD(GlyphTransparentColor),
+     0xFF00FF, false},
+};
+
+#undef FIELD
+
+using PropertiesTest = PackFixture;
+
+TEST_F(PropertiesTest, SettersFollowTheirWriteRules) {
+    for (const WriteCase& c : kCases) {
+        SCOPED_TRACE(c.Name);
+        host::Control& control = c.Make(form);
+        TzControlData& data = Record(control);
+        c.Before(data);
+        data.Dirty = 0;
+        c.Write(control);
+        EXPECT_EQ(c.Field(data), c.Value);
+        EXPECT_EQ(data.Dirty, c.Dirty ? 1 : 0);
+    }
+}
+
+TEST_F(PropertiesTest, NoSetterRepaints) {
+    host::Control& panel = NewTzPanel(form);
+    app.ProcessPending();
+    ASSERT_FALSE(panel.NeedsPaint());
+    SetCornerSize(panel, 3);
+    SetGradientKind(panel, 0);
+    SetCaptionPlacement(panel, 0);
+    EXPECT_FALSE(panel.NeedsPaint());
+    EXPECT_EQ(Record(panel).Dirty, 1);
+}
+
+TEST_F(PropertiesTest, GettersReadTheRecord) {
+    host::Control& panel = NewTzPanel(form);
+    EXPECT_EQ(GetCornerSize(panel), 10);
+    EXPECT_EQ(GetBorderWidth(panel), 2);
+    EXPECT_EQ(GetFrameColor(panel), 0x808080u);
+    EXPECT_EQ(GetOuterColor(panel), 0x8000000Fu);
+    EXPECT_EQ(GetCaptionPlacement(panel), 1);
+    EXPECT_EQ(GetCaptionShadowColor(panel), 0xFFFFFFu);
+    EXPECT_TRUE(GetSmooth(panel));
+    EXPECT_EQ(GetScheme(panel), Record(panel).Scheme.get());
+    EXPECT_EQ(GetGlyph(panel), nullptr);
+
+    host::Control& button = NewTzButton(form, "OK");
+    ASSERT_NE(GetGlyph(button), nullptr);
+    EXPECT_TRUE(GetGlyph(button)->IsEmpty());
+    EXPECT_TRUE(GetTextShadow(button));
+    EXPECT_TRUE(GetPressInset(button));
+    EXPECT_TRUE(GetShowCaption(button));
+    EXPECT_EQ(GetGradientKind(button), 1);
+
+    host::Control& bar = NewTzProgressBar(form);
+    EXPECT_EQ(GetBorderLines(bar), kBorderLinesAll);
+    EXPECT_FALSE(GetVertical(bar));
+    EXPECT_TRUE(GetShowPercent(bar));
+    EXPECT_FALSE(GetGripHorizontal(bar));
+    EXPECT_FALSE(GetShowGrip(bar));
+
+    EXPECT_EQ(GetBorderLineColor(NewTzCheckBox(form, "x")), 0x808080u);
+}
+
+// Something other than a pack record in the extension slot.
+struct ForeignExtension : host::Extension {
+    int Value = 7;
+};
+
+void CallEverySetter(host::Control& control) {
+    SetShowCaption(control, true);
+    SetGlyphLayout(control, 2);
+    SetHotTrack(control, true);
+    SetShowFocusRect(control, true);
+    SetGradientKind(control, 4);
+    SetSmooth(control, true);
+    SetCornerSize(control, 3);
+    SetGradientFill(control, true);
+    SetOuterColor(control, 0x123456);
+    SetCaptionPlacement(control, 0);
+    SetGlyphTransparentColor(control, 0x00FF00);
+    SetBorderLines(control, 0x0F);
+    SetVertical(control, true);
+    SetShowPercent(control, true);
+    SetGripHorizontal(control, true);
+}
+
+TEST_F(PropertiesTest, AccessorsOnAHostControlDoNothing) {
+    host::Control& plain = host::NewControl(form, "STATIC", host::WS_CHILD | host::WS_VISIBLE);
+    host::Control& foreign = host::NewControl(form, "STATIC", host::WS_CHILD | host::WS_VISIBLE);
+    auto extension = std::make_unique<ForeignExtension>();
+    ForeignExtension* foreignExtension = extension.get();
+    foreign.SetExtension(std::move(extension));
+
+    for (host::Control* control : {&plain, &foreign}) {
+        EXPECT_EQ(GetControlData(*control), nullptr);
+        CallEverySetter(*control);
+        EXPECT_EQ(GetControlData(*control), nullptr);
+        EXPECT_EQ(GetScheme(*control), nullptr);
+        EXPECT_EQ(GetGlyph(*control), nullptr);
+        EXPECT_EQ(GetCornerSize(*control), 0);
+        EXPECT_FALSE(GetSmooth(*control));
+    }
+    EXPECT_EQ(plain.GetExtension(), nullptr);
+    EXPECT_EQ(foreign.GetExtension(), foreignExtension);
+    EXPECT_EQ(foreignExtension->Value, 7);
+}
+
+}  // namespace

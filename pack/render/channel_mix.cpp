@@ -10,7 +10,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -21,8 +21,9 @@ namespace {
 
 constexpr std::int32_t kMaxIntegerPercent = 100;
 
-// Bit t * 256 + o is set where the tie (t, o) rounds to the odd neighbour.
-using OddTies = std::bitset<256 * 256>;
+// Bit t * 256 + o (bit k of word k / 32 is k % 32) is set where the tie (t, o) rounds to the
+// odd neighbour.
+using OddTiesTable = std::array<std::uint32_t, 256 * 256 / 32>;
 
 double KeepWeight(std::int32_t percent) { return (100.0 - percent) / 100.0; }
 
@@ -30,9 +31,10 @@ std::uint8_t MixByFormula(std::uint8_t t, std::uint8_t o, double keep, double ta
     return static_cast<std::uint8_t>(RoundHalfEven(std::clamp(t * keep + o * take, 0.0, 255.0)));
 }
 
-std::unique_ptr<OddTies> FindOddTies(std::int32_t percent) {
+std::unique_ptr<OddTiesTable> FindOddTies(std::int32_t percent) {
     const double keep = KeepWeight(percent), take = 1.0 - keep;
-    auto odd = std::make_unique<OddTies>();
+    auto odd = std::make_unique<OddTiesTable>();
+    bool any = false;
     for (int t = 0; t < 256; ++t) {
         for (int o = 0; o < 256; ++o) {
             const int mix = t * (100 - percent) + o * percent;
@@ -40,51 +42,60 @@ std::unique_ptr<OddTies> FindOddTies(std::int32_t percent) {
             const int even = (mix / 100 + 1) & ~1;
             if (MixByFormula(static_cast<std::uint8_t>(t), static_cast<std::uint8_t>(o), keep,
                              take) != even) {
-                odd->set(static_cast<std::size_t>(t * 256 + o));
+                const auto pair = static_cast<std::uint32_t>(t * 256 + o);
+                (*odd)[pair / 32] |= std::uint32_t{1} << (pair % 32);
+                any = true;
             }
         }
     }
-    return odd->any() ? std::move(odd) : nullptr;
+    return any ? std::move(odd) : nullptr;
 }
 
 // The table of a percent 0..100, made on first use; null when every tie rounds to even.
-const OddTies* OddTiesOf(std::int32_t percent) {
+const OddTiesTable* OddTiesOf(std::int32_t percent) {
     static std::array<std::once_flag, kMaxIntegerPercent + 1> once;
-    static std::array<std::unique_ptr<OddTies>, kMaxIntegerPercent + 1> tables;
+    static std::array<std::unique_ptr<OddTiesTable>, kMaxIntegerPercent + 1> tables;
     std::call_once(once[percent], [percent] { tables[percent] = FindOddTies(percent); });
     return tables[percent].get();
 }
 
-// Round(N / 100) with ties to even for every byte, and ties[i] = 1 where N mod 100 is 50.
-// Sixteen-bit arithmetic (N <= 25500) so that the loop vectorises; built for AVX2 as well,
-// chosen at run time.
-__attribute__((target_clones("avx2", "default"))) void MixEven(std::uint8_t* target,
-                                                                const std::uint8_t* overlay,
-                                                                std::size_t count,
-                                                                std::uint16_t keep,
-                                                                std::uint16_t take,
-                                                                std::uint8_t* ties) {
+// Round(N / 100) with ties to even for every byte; with kMarkTies, ties[i] = 1 where N mod 100
+// is 50. With q = (N + 50) div 100, a tie is (N + 50) mod 100 = 0, and its even neighbour is q
+// when q is even, q - 1 otherwise. Sixteen-bit arithmetic (N + 50 <= 25550) lets the loop
+// vectorise; it is built for AVX2 as well, chosen at run time.
+template <bool kMarkTies>
+__attribute__((target_clones("avx2", "default"))) void MixEven(
+    std::uint8_t* __restrict target, const std::uint8_t* __restrict overlay, std::size_t count,
+    std::uint16_t keep, std::uint16_t take, std::uint8_t* __restrict ties) {
     for (std::size_t i = 0; i < count; ++i) {
-        const auto mix = static_cast<std::uint16_t>(target[i] * keep + overlay[i] * take);
-        const auto k = static_cast<std::uint16_t>(mix / 100);
-        const auto rest = static_cast<std::uint16_t>(mix - k * 100);
-        // Bitwise, not logical, operators keep the loop free of branches.
-        const auto tie = static_cast<std::uint16_t>(rest == 50);
-        const auto up = static_cast<std::uint16_t>((rest > 50) | (tie & k));
-        target[i] = static_cast<std::uint8_t>(k + up);
-        ties[i] = static_cast<std::uint8_t>(tie);
+        const auto mix = static_cast<std::uint16_t>(target[i] * keep + overlay[i] * take + 50);
+        const auto q = static_cast<std::uint16_t>(mix / 100);
+        const auto tie = static_cast<std::uint16_t>(mix == static_cast<std::uint16_t>(q * 100));
+        target[i] = static_cast<std::uint8_t>(q - (tie & q & 1));
+        if constexpr (kMarkTies) ties[i] = static_cast<std::uint8_t>(tie);
     }
 }
 
-// Turns the ties of one chunk that the table marks to their odd neighbour; before holds the
-// chunk's target bytes as they were before MixEven.
+bool IsOddTie(const OddTiesTable& odd, std::uint8_t t, std::uint8_t o) {
+    const std::uint32_t pair = std::uint32_t{t} * 256 + o;
+    return ((odd[pair / 32] >> (pair % 32)) & 1) != 0;
+}
+
+// Turns the ties that the table marks to their odd neighbour; before holds the target bytes as
+// they were before MixEven. Ties are one byte in ten at most, so the flags are read eight at a
+// time and only the set ones visited.
 void FixOddTies(std::uint8_t* target, const std::uint8_t* before, const std::uint8_t* overlay,
                 const std::uint8_t* ties, std::size_t count, std::int32_t percent,
-                const OddTies& odd) {
-    for (std::size_t i = 0; i < count; ++i) {
-        if (ties[i] == 0 || !odd[std::size_t{before[i]} * 256 + overlay[i]]) continue;
-        const int mix = before[i] * (100 - percent) + overlay[i] * percent;
-        target[i] = static_cast<std::uint8_t>((mix / 100) | 1);
+                const OddTiesTable& odd) {
+    for (std::size_t first = 0; first < count; first += 8) {
+        std::uint64_t flags = 0;
+        std::memcpy(&flags, ties + first, std::min<std::size_t>(8, count - first));
+        for (; flags != 0; flags &= flags - 1) {
+            const std::size_t i = first + static_cast<std::size_t>(std::countr_zero(flags) / 8);
+            if (!IsOddTie(odd, before[i], overlay[i])) continue;
+            const int mix = before[i] * (100 - percent) + overlay[i] * percent;
+            target[i] = static_cast<std::uint8_t>((mix / 100) | 1);
+        }
     }
 }
 
@@ -103,16 +114,19 @@ void TzChannelMix::Apply(std::uint8_t* target, const std::uint8_t* overlay,
         for (std::size_t i = 0; i < count; ++i) target[i] = Channel(target[i], overlay[i]);
         return;
     }
-    const OddTies* odd = OddTiesOf(percent_);
+    const OddTiesTable* odd = OddTiesOf(percent_);
     const auto keep = static_cast<std::uint16_t>(100 - percent_);
     const auto take = static_cast<std::uint16_t>(percent_);
-    constexpr std::size_t kChunk = 256;
+    if (odd == nullptr) {
+        MixEven<false>(target, overlay, count, keep, take, nullptr);
+        return;
+    }
+    constexpr std::size_t kChunk = 2048;
     std::array<std::uint8_t, kChunk> ties, before;
     for (std::size_t done = 0; done < count; done += kChunk) {
         const std::size_t n = std::min(kChunk, count - done);
-        if (odd != nullptr) std::memcpy(before.data(), target + done, n);
-        MixEven(target + done, overlay + done, n, keep, take, ties.data());
-        if (odd != nullptr) FixOddTies(target + done, before.data(), overlay + done,
-                                       ties.data(), n, percent_, *odd);
+        std::memcpy(before.data(), target + done, n);
+        MixEven<true>(target + done, overlay + done, n, keep, take, ties.data());
+        FixOddTies(target + done, before.data(), overlay + done, ties.data(), n, percent_, *odd);
     }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/gfx/system_colors.h"
+#include "tests/pack/render/gradient_reference_support.h"
 #include "tests/pack/render/render_support.h"
 
 namespace {
@@ -21,58 +22,11 @@ using host::Color;
 using host::MakeRgb;
 using host::Rect;
 using render_test::Filled;
+using render_test::ReferenceGradient;
 using render_test::Rgb;
 using render_test::SamePicture;
 
 constexpr Color kBackground = MakeRgb(1, 2, 3);
-
-// The ramp of one call written pixel by pixel from its definition: distance and length per
-// kind, Round(step * d + start) per channel, clamped.
-Bitmap ReferenceGradient(Bitmap bitmap, Rect rect, Color startColor, Color endColor,
-                         std::uint8_t kind) {
-    const Color s = host::ResolveColor(startColor), e = host::ResolveColor(endColor);
-    const std::int64_t w = std::int64_t{rect.Right} - rect.Left;
-    const std::int64_t h = std::int64_t{rect.Bottom} - rect.Top;
-    const double wd = double(w), hd = double(h);
-    const auto diagonal = static_cast<std::int64_t>(std::nearbyint(std::sqrt(wd * wd + hd * hd)));
-    std::int64_t length = h;
-    switch (kind) {
-        case gkHorizontal: length = w; break;
-        case gkDiagonalTopLeft:
-        case gkDiagonalTopRight: length = diagonal; break;
-        case gkRadial: length = diagonal / 2; break;
-        case gkHorizontalMirror: length = w / 2; break;
-        case gkVerticalMirror: length = h / 2; break;
-        default: break;
-    }
-    const int start[3] = {host::RedOf(s), host::GreenOf(s), host::BlueOf(s)};
-    const int end[3] = {host::RedOf(e), host::GreenOf(e), host::BlueOf(e)};
-    for (std::int32_t y = std::max(rect.Top, 0); y < std::min(rect.Bottom, bitmap.Height()); ++y) {
-        for (std::int32_t x = std::max(rect.Left, 0); x < std::min(rect.Right, bitmap.Width());
-             ++x) {
-            const std::int64_t u = x - std::int64_t{rect.Left}, v = y - std::int64_t{rect.Top};
-            double d = static_cast<double>(u);
-            switch (kind) {
-                case gkVertical: d = double(v); break;
-                case gkDiagonalTopLeft: d = std::sqrt(double(u * u + v * v)); break;
-                case gkDiagonalTopRight: d = std::sqrt(double((w - u) * (w - u) + v * v)); break;
-                case gkRadial:
-                    d = std::sqrt(double((w / 2 - u) * (w / 2 - u) + (v - h / 2) * (v - h / 2)));
-                    break;
-                case gkHorizontalMirror: d = double(std::llabs(u - w / 2)); break;
-                case gkVerticalMirror: d = double(std::llabs(v - h / 2)); break;
-                default: break;
-            }
-            int c[3];
-            for (int i = 0; i < 3; ++i) {
-                const double step = length != 0 ? double(end[i] - start[i]) / double(length) : 255.0;
-                c[i] = static_cast<int>(std::clamp(std::nearbyint(step * d + start[i]), 0.0, 255.0));
-            }
-            bitmap.SetPixel(x, y, MakeRgb(std::uint8_t(c[0]), std::uint8_t(c[1]), std::uint8_t(c[2])));
-        }
-    }
-    return bitmap;
-}
 
 // The red channel along the only row (or, for a one-column rectangle, the only column).
 std::vector<int> Reds(const Bitmap& bitmap) {
@@ -215,7 +169,7 @@ TEST(DrawGradient, EveryKindMatchesThePerPixelDefinition) {
     for (std::uint8_t kind : {0, 1, 2, 3, 4, 5, 6, 7, 255}) {
         for (const CompareCase& c : cases) {
             Bitmap bitmap = Filled(37, 23, kBackground);
-            const Bitmap expected = ReferenceGradient(bitmap, c.R, c.Start, c.End, kind);
+            const Bitmap expected = ReferenceGradient(bitmap, c.R, c.Start, c.End, kind, nullptr);
             DrawGradient(bitmap, c.R, c.Start, c.End, kind, nullptr);
             ASSERT_TRUE(SamePicture(bitmap, expected, "gradient_definition_" + std::to_string(kind)))
                 << "rect " << c.R.Left << "," << c.R.Top << "," << c.R.Right << "," << c.R.Bottom;
@@ -255,7 +209,7 @@ TEST(DrawGradient, HugeRectanglesPaintTheBitmapWithoutOverflow) {
     // Where the distance is a whole number of pixels the values are exact even out there.
     for (std::uint8_t kind : {0, 1, 5, 6}) {
         Bitmap bitmap = Filled(8, 6, kBackground);
-        const Bitmap expected = ReferenceGradient(bitmap, huge, 0x000000, 0xFFFFFF, kind);
+        const Bitmap expected = ReferenceGradient(bitmap, huge, 0x000000, 0xFFFFFF, kind, nullptr);
         DrawGradient(bitmap, huge, 0x000000, 0xFFFFFF, kind, nullptr);
         EXPECT_TRUE(SamePicture(bitmap, expected, "gradient_huge_" + std::to_string(kind)));
     }

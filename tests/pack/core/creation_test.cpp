@@ -13,12 +13,8 @@
 
 namespace {
 
-using Factory = host::Control& (*)(host::Control& parent);
-
-struct KindCase {
-    const char* Name;
-    Factory Make;
-    TzControlKind Kind;
+// What each kind's window looks like, in kPackKinds order.
+struct WindowCase {
     const char* ClassName;
     std::uint32_t Style;
     std::uint32_t ExStyle;
@@ -27,41 +23,36 @@ struct KindCase {
     bool TakesEnter;
 };
 
-// In TzControlKind order, splitters aside (splitter_test.cpp).
-const std::array<KindCase, 5> kKinds = {{
-    {"Button", [](host::Control& p) -> host::Control& { return NewTzButton(p, "OK"); }, ckButton,
-     "TzBUTTON", 0x56011000, 0, 75, 25, true},
-    {"Panel", [](host::Control& p) -> host::Control& { return NewTzPanel(p); }, ckPanel, "TzPANEL",
-     0x5600018C, host::WS_EX_CONTROLPARENT, 100, 100, false},
-    {"CheckBox", [](host::Control& p) -> host::Control& { return NewTzCheckBox(p, "Check"); },
-     ckCheckBox, "TzCHECKBOX", 0x50010003, 0, 72, 22, true},
-    {"RadioButton", [](host::Control& p) -> host::Control& { return NewTzRadioButton(p, "Radio"); },
-     ckRadioButton, "TzRADIOBUTTON", 0x50010003, 0, 72, 22, true},
-    {"ProgressBar", [](host::Control& p) -> host::Control& { return NewTzProgressBar(p); },
-     ckProgressBar, "TzProgressBar", 0x5600018C, host::WS_EX_CONTROLPARENT, 150, 16, false},
+const std::array<WindowCase, 5> kWindows = {{
+    {"TzBUTTON", 0x56011000, 0, 75, 25, true},
+    {"TzPANEL", 0x5600018C, host::WS_EX_CONTROLPARENT, 100, 100, false},
+    {"TzCHECKBOX", 0x50010003, 0, 72, 22, true},
+    {"TzRADIOBUTTON", 0x50010003, 0, 72, 22, true},
+    {"TzProgressBar", 0x5600018C, host::WS_EX_CONTROLPARENT, 150, 16, false},
 }};
 
 using CreationTest = PackFixture;
 
 TEST_F(CreationTest, EachKindHasItsWindowClassStyleSizeAndEnterHandling) {
-    for (const KindCase& kind : kKinds) {
-        SCOPED_TRACE(kind.Name);
-        host::Control& control = kind.Make(form);
-        EXPECT_EQ(control.ClassName(), kind.ClassName);
-        EXPECT_EQ(host::GetClassName(control.GetHandle()), kind.ClassName);
-        EXPECT_EQ(control.Style(), kind.Style);
-        EXPECT_EQ(control.ExStyle(), kind.ExStyle);
-        EXPECT_EQ(control.Width(), kind.Width);
-        EXPECT_EQ(control.Height(), kind.Height);
-        EXPECT_EQ(control.TakesEnter(), kind.TakesEnter);
-        EXPECT_EQ(Record(control).Kind, kind.Kind);
+    for (std::size_t k = 0; k < kPackKinds.size(); ++k) {
+        SCOPED_TRACE(kPackKinds[k].Name);
+        const WindowCase& window = kWindows[k];
+        host::Control& control = kPackKinds[k].Make(form);
+        EXPECT_EQ(control.ClassName(), window.ClassName);
+        EXPECT_EQ(host::GetClassName(control.GetHandle()), window.ClassName);
+        EXPECT_EQ(control.Style(), window.Style);
+        EXPECT_EQ(control.ExStyle(), window.ExStyle);
+        EXPECT_EQ(control.Width(), window.Width);
+        EXPECT_EQ(control.Height(), window.Height);
+        EXPECT_EQ(control.TakesEnter(), window.TakesEnter);
+        EXPECT_EQ(Record(control).Kind, kPackKinds[k].Kind);
         EXPECT_EQ(Record(control).Owner, control.GetHandle());
     }
 }
 
 TEST_F(CreationTest, OnlyButtonsCheckBoxesAndRadioButtonsTakePartInTabNavigation) {
     std::vector<host::Control*> tabStops;
-    for (const KindCase& kind : kKinds) {
+    for (const PackKind& kind : kPackKinds) {
         host::Control& control = kind.Make(form);
         if (kind.Kind == ckButton || kind.Kind == ckCheckBox || kind.Kind == ckRadioButton) {
             tabStops.push_back(&control);
@@ -70,7 +61,7 @@ TEST_F(CreationTest, OnlyButtonsCheckBoxesAndRadioButtonsTakePartInTabNavigation
     EXPECT_EQ(form.TabOrder(), tabStops);
 }
 
-// One row per record field, one value per kind in kKinds order (Button, Panel, CheckBox,
+// One row per record field, one value per kind in kPackKinds order (Button, Panel, CheckBox,
 // RadioButton, ProgressBar).
 struct DefaultRow {
     const char* Field;
@@ -128,9 +119,9 @@ const DefaultRow kDefaults[] = {
 #undef FIELD
 
 TEST_F(CreationTest, RecordDefaultsFollowTheKind) {
-    for (std::size_t k = 0; k < kKinds.size(); ++k) {
-        SCOPED_TRACE(kKinds[k].Name);
-        TzControlData& data = Record(kKinds[k].Make(form));
+    for (std::size_t k = 0; k < kPackKinds.size(); ++k) {
+        SCOPED_TRACE(kPackKinds[k].Name);
+        TzControlData& data = Record(kPackKinds[k].Make(form));
         for (const DefaultRow& row : kDefaults) {
             EXPECT_EQ(row.Read(data), row.Values[k]) << row.Field;
         }
@@ -160,9 +151,9 @@ TEST_F(CreationTest, EachKindHasItsOwnCachedBitmaps) {
         {"13 x 13", "13 x 13", "13 x 13", "none", "none"},
         {"150 x 16", "none", "none", "none", "none"},
     }};
-    for (std::size_t k = 0; k < kKinds.size(); ++k) {
-        SCOPED_TRACE(kKinds[k].Name);
-        TzControlData& data = Record(kKinds[k].Make(form));
+    for (std::size_t k = 0; k < kPackKinds.size(); ++k) {
+        SCOPED_TRACE(kPackKinds[k].Name);
+        TzControlData& data = Record(kPackKinds[k].Make(form));
         EXPECT_EQ(Describe(data.BackNormal), expected[k].Normal);
         EXPECT_EQ(Describe(data.BackHot), expected[k].Hot);
         EXPECT_EQ(Describe(data.BackDown), expected[k].Down);
@@ -183,9 +174,9 @@ TEST_F(CreationTest, EachSchemeIsOwnedByItsControlWithTheKindsNormalGradient) {
         {0xB6977E, 0xE0D2C9},
     }};
     const auto reference = NewTzColorScheme(0);
-    for (std::size_t k = 0; k < kKinds.size(); ++k) {
-        SCOPED_TRACE(kKinds[k].Name);
-        host::Control& control = kKinds[k].Make(form);
+    for (std::size_t k = 0; k < kPackKinds.size(); ++k) {
+        SCOPED_TRACE(kPackKinds[k].Name);
+        host::Control& control = kPackKinds[k].Make(form);
         TzColorScheme expected = *reference;
         expected.NormalStartColor = normal[k].first;
         expected.NormalEndColor = normal[k].second;
@@ -245,18 +236,14 @@ TEST_F(CreationTest, EnterGoesToTheFocusedPackButtonNotToTheDefaultButton) {
 }
 
 TEST_F(CreationTest, OnlyTheInteractiveKindsHearThatThePointerLeft) {
-    for (const KindCase& kind : kKinds) {
+    for (const PackKind& kind : kPackKinds) {
         SCOPED_TRACE(kind.Name);
         host::Control& control = kind.Make(form);
         control.SetPosition(50, 50);
-        int leaves = 0;
-        control.AddHandler([&leaves](host::Control&, host::Message& m, host::LResult&) {
-            leaves += m.Msg == host::WM_MOUSELEAVE ? 1 : 0;
-            return false;
-        });
+        const auto leaves = CountMessages(control, host::WM_MOUSELEAVE);
         MovePointer(55, 55);
         MovePointer(5, 5);
-        EXPECT_EQ(leaves, kind.Kind == ckPanel || kind.Kind == ckProgressBar ? 0 : 1);
+        EXPECT_EQ(*leaves, kind.Kind == ckPanel || kind.Kind == ckProgressBar ? 0 : 1);
         control.Destroy();
         app.ProcessPending();
     }

@@ -17,36 +17,10 @@
 
 namespace {
 
-using Factory = host::Control& (*)(host::Control& parent);
-
-struct KindCase {
-    const char* Name;
-    Factory Make;
-    bool DirtyOnResize;
-    bool TakesInput;
-};
-
-const std::array<KindCase, 5> kKinds = {{
-    {"Button", [](host::Control& p) -> host::Control& { return NewTzButton(p, "OK"); }, true, true},
-    {"Panel", [](host::Control& p) -> host::Control& { return NewTzPanel(p); }, true, false},
-    {"CheckBox", [](host::Control& p) -> host::Control& { return NewTzCheckBox(p, "x"); }, false,
-     true},
-    {"RadioButton", [](host::Control& p) -> host::Control& { return NewTzRadioButton(p, "x"); },
-     false, true},
-    {"ProgressBar", [](host::Control& p) -> host::Control& { return NewTzProgressBar(p); }, true,
-     false},
-}};
-
-// Counts the messages of one number that reach the chain, ahead of the hook.
-struct MessageCounter {
-    int Count = 0;
-    void Watch(host::Control& control, std::uint32_t msg) {
-        control.AddHandler([this, msg](host::Control&, host::Message& m, host::LResult&) {
-            Count += m.Msg == msg ? 1 : 0;
-            return false;
-        });
-    }
-};
+// Check boxes and radio buttons keep pictures whose size does not follow the control's.
+bool DirtiedByResize(TzControlKind kind) {
+    return kind != ckCheckBox && kind != ckRadioButton;
+}
 
 struct HookAnswer {
     bool Handled;
@@ -84,13 +58,13 @@ class MessageHookTest : public PackFixture {
 };
 
 TEST_F(MessageHookTest, ResizeMarksDirtyExceptForCheckBoxesAndRadioButtonsAndInvalidates) {
-    for (const KindCase& kind : kKinds) {
+    for (const PackKind& kind : kPackKinds) {
         SCOPED_TRACE(kind.Name);
         host::Control& control = kind.Make(form);
         Settle(control);
         // Sent without a size change, so that any invalidation is the hook's own.
         host::SendMessage(control.GetHandle(), host::WM_SIZE, 0, host::MakeLParam(50, 20));
-        EXPECT_EQ(Record(control).Dirty, kind.DirtyOnResize ? 1 : 0);
+        EXPECT_EQ(Record(control).Dirty, DirtiedByResize(kind.Kind) ? 1 : 0);
         EXPECT_TRUE(control.NeedsPaint());
         control.Destroy();
     }
@@ -166,8 +140,7 @@ TEST_F(MessageHookTest, AControlWithoutARecordGetsNothing) {
 TEST_F(MessageHookTest, PaintOnACanvasFromWParamNeitherBeginsNorEndsPainting) {
     host::Control& button = NewTzButton(form, "OK");
     Settle(button);
-    MessageCounter erases;
-    erases.Watch(button, host::WM_ERASEBKGND);
+    const auto erases = CountMessages(button, host::WM_ERASEBKGND);
     host::Bitmap target(75, 25);
     host::Canvas canvas(target);
     host::ScopedDC given(canvas);
@@ -180,7 +153,7 @@ TEST_F(MessageHookTest, PaintOnACanvasFromWParamNeitherBeginsNorEndsPainting) {
 
     EXPECT_EQ(host::SendMessage(button.GetHandle(), host::WM_PAINT, given.Get(), 0), 0);
     EXPECT_TRUE(button.NeedsPaint()) << "BeginPaint would have validated the button";
-    EXPECT_EQ(erases.Count, 0);
+    EXPECT_EQ(*erases, 0);
     EXPECT_EQ(Record(button).Dirty, 0);
     EXPECT_EQ(button.PaintDC(), previous.Get());
 }
@@ -188,18 +161,17 @@ TEST_F(MessageHookTest, PaintOnACanvasFromWParamNeitherBeginsNorEndsPainting) {
 TEST_F(MessageHookTest, PaintWithoutACanvasBeginsAndEndsPainting) {
     host::Control& button = NewTzButton(form, "OK");
     Settle(button);
-    MessageCounter erases;
-    erases.Watch(button, host::WM_ERASEBKGND);
+    const auto erases = CountMessages(button, host::WM_ERASEBKGND);
     button.Invalidate(true);
 
     EXPECT_EQ(host::SendMessage(button.GetHandle(), host::WM_PAINT, 0, 0), 0);
     EXPECT_FALSE(button.NeedsPaint());
-    EXPECT_EQ(erases.Count, 1);
+    EXPECT_EQ(*erases, 1);
     EXPECT_EQ(button.PaintDC(), 0u);
 }
 
 TEST_F(MessageHookTest, EveryPaintLeavesTheRecordClean) {
-    for (const KindCase& kind : kKinds) {
+    for (const PackKind& kind : kPackKinds) {
         SCOPED_TRACE(kind.Name);
         host::Control& control = kind.Make(form);
         EXPECT_EQ(Record(control).Dirty, 1);

@@ -133,7 +133,7 @@ void Ellipses(Canvas& canvas) {
     SetBrush(canvas, kYellow, BrushStyle::Clear);
     canvas.Ellipse(Rect{104, 68, 176, 116});
     SetPen(canvas, kGreen, 1);
-    canvas.Ellipse(Rect{150, -20, 230, 40});  // past the top and right edges
+    canvas.Ellipse(Rect{186, 70, 240, 150});  // past the right and bottom edges
 }
 
 void Regions(Canvas& canvas) {
@@ -306,7 +306,9 @@ void Pixels(Canvas& canvas) {
             canvas.SetPixel(180 - x, 10 + y, canvas.GetPixel(10 + x, 10 + y));
         }
     }
-    canvas.FillRect(Rect{90, 110, 10, 70}, host::SystemColor(host::COLOR_BTNFACE));  // swapped
+    const Color face = host::SystemColor(host::COLOR_BTNFACE);
+    canvas.FillRect(Rect{10, 70, 90, 110}, face);
+    canvas.FillRect(Rect{90, 110, 10, 70}, kRed);      // inverted: fills nothing
     canvas.FillRect(Rect{100, 70, 260, 110}, kGreen);  // past the right edge
 }
 

@@ -87,14 +87,24 @@ cairo_pattern_t* CairoGradient(std::uint8_t kind) {
     const double w = kWidth, h = kHeight, diagonal = std::sqrt(w * w + h * h);
     cairo_pattern_t* pattern = nullptr;
     switch (kind) {
-        case gkVertical: pattern = cairo_pattern_create_linear(0, 0, 0, h); break;
-        case gkDiagonalTopLeft: pattern = cairo_pattern_create_linear(0, 0, w, h); break;
-        case gkDiagonalTopRight: pattern = cairo_pattern_create_linear(w, 0, 0, h); break;
+        case gkVertical:
+            pattern = cairo_pattern_create_linear(0, 0, 0, h);
+            break;
+        case gkDiagonalTopLeft:
+            pattern = cairo_pattern_create_linear(0, 0, w, h);
+            break;
+        case gkDiagonalTopRight:
+            pattern = cairo_pattern_create_linear(w, 0, 0, h);
+            break;
         case gkRadial:
             pattern = cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, diagonal / 2);
             break;
-        case gkVerticalMirror: pattern = cairo_pattern_create_linear(0, 0, 0, h); break;
-        default: pattern = cairo_pattern_create_linear(0, 0, w, 0); break;
+        case gkVerticalMirror:
+            pattern = cairo_pattern_create_linear(0, 0, 0, h);
+            break;
+        default:
+            pattern = cairo_pattern_create_linear(0, 0, w, 0);
+            break;
     }
     const bool mirrored = kind == gkHorizontalMirror || kind == gkVerticalMirror;
     AddStop(pattern, 0, mirrored ? kEnd : kStart);

@@ -25,7 +25,9 @@ constexpr std::int32_t kMaxIntegerPercent = 100;
 // odd neighbour.
 using OddTiesTable = std::array<std::uint32_t, 256 * 256 / 32>;
 
-double KeepWeight(std::int32_t percent) { return (100.0 - percent) / 100.0; }
+double KeepWeight(std::int32_t percent) {
+    return (100.0 - percent) / 100.0;
+}
 
 std::uint8_t MixByFormula(std::uint8_t t, std::uint8_t o, double keep, double take) {
     return static_cast<std::uint8_t>(RoundHalfEven(std::clamp(t * keep + o * take, 0.0, 255.0)));

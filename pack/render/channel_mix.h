@@ -10,7 +10,7 @@
 #include <cstdint>
 
 class TzChannelMix {
-public:
+  public:
     explicit TzChannelMix(std::int32_t percent);
 
     // target[i] = mix of target[i] and overlay[i], for i < count; the runs may not overlap.
@@ -19,7 +19,7 @@ public:
     // The defining formula for one channel.
     std::uint8_t Channel(std::uint8_t target, std::uint8_t overlay) const;
 
-private:
+  private:
     std::int32_t percent_;
     double keep_;  // a
     double take_;  // b

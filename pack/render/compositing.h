@@ -19,8 +19,8 @@
 // Copies the whole of base into target with base's top-left pixel at rect's top-left corner
 // (nothing when base is target itself), then, when percent > 0, blends overlay over rect by
 // min(percent, 100). Nothing happens when any of the three bitmaps is empty.
-void ComposeBackground(host::Bitmap& target, const host::Bitmap& base,
-                       const host::Bitmap& overlay, host::Rect rect, std::int32_t percent);
+void ComposeBackground(host::Bitmap& target, const host::Bitmap& base, const host::Bitmap& overlay,
+                       host::Rect rect, std::int32_t percent);
 
 // Mixes overlay into rect of target, overlay's top-left pixel on rect's top-left corner: every
 // channel becomes Round(target * a + overlay * b) with a = (100 - percent) / 100 and b = 1 - a
@@ -45,9 +45,8 @@ void ReduceSupersampled(const host::Bitmap& source, host::Bitmap& target, std::i
 // 1 becomes factor, then band is halved (B); pixels with B <= tx < width - B and
 // B <= ty < height - B get fillColor, every other pixel the block value. When 2 * B reaches the
 // width or the height, every pixel is reduced.
-void ReduceSupersampledBorder(const host::Bitmap& source, host::Bitmap& target,
-                              std::int32_t factor, std::int32_t divisor, std::int32_t band,
-                              host::Color fillColor);
+void ReduceSupersampledBorder(const host::Bitmap& source, host::Bitmap& target, std::int32_t factor,
+                              std::int32_t divisor, std::int32_t band, host::Color fillColor);
 
 // Copies bitmap onto destination with its top-left pixel at logical (0, 0) — opaquely, or
 // leaving out the pixels equal to transparentColor (resolved) — then frees it: bitmap is null

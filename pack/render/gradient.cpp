@@ -15,9 +15,12 @@ namespace {
 std::unique_ptr<TzGradientRows> MakeRows(const TzGradientShape& shape, const TzRamp& ramp,
                                          host::Rect clip) {
     switch (shape.Axis) {
-        case TzGradientAxis::Columns: return MakeColumnRows(shape, ramp, clip);
-        case TzGradientAxis::Rows: return MakeRowRows(shape, ramp);
-        case TzGradientAxis::Radius: return MakeRadiusRows(shape, ramp, clip);
+        case TzGradientAxis::Columns:
+            return MakeColumnRows(shape, ramp, clip);
+        case TzGradientAxis::Rows:
+            return MakeRowRows(shape, ramp);
+        case TzGradientAxis::Radius:
+            return MakeRadiusRows(shape, ramp, clip);
     }
     return nullptr;
 }
@@ -33,8 +36,9 @@ void PaintRows(host::Bitmap& bitmap, host::Rect clip, const TzGradientRows& rows
 void PaintRegionRows(host::Bitmap& bitmap, host::Rect clip, const host::Region& region,
                      const TzGradientRows& rows) {
     const std::vector<host::Region::Span>& spans = region.Spans();
-    auto span = std::lower_bound(spans.begin(), spans.end(), clip.Top,
-                                 [](const host::Region::Span& s, std::int32_t y) { return s.Y < y; });
+    auto span =
+        std::lower_bound(spans.begin(), spans.end(), clip.Top,
+                         [](const host::Region::Span& s, std::int32_t y) { return s.Y < y; });
     for (; span != spans.end() && span->Y < clip.Bottom; ++span) {
         const std::int32_t x0 = std::max(span->X0, clip.Left);
         const std::int32_t x1 = std::min(span->X1, clip.Right);

@@ -9,9 +9,9 @@ TzRamp::TzRamp(host::Color startRgb, host::Color endRgb, std::int64_t length) {
                                           host::BlueOf(endRgb)};
     start_ = {host::RedOf(startRgb), host::GreenOf(startRgb), host::BlueOf(startRgb)};
     for (int c = 0; c < 3; ++c) {
-        step_[c] = length != 0 ? static_cast<double>(end[c] - start_[c]) /
-                                     static_cast<double>(length)
-                               : 255.0;
+        step_[c] = length != 0
+                       ? static_cast<double>(end[c] - start_[c]) / static_cast<double>(length)
+                       : 255.0;
     }
 }
 

@@ -9,7 +9,7 @@
 #include "host/gfx/color.h"
 
 class TzRamp {
-public:
+  public:
     // startRgb and endRgb are resolved colours (0x00BBGGRR); length is L (0 gives steps of 255).
     TzRamp(host::Color startRgb, host::Color endRgb, std::int64_t length);
 
@@ -18,7 +18,7 @@ public:
     // The colour at a distance, as 0x00BBGGRR.
     host::Color At(double distance) const;
 
-private:
+  private:
     std::array<std::int32_t, 3> start_{};
     std::array<double, 3> step_{};
 };

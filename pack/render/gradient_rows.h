@@ -11,7 +11,7 @@
 #include "pack/render/gradient_shape.h"
 
 class TzGradientRows {
-public:
+  public:
     virtual ~TzGradientRows() = default;
     // Pixels x0..x1-1 of bitmap row y, where row is that row's first byte and
     // clip.Left <= x0 < x1 <= clip.Right, clip.Top <= y < clip.Bottom.

@@ -24,13 +24,21 @@ TzGradientShape GradientShape(std::uint8_t kind, host::Rect rect) {
     const std::int64_t w = std::int64_t{rect.Right} - left, h = std::int64_t{rect.Bottom} - top;
     using enum TzGradientAxis;
     switch (kind) {
-        case gkHorizontal: return {Columns, left, top, w};
-        case gkVertical: return {Rows, left, top, h};
-        case gkDiagonalTopLeft: return {Radius, left, top, DiagonalLength(w, h)};
-        case gkDiagonalTopRight: return {Radius, left + w, top, DiagonalLength(w, h)};
-        case gkRadial: return {Radius, left + w / 2, top + h / 2, DiagonalLength(w, h) / 2};
-        case gkHorizontalMirror: return {Columns, left + w / 2, top, w / 2};
-        case gkVerticalMirror: return {Rows, left, top + h / 2, h / 2};
-        default: return {Columns, left, top, h};  // measured across, long as the height
+        case gkHorizontal:
+            return {Columns, left, top, w};
+        case gkVertical:
+            return {Rows, left, top, h};
+        case gkDiagonalTopLeft:
+            return {Radius, left, top, DiagonalLength(w, h)};
+        case gkDiagonalTopRight:
+            return {Radius, left + w, top, DiagonalLength(w, h)};
+        case gkRadial:
+            return {Radius, left + w / 2, top + h / 2, DiagonalLength(w, h) / 2};
+        case gkHorizontalMirror:
+            return {Columns, left + w / 2, top, w / 2};
+        case gkVerticalMirror:
+            return {Rows, left, top + h / 2, h / 2};
+        default:
+            return {Columns, left, top, h};  // measured across, long as the height
     }
 }

@@ -13,7 +13,7 @@ double Distance(std::int64_t position, std::int64_t centre) {
 }
 
 class ColumnRows final : public TzGradientRows {
-public:
+  public:
     ColumnRows(const TzGradientShape& shape, const TzRamp& ramp, host::Rect clip)
         : left_(clip.Left), pattern_(3 * static_cast<std::size_t>(clip.Width())) {
         std::uint8_t* p = pattern_.data();
@@ -28,13 +28,13 @@ public:
                     3 * static_cast<std::size_t>(x1 - x0));
     }
 
-private:
+  private:
     std::int32_t left_;
     std::vector<std::uint8_t> pattern_;  // blue, green, red of clip's columns
 };
 
 class RowRows final : public TzGradientRows {
-public:
+  public:
     RowRows(const TzGradientShape& shape, const TzRamp& ramp)
         : centre_(shape.CentreY), ramp_(ramp) {}
 
@@ -42,7 +42,7 @@ public:
         host::FillSpan(row, x0, x1, ramp_.At(Distance(y, centre_)));
     }
 
-private:
+  private:
     std::int64_t centre_;
     TzRamp ramp_;
 };

@@ -23,8 +23,7 @@ std::int32_t Before(std::int32_t v) {
 
 }  // namespace
 
-void DrawBorderLines(host::Canvas& canvas, host::Rect rect, std::uint8_t sides,
-                     host::Color color) {
+void DrawBorderLines(host::Canvas& canvas, host::Rect rect, std::uint8_t sides, host::Color color) {
     canvas.SetPenColor(color);
     const auto [left, top, right, bottom] = rect;
     if ((sides & kBorderTop) != 0) Line(canvas, left, top, right, top);

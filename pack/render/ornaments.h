@@ -19,8 +19,7 @@ constexpr std::uint8_t kBorderAll = 15;
 // Sets the pen colour to color and draws, with the canvas's current pen, each edge whose bit is
 // set: top, bottom, left, right, in that order, along rect's outermost pixels (corners
 // included). The pen colour stays color, even when no side is drawn.
-void DrawBorderLines(host::Canvas& canvas, host::Rect rect, std::uint8_t sides,
-                     host::Color color);
+void DrawBorderLines(host::Canvas& canvas, host::Rect rect, std::uint8_t sides, host::Color color);
 
 // A raised dot in the 3 x 3 pixels from (x, y), row by row (W white, G grey 0x808080,
 // S silver 0xC0C0C0, . untouched):  W G .  /  G G W  /  . S W.  The brush colour is left white.

@@ -25,13 +25,13 @@ std::uint64_t Offset(std::int64_t position, std::int64_t centre) {
 }
 
 class RadiusRows final : public TzGradientRows {
-public:
+  public:
     RadiusRows(const TzGradientShape& shape, const TzRamp& ramp, host::Rect clip)
         : centreX_(shape.CentreX), centreY_(shape.CentreY), ramp_(ramp) {
-        const std::uint64_t a = std::max(Offset(clip.Left, centreX_),
-                                         Offset(std::int64_t{clip.Right} - 1, centreX_));
-        const std::uint64_t b = std::max(Offset(clip.Top, centreY_),
-                                         Offset(std::int64_t{clip.Bottom} - 1, centreY_));
+        const std::uint64_t a =
+            std::max(Offset(clip.Left, centreX_), Offset(std::int64_t{clip.Right} - 1, centreX_));
+        const std::uint64_t b =
+            std::max(Offset(clip.Top, centreY_), Offset(std::int64_t{clip.Bottom} - 1, centreY_));
         BuildSteps(a * a + b * b);
     }
 
@@ -44,7 +44,7 @@ public:
         if (last >= x0) Walk(row, last, last - x0 + 1, -1, centreX_ - last, b * b);
     }
 
-private:
+  private:
     std::uint8_t ChannelAt(int channel, std::uint64_t q) const {
         return ramp_.Channel(channel, std::sqrt(static_cast<double>(q)));
     }
@@ -79,8 +79,8 @@ private:
 
     // count pixels from column x, stepping by direction, whose offsets from the centre column
     // are a, a + 1, ...; b2 is the row's squared offset.
-    void Walk(std::uint8_t* row, std::int64_t x, std::int64_t count, int direction,
-              std::uint64_t a, std::uint64_t b2) const {
+    void Walk(std::uint8_t* row, std::int64_t x, std::int64_t count, int direction, std::uint64_t a,
+              std::uint64_t b2) const {
         std::uint64_t q = a * a + b2;
         std::size_t k = static_cast<std::size_t>(
             std::upper_bound(starts_.begin(), starts_.end(), q) - starts_.begin() - 1);

@@ -57,9 +57,8 @@ void ReduceSupersampled(const host::Bitmap& source, host::Bitmap& target, std::i
     if (CanReduce(source, target, r)) ReduceArea(source, target, r, target.Bounds());
 }
 
-void ReduceSupersampledBorder(const host::Bitmap& source, host::Bitmap& target,
-                              std::int32_t factor, std::int32_t divisor, std::int32_t band,
-                              host::Color fillColor) {
+void ReduceSupersampledBorder(const host::Bitmap& source, host::Bitmap& target, std::int32_t factor,
+                              std::int32_t divisor, std::int32_t band, host::Color fillColor) {
     const Reduction r{factor, divisor};
     if (!CanReduce(source, target, r)) return;
     const std::int32_t b = (band < 1 ? factor : band) / 2;

@@ -12,7 +12,8 @@ void TintGrayBitmap(host::Bitmap& bitmap, host::Color tint) {
         std::uint8_t* p = bitmap.Row(y);
         for (std::int32_t x = 0; x < bitmap.Width(); ++x, p += 3) {
             const int gray = (p[0] + p[1] + p[2]) / 3;
-            for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>(std::min(255, gray + lift[c]));
+            for (int c = 0; c < 3; ++c)
+                p[c] = static_cast<std::uint8_t>(std::min(255, gray + lift[c]));
         }
     }
 }

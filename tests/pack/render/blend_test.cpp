@@ -40,7 +40,8 @@ TEST(BlendBitmap, MatchesTheDoubleFormulaForEveryPairAndPercent) {
     for (int y = 0; y < 256; ++y) {
         for (int x = 0; x < 256; ++x) {
             target.SetPixel(x, y, MakeRgb(std::uint8_t(x), std::uint8_t(255 - x), std::uint8_t(x)));
-            overlay.SetPixel(x, y, MakeRgb(std::uint8_t(y), std::uint8_t(y), std::uint8_t(255 - y)));
+            overlay.SetPixel(x, y,
+                             MakeRgb(std::uint8_t(y), std::uint8_t(y), std::uint8_t(255 - y)));
         }
     }
     for (std::int32_t percent = -7; percent <= 107; ++percent) {
@@ -65,9 +66,9 @@ TEST(BlendBitmap, ExtremePercentsExtrapolateAndClamp) {
     for (const std::int32_t percent : {INT_MIN, -1000, 150, INT_MAX}) {
         Bitmap target = Filled(1, 1, MakeRgb(100, 200, 0));
         BlendBitmap(target, Filled(1, 1, MakeRgb(200, 100, 255)), target.Bounds(), percent);
-        EXPECT_EQ(Rgb(target, 0, 0), (std::array<int, 3>{Formula(100, 200, percent),
-                                                         Formula(200, 100, percent),
-                                                         Formula(0, 255, percent)}))
+        EXPECT_EQ(Rgb(target, 0, 0),
+                  (std::array<int, 3>{Formula(100, 200, percent), Formula(200, 100, percent),
+                                      Formula(0, 255, percent)}))
             << percent;
     }
 }
@@ -90,11 +91,11 @@ TEST(BlendBitmap, OverlayLinesUpWithTheRectAndEverythingIsClipped) {
         std::int32_t OverlayWidth, OverlayHeight;
     };
     const Case cases[] = {
-        {{2, 1, 6, 4}, 10, 10},          // inside
-        {{-3, -2, 4, 3}, 10, 10},        // starts above and left of the target
-        {{5, 3, 40, 40}, 10, 10},        // runs past the target
-        {{1, 1, 9, 7}, 3, 2},            // overlay smaller than the rect
-        {{6, 2, 1, 5}, 10, 10},          // inverted
+        {{2, 1, 6, 4}, 10, 10},    // inside
+        {{-3, -2, 4, 3}, 10, 10},  // starts above and left of the target
+        {{5, 3, 40, 40}, 10, 10},  // runs past the target
+        {{1, 1, 9, 7}, 3, 2},      // overlay smaller than the rect
+        {{6, 2, 1, 5}, 10, 10},    // inverted
         {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, 10, 10},
         {{INT_MAX - 2, 0, INT_MAX, 5}, 10, 10},
     };
@@ -121,7 +122,8 @@ TEST(BlendBitmap, OverTheTargetItselfReadsThePixelsAsTheyWere) {
     BlendBitmap(target, target, Rect{1, 1, 6, 4}, 100);
     Bitmap expected = Numbered(6, 4, 7);
     for (std::int32_t y = 1; y < 4; ++y) {
-        for (std::int32_t x = 1; x < 6; ++x) expected.SetPixel(x, y, Numbered(6, 4, 7).GetPixel(x - 1, y - 1));
+        for (std::int32_t x = 1; x < 6; ++x)
+            expected.SetPixel(x, y, Numbered(6, 4, 7).GetPixel(x - 1, y - 1));
     }
     EXPECT_TRUE(SamePicture(target, expected, "blend_self"));
 }
@@ -145,11 +147,9 @@ struct ComposeCase {
 
 TEST(ComposeBackground, CopiesBaseAtTheRectCornerThenBlendsTheCappedPercent) {
     const ComposeCase cases[] = {
-        {0, 40, 40},
-        {-5, 40, 40},      // no blend at all
-        {50, 140, 40},     // 40 * 0.5 + 240 * 0.5
-        {100, 240, 40},
-        {250, 240, 40},    // capped at 100: the overlay exactly
+        {0, 40, 40},    {-5, 40, 40},    // no blend at all
+        {50, 140, 40},                   // 40 * 0.5 + 240 * 0.5
+        {100, 240, 40}, {250, 240, 40},  // capped at 100: the overlay exactly
     };
     for (const ComposeCase& c : cases) {
         Bitmap target = Filled(6, 4, 0xFFFFFF);

@@ -30,7 +30,7 @@ TEST(CaptionDrawFlags, AddsTheAlignmentAndTheWrapModeToTheCommonFlags) {
         {kCaptionAlignRight, true, 0x8816},
         {kCaptionAlignRight, false, 0x8826},
         {kCaptionAlignCenter, true, 0x8815},
-        {7, false, 0x8824},                    // unknown codes add nothing
+        {7, false, 0x8824},  // unknown codes add nothing
         {255, true, 0x8814},
     };
     for (const Case& c : cases) {

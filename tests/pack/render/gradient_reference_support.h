@@ -14,7 +14,6 @@
 namespace render_test {
 
 host::Bitmap ReferenceGradient(host::Bitmap bitmap, host::Rect rect, host::Color startColor,
-                               host::Color endColor, std::uint8_t kind,
-                               const host::Region* region);
+                               host::Color endColor, std::uint8_t kind, const host::Region* region);
 
 }  // namespace render_test

@@ -64,7 +64,8 @@ TEST(DrawGradientWithRegion, SystemColourAgainstItsRgbTakesTheRampInsideTheRectO
                  gkVertical, &region);
     Bitmap expected = Filled(30, 20, kBackground);
     for (std::int32_t y = rect.Top; y < rect.Bottom; ++y) {
-        for (std::int32_t x = rect.Left; x < rect.Right; ++x) expected.SetPixel(x, y, MakeRgb(212, 208, 200));
+        for (std::int32_t x = rect.Left; x < rect.Right; ++x)
+            expected.SetPixel(x, y, MakeRgb(212, 208, 200));
     }
     EXPECT_TRUE(SamePicture(bitmap, expected, "gradient_region_system_colour"));
 }

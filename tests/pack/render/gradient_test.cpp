@@ -66,8 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"DownhillRamp", gkHorizontal, 4, 1, 255, 0, {255, 191, 128, 64}},
         // Even width: the left column is at distance L, the right one a step short of it.
         LineCase{"HorizontalMirrorEven", gkHorizontalMirror, 4, 1, 0, 255, {255, 128, 0, 128}},
-        LineCase{"HorizontalMirrorOdd", gkHorizontalMirror, 5, 1, 0, 255,
-                 {255, 128, 0, 128, 255}},
+        LineCase{"HorizontalMirrorOdd", gkHorizontalMirror, 5, 1, 0, 255, {255, 128, 0, 128, 255}},
         LineCase{"VerticalMirrorEven", gkVerticalMirror, 1, 4, 0, 255, {255, 128, 0, 128}},
         LineCase{"VerticalMirrorOdd", gkVerticalMirror, 1, 5, 0, 255, {255, 128, 0, 128, 255}},
         // L = 0 makes the steps 255, but the only pixel is at distance 0.
@@ -106,13 +105,13 @@ struct PositionCase {
 TEST(DrawGradient, EveryKindPutsStartAndEndWhereItsShapeSays) {
     const Rect rect{3, 2, 12, 9};  // w = 9, h = 7; L of the diagonals = Round(11.40) = 11
     const PositionCase cases[] = {
-        {gkHorizontal, {{3, 2}, {3, 8}}, {11, 5}, 80},           // 90 * 8/9
-        {gkVertical, {{3, 2}, {11, 2}}, {7, 8}, 77},             // 90 * 6/7
-        {gkDiagonalTopLeft, {{3, 2}}, {11, 8}, 82},              // 90 * 10/11
-        {gkDiagonalTopRight, {}, {3, 8}, 88},                    // 90 * sqrt(117)/11
-        {gkRadial, {{7, 5}}, {3, 2}, 90},                        // cx 4, cy 3; L = 5
-        {gkHorizontalMirror, {{7, 2}, {7, 8}}, {3, 5}, 90},      // L = 4
-        {gkVerticalMirror, {{3, 5}, {11, 5}}, {7, 2}, 90},       // L = 3
+        {gkHorizontal, {{3, 2}, {3, 8}}, {11, 5}, 80},       // 90 * 8/9
+        {gkVertical, {{3, 2}, {11, 2}}, {7, 8}, 77},         // 90 * 6/7
+        {gkDiagonalTopLeft, {{3, 2}}, {11, 8}, 82},          // 90 * 10/11
+        {gkDiagonalTopRight, {}, {3, 8}, 88},                // 90 * sqrt(117)/11
+        {gkRadial, {{7, 5}}, {3, 2}, 90},                    // cx 4, cy 3; L = 5
+        {gkHorizontalMirror, {{7, 2}, {7, 8}}, {3, 5}, 90},  // L = 4
+        {gkVerticalMirror, {{3, 5}, {11, 5}}, {7, 2}, 90},   // L = 3
     };
     for (const PositionCase& c : cases) {
         Bitmap bitmap = Filled(16, 12, kBackground);
@@ -171,7 +170,8 @@ TEST(DrawGradient, EveryKindMatchesThePerPixelDefinition) {
             Bitmap bitmap = Filled(37, 23, kBackground);
             const Bitmap expected = ReferenceGradient(bitmap, c.R, c.Start, c.End, kind, nullptr);
             DrawGradient(bitmap, c.R, c.Start, c.End, kind, nullptr);
-            ASSERT_TRUE(SamePicture(bitmap, expected, "gradient_definition_" + std::to_string(kind)))
+            ASSERT_TRUE(
+                SamePicture(bitmap, expected, "gradient_definition_" + std::to_string(kind)))
                 << "rect " << c.R.Left << "," << c.R.Top << "," << c.R.Right << "," << c.R.Bottom;
         }
     }

@@ -98,8 +98,8 @@ TEST(DrawGrip, DrawsTwentySevenDotsFromFortyBeforeToFortyAfterThePoint) {
 }
 
 TEST(DrawGrip, DrawsNothingAtOrLeftOfOrAboveZero) {
-    for (const host::Point p : {host::Point{0, 50}, host::Point{3, 0}, host::Point{-4, 50},
-                                host::Point{3, INT_MIN}}) {
+    for (const host::Point p :
+         {host::Point{0, 50}, host::Point{3, 0}, host::Point{-4, 50}, host::Point{3, INT_MIN}}) {
         Bitmap bitmap = Filled(8, 100, kPaper);
         Canvas canvas(bitmap);
         DrawGrip(canvas, p.X, p.Y, false);

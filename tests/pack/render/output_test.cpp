@@ -37,11 +37,13 @@ TEST(OutputAndFreeBitmap, CopiesAtTheOriginOpaquelyOrLeavingOutTheKeyAndFrees) {
             for (std::int32_t x = 1; x < 4; ++x) {
                 const bool key = x == 2;
                 if (!(key && transparent)) {
-                    expected.SetPixel(x, y, key ? host::GetSysColor(host::COLOR_BTNFACE) : kPicture);
+                    expected.SetPixel(x, y,
+                                      key ? host::GetSysColor(host::COLOR_BTNFACE) : kPicture);
                 }
             }
         }
-        EXPECT_TRUE(SamePicture(destination, expected, transparent ? "output_keyed" : "output_opaque"));
+        EXPECT_TRUE(
+            SamePicture(destination, expected, transparent ? "output_keyed" : "output_opaque"));
     }
 }
 

@@ -27,18 +27,21 @@ Bitmap BlockSource(std::int32_t width, std::int32_t height, std::int32_t factor)
     for (std::int32_t y = 0; y < height; ++y) {
         for (std::int32_t x = 0; x < width; ++x) {
             const int k = (y % factor) * factor + x % factor;
-            source.SetPixel(x, y, MakeRgb(std::uint8_t(4 * (x / factor) + k),
-                                          std::uint8_t(4 * (y / factor) + k), 200));
+            source.SetPixel(x, y,
+                            MakeRgb(std::uint8_t(4 * (x / factor) + k),
+                                    std::uint8_t(4 * (y / factor) + k), 200));
         }
     }
     return source;
 }
 
 // The value of block (tx, ty) of BlockSource: sums divided by divisor.
-host::Color BlockValue(std::int32_t tx, std::int32_t ty, std::int32_t factor, std::int32_t divisor) {
+host::Color BlockValue(std::int32_t tx, std::int32_t ty, std::int32_t factor,
+                       std::int32_t divisor) {
     const int n = factor * factor, ks = n * (n - 1) / 2;
     auto channel = [&](int base) { return std::uint8_t(std::min(255, (n * base + ks) / divisor)); };
-    return MakeRgb(channel(4 * tx), channel(4 * ty), std::uint8_t(std::min(255, n * 200 / divisor)));
+    return MakeRgb(channel(4 * tx), channel(4 * ty),
+                   std::uint8_t(std::min(255, n * 200 / divisor)));
 }
 
 TEST(ReduceSupersampled, EachTargetPixelIsItsBlockSumDividedAndTruncated) {
@@ -48,7 +51,8 @@ TEST(ReduceSupersampled, EachTargetPixelIsItsBlockSumDividedAndTruncated) {
         ReduceSupersampled(source, target, factor, divisor);
         Bitmap expected(5, 3);
         for (std::int32_t y = 0; y < 3; ++y) {
-            for (std::int32_t x = 0; x < 5; ++x) expected.SetPixel(x, y, BlockValue(x, y, factor, divisor));
+            for (std::int32_t x = 0; x < 5; ++x)
+                expected.SetPixel(x, y, BlockValue(x, y, factor, divisor));
         }
         EXPECT_TRUE(SamePicture(target, expected, "reduce_blocks_" + std::to_string(factor)));
     }
@@ -75,7 +79,7 @@ TEST(ReduceSupersampled, OnlyBlocksInsideTheSourceAreComputed) {
 TEST(ReduceSupersampled, BadFactorsAndDivisorsChangeNothingOrClamp) {
     const Bitmap source = Filled(16, 16, MakeRgb(200, 100, 0));
     for (const auto& [factor, divisor] : {std::pair{0, 16}, std::pair{-4, 16}, std::pair{4, 0},
-                                         std::pair{INT_MAX, 1}, std::pair{INT_MIN, 1}}) {
+                                          std::pair{INT_MAX, 1}, std::pair{INT_MIN, 1}}) {
         Bitmap target = Filled(4, 4, kUntouched);
         ReduceSupersampled(source, target, factor, divisor);
         EXPECT_EQ(target, Filled(4, 4, kUntouched)) << factor << " / " << divisor;

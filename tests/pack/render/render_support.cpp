@@ -42,8 +42,7 @@ testing::AssertionResult SamePicture(const host::Bitmap& actual, const host::Bit
         for (std::int32_t x = 0; x < actual.Width(); ++x) {
             if (actual.GetPixel(x, y) == expected.GetPixel(x, y)) continue;
             return failure << "first difference at (" << x << "," << y << "): 0x" << std::hex
-                           << actual.GetPixel(x, y) << " instead of 0x"
-                           << expected.GetPixel(x, y);
+                           << actual.GetPixel(x, y) << " instead of 0x" << expected.GetPixel(x, y);
         }
     }
     return failure;

@@ -31,9 +31,10 @@ TEST(TintGrayBitmap, LiftsTheGreyByTheTintWithACeilingOf255) {
     for (const TintCase& c : cases) {
         host::Bitmap bitmap = render_test::Filled(3, 2, c.Pixel);
         TintGrayBitmap(bitmap, c.Tint);
-        EXPECT_EQ(bitmap, render_test::Filled(3, 2, host::MakeRgb(std::uint8_t(c.Expected[0]),
-                                                                 std::uint8_t(c.Expected[1]),
-                                                                 std::uint8_t(c.Expected[2]))))
+        EXPECT_EQ(bitmap, render_test::Filled(3, 2,
+                                              host::MakeRgb(std::uint8_t(c.Expected[0]),
+                                                            std::uint8_t(c.Expected[1]),
+                                                            std::uint8_t(c.Expected[2]))))
             << std::hex << c.Pixel << " tinted " << c.Tint << ": " << std::dec
             << Rgb(bitmap, 0, 0)[0] << "," << Rgb(bitmap, 0, 0)[1] << "," << Rgb(bitmap, 0, 0)[2];
     }

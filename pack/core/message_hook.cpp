@@ -26,8 +26,9 @@ void PreStep(host::Control& control, TzControlData& data, const host::Message& m
             control.Invalidate(true);
             break;
         case host::WM_SETFOCUS:
-            // SetFocus on the focused control would announce the focus again.
-            if (!control.Focused()) control.SetFocus();
+            // A message sent by other code than the host's focus change makes the control the
+            // focused one; the host ignores this for the control that has the focus already.
+            control.SetFocus();
             control.Invalidate(true);
             break;
         case host::WM_KILLFOCUS:

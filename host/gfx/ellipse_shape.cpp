@@ -190,4 +190,14 @@ std::vector<ShapeRow> EllipseShape::Rows(std::int64_t first, std::int64_t last) 
     return upper;
 }
 
+std::vector<ShapeRow> EllipseRows(Box64 box, std::int64_t first, std::int64_t last) {
+    std::vector<ShapeRow> rows =
+        EllipseShape(box.Width(), box.Height()).Rows(first - box.Top, last - box.Top);
+    for (ShapeRow& row : rows) {
+        row = ShapeRow{row.Y + box.Top, row.FillX0 + box.Left, row.FillX1 + box.Left,
+                       row.InteriorX0 + box.Left, row.InteriorX1 + box.Left};
+    }
+    return rows;
+}
+
 }  // namespace host

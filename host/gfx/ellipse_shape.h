@@ -69,4 +69,8 @@ class EllipseShape {
     std::int64_t middleUp_ = 0;    // the first `up` row
 };
 
+// The rows of E(box width, box height) placed at the box's top-left corner that lie in rows
+// first..last-1 (bitmap coordinates): the pixels Ellipse draws for box.
+std::vector<ShapeRow> EllipseRows(Box64 box, std::int64_t first, std::int64_t last);
+
 }  // namespace host

@@ -4,6 +4,22 @@
 
 namespace host {
 
+std::vector<PixelSpan> MergeSpans(std::vector<PixelSpan> spans) {
+    std::erase_if(spans, [](const PixelSpan& s) { return s.X1 <= s.X0; });
+    std::sort(spans.begin(), spans.end(), [](const PixelSpan& p, const PixelSpan& q) {
+        return p.Y != q.Y ? p.Y < q.Y : p.X0 < q.X0;
+    });
+    std::vector<PixelSpan> merged;
+    for (const PixelSpan& span : spans) {
+        if (!merged.empty() && merged.back().Y == span.Y && span.X0 <= merged.back().X1) {
+            merged.back().X1 = std::max(merged.back().X1, span.X1);
+        } else {
+            merged.push_back(span);
+        }
+    }
+    return merged;
+}
+
 std::vector<ShapeRow> FrameRows(Box64 box, std::int64_t first, std::int64_t last) {
     std::vector<ShapeRow> rows;
     if (box.Width() <= 0 || box.Height() <= 0) return rows;

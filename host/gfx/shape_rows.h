@@ -60,6 +60,10 @@ constexpr ShapeRow MakeShapeRow(std::int64_t y, std::int64_t fillX0, std::int64_
     return ShapeRow{y, fillX0, fillX1, interiorX0, interiorX1};
 }
 
+// spans sorted by row and then by X0, with empty spans dropped and spans of a row that overlap
+// or touch joined into one.
+std::vector<PixelSpan> MergeSpans(std::vector<PixelSpan> spans);
+
 // The rows of the 1-pixel frame of box (the outline Rectangle draws) that lie in first..last-1.
 std::vector<ShapeRow> FrameRows(Box64 box, std::int64_t first, std::int64_t last);
 

@@ -1,0 +1,18 @@
+// RoundRect: the outline of round_rect_shape.h, with a 1-pixel or a stamped wide pen.
+#include <cstdint>
+
+#include "host/gfx/canvas.h"
+#include "host/gfx/round_rect_shape.h"
+#include "host/gfx/shape_draw.h"
+
+namespace host {
+
+void Canvas::RoundRect(Rect r, std::int32_t cornerWidth, std::int32_t cornerHeight) {
+    const auto outline = [cornerWidth, cornerHeight](Box64 box, std::int64_t first,
+                                                     std::int64_t last) {
+        return RoundRectRows(box, cornerWidth, cornerHeight, first, last);
+    };
+    DrawShape(*this, r, ShapeKind{outline, {}, false});
+}
+
+}  // namespace host

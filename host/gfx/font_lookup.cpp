@@ -14,8 +14,6 @@
 namespace host {
 namespace {
 
-constexpr std::int32_t FW_SEMIBOLD = 600;
-
 struct PatternDeleter {
     void operator()(FcPattern* p) const { FcPatternDestroy(p); }
 };
@@ -50,12 +48,6 @@ PatternPtr RequestPattern(const std::string& family, std::int32_t weight, bool i
     return pattern;
 }
 
-int IntegerOf(const FcPattern* pattern, const char* object, int fallback) {
-    int value = fallback;
-    FcPatternGetInteger(pattern, object, 0, &value);
-    return value;
-}
-
 std::optional<FaceChoice> Match(const std::string& family, std::int32_t weight, bool italic) {
     if (!FcInit()) return std::nullopt;
     const PatternPtr request = RequestPattern(family, weight, italic);
@@ -68,11 +60,7 @@ std::optional<FaceChoice> Match(const std::string& family, std::int32_t weight, 
     }
     FaceChoice choice;
     choice.File = reinterpret_cast<const char*>(file);
-    choice.Index = IntegerOf(match.get(), FC_INDEX, 0);
-    const int matchedWeight = IntegerOf(match.get(), FC_WEIGHT, FC_WEIGHT_REGULAR);
-    const int matchedSlant = IntegerOf(match.get(), FC_SLANT, FC_SLANT_ROMAN);
-    choice.SyntheticBold = weight >= FW_SEMIBOLD && matchedWeight < FC_WEIGHT_DEMIBOLD;
-    choice.SyntheticItalic = italic && matchedSlant == FC_SLANT_ROMAN;
+    FcPatternGetInteger(match.get(), FC_INDEX, 0, &choice.Index);
     return choice;
 }
 

@@ -11,12 +11,11 @@
 
 namespace host {
 
-// A font file and what must be synthesised because the file lacks it.
+// A font file and the face inside it. Whether the face is really bold or italic is read from
+// the file itself (glyph_cache.h), since fontconfig's configuration may relabel a match.
 struct FaceChoice {
     std::string File;
-    std::int32_t Index = 0;        // face index inside the file (collections hold several)
-    bool SyntheticBold = false;    // a bold weight was asked for and the face is not bold
-    bool SyntheticItalic = false;  // italic was asked for and the face is upright
+    std::int32_t Index = 0;  // face index inside the file (collections hold several)
 
     friend bool operator==(const FaceChoice&, const FaceChoice&) = default;
     friend auto operator<=>(const FaceChoice&, const FaceChoice&) = default;

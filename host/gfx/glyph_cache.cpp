@@ -56,7 +56,9 @@ FaceDesign ReadDesign(FT_Face face) {
         d.AverageCharWidth = os2->xAvgCharWidth;
         d.StrikeOutTop = os2->yStrikeoutPosition;
         d.StrikeOutThickness = os2->yStrikeoutSize;
+        d.Weight = os2->usWeightClass;
     } else {
+        d.Weight = (face->style_flags & FT_STYLE_FLAG_BOLD) ? 700 : 400;
         d.Ascent = face->ascender;
         d.Descent = -face->descender;
     }
@@ -70,6 +72,7 @@ FaceDesign ReadDesign(FT_Face face) {
     d.UnderlineTop = -face->underline_position - d.UnderlineThickness / 2;
     if (d.StrikeOutThickness <= 0) d.StrikeOutThickness = d.UnderlineThickness;
     if (d.StrikeOutTop <= 0) d.StrikeOutTop = d.UnitsPerEm * 3 / 10;
+    d.Italic = (face->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
     return d;
 }
 

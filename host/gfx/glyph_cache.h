@@ -41,6 +41,8 @@ struct FaceDesign {
     std::int32_t UnderlineThickness = 0;
     std::int32_t StrikeOutTop = 0;  // above the baseline
     std::int32_t StrikeOutThickness = 0;
+    std::int32_t Weight = 400;  // usWeightClass, or 700/400 from the face's style flags
+    bool Italic = false;        // italic or oblique by design
 };
 
 class SizedFace {

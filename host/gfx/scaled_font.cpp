@@ -9,6 +9,9 @@
 namespace host {
 namespace {
 
+// Weights from semibold up ask for a bold face; a lighter face is emboldened to serve them.
+constexpr std::int32_t kBoldEnough = 600;
+
 // Floor division, so that rounding below stays right for negative values too.
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     const std::int64_t q = a / b;
@@ -102,8 +105,10 @@ ScaledFont Resolve(const Font& font) {
     if (!opened.File) return Faceless(size);
     std::int32_t pixelsPerEm = 0;
     ScaledFont f = Measure(opened.File->Design(), size, pixelsPerEm);
-    f.Face = opened.File->AtSize(pixelsPerEm, opened.Choice->SyntheticBold,
-                                 opened.Choice->SyntheticItalic);
+    const FaceDesign& design = opened.File->Design();
+    const bool syntheticBold = font.Weight >= kBoldEnough && design.Weight < kBoldEnough;
+    const bool syntheticItalic = font.Italic && !design.Italic;
+    f.Face = opened.File->AtSize(pixelsPerEm, syntheticBold, syntheticItalic);
     if (!f.Face) return Faceless(size);
     f.File = opened.Choice->File;
     if (f.Metrics.AverageCharWidth == 0) f.Metrics.AverageCharWidth = f.Advance(U'x');

@@ -9,6 +9,7 @@
 // PanelOuterColor, the font's character set, colour and height, and its face name. Not stored:
 // PanelColor, SplitterScheme, the registered controls and the other font properties.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -24,9 +25,11 @@ std::string StyleToText(const TzStyle& style);
 // past its end count as absent, so a field wholly or partly beyond the end gives the value of
 // what is there (0 or false for nothing at all). The face name is everything from position 132
 // on, unchanged and of any length (a trailing line break stays part of it); a shorter text
-// gives an empty face name. Colours go through the scheme's setters, so a scheme with an owner
-// would mark it Dirty.
+// gives an empty face name. The colours are stored through the scheme's setters.
 void TextToStyle(TzStyle& style, std::string_view text);
+
+// A style file is 132 characters and a face name; a file longer than this is not one.
+constexpr std::size_t kMaxStyleFileBytes = 64 * 1024;
 
 // Writes the style to fileName (save) or reads fileName into the style (load); true on
 // success. Loading only changes the style; call ApplyStyle to restyle the controls. A missing
@@ -35,6 +38,3 @@ void TextToStyle(TzStyle& style, std::string_view text);
 // one, so a failed save (no space, no permission, a read-only file) leaves the old file whole;
 // a symbolic link is followed and the file it names is replaced.
 bool SaveLoadStyle(TzStyle& style, const std::string& fileName, bool save);
-
-// A style file is 132 characters and a face name; anything this long is not one.
-constexpr std::size_t kMaxStyleFileBytes = 64 * 1024;

@@ -7,7 +7,6 @@
 #include "host/gfx/canvas_clip.h"
 #include "host/gfx/scaled_font.h"
 #include "host/gfx/system_colors.h"
-#include "host/gfx/text.h"
 #include "host/gfx/text_flags.h"
 #include "host/gfx/text_layout.h"
 #include "host/gfx/text_paint.h"

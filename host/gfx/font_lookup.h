@@ -16,9 +16,6 @@ namespace host {
 struct FaceChoice {
     std::string File;
     std::int32_t Index = 0;  // face index inside the file (collections hold several)
-
-    friend bool operator==(const FaceChoice&, const FaceChoice&) = default;
-    friend auto operator<=>(const FaceChoice&, const FaceChoice&) = default;
 };
 
 // The face for (faceName, weight, italic); nullptr when fontconfig finds no scalable face at all.

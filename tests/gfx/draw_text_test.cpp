@@ -154,6 +154,7 @@ TEST(DrawTextClip, NothingChangesOutsideTheRectangleOrTheClip) {
         {{10, 10, 50, 35}, DT_WORDBREAK, {0, 0, 60, 40}},
         {{0, 0, 60, 40}, DT_CENTER | DT_VCENTER | DT_SINGLELINE, {12, 15, 40, 22}},
         {{-500, -500, 500, 500}, DT_CENTER | DT_VCENTER | DT_SINGLELINE, {5, 5, 55, 35}},
+        {{-3, -4, 50, 500}, DT_WORDBREAK, {-100, -100, 1000, 1000}},
     };
     Font underlined = DejaVu11();
     underlined.Underline = underlined.StrikeOut = true;

@@ -28,9 +28,9 @@ std::int32_t ClampPixels(std::int64_t pixels) {
         std::clamp<std::int64_t>(pixels, 1, ScaledFont::kMaxPixelsPerEm));
 }
 
-// The requested size: pixels per em, and the cell height when the request fixes it (Height > 0).
+// The size a font asks for: a character height (Height <= 0) or a cell height (Height > 0).
 struct RequestedSize {
-    std::int64_t CharacterHeight = 0;  // 0 when the cell height decides
+    std::int32_t CharacterHeight = 0;  // 0 when the cell height decides
     std::int32_t CellHeight = 0;
 };
 
@@ -41,17 +41,21 @@ RequestedSize SizeOf(const Font& font) {
                    std::min<std::int64_t>(font.Height, 2 * ScaledFont::kMaxPixelsPerEm))};
 }
 
-ScaledFont Measure(const FaceDesign& d, RequestedSize size, std::int32_t& pixelsPerEm) {
-    const std::int64_t designHeight = std::int64_t{d.Ascent} + d.Descent;
+// A fixed cell height scales the em so that the face's ascent plus descent fill the cell.
+std::int32_t PixelsPerEm(const FaceDesign& d, RequestedSize size) {
+    if (size.CellHeight == 0) return size.CharacterHeight;
+    return ClampPixels(
+        ScaleRounded(size.CellHeight, d.UnitsPerEm, std::int64_t{d.Ascent} + d.Descent));
+}
+
+ScaledFont Measure(const FaceDesign& d, RequestedSize size, std::int32_t pixelsPerEm) {
     ScaledFont f;
     TextMetrics& m = f.Metrics;
     if (size.CellHeight > 0) {
-        pixelsPerEm = ClampPixels(ScaleRounded(size.CellHeight, d.UnitsPerEm, designHeight));
         m.Height = size.CellHeight;
-        m.Ascent = ScaleRounded(d.Ascent, size.CellHeight, designHeight);
+        m.Ascent = ScaleRounded(d.Ascent, size.CellHeight, std::int64_t{d.Ascent} + d.Descent);
         m.Descent = m.Height - m.Ascent;
     } else {
-        pixelsPerEm = static_cast<std::int32_t>(size.CharacterHeight);
         m.Ascent = ScaleRounded(d.Ascent, pixelsPerEm, d.UnitsPerEm);
         m.Descent = ScaleRounded(d.Descent, pixelsPerEm, d.UnitsPerEm);
         m.Height = m.Ascent + m.Descent;
@@ -76,7 +80,7 @@ ScaledFont Faceless(RequestedSize size) {
         m.Ascent = m.Height * 4 / 5;
         m.Descent = m.Height - m.Ascent;
     } else {
-        m.Ascent = static_cast<std::int32_t>(size.CharacterHeight);
+        m.Ascent = size.CharacterHeight;
         m.Descent = std::max(1, m.Ascent / 4);
         m.Height = m.Ascent + m.Descent;
     }
@@ -103,9 +107,9 @@ ScaledFont Resolve(const Font& font) {
     const RequestedSize size = SizeOf(font);
     const OpenedFace opened = OpenFace(font);
     if (!opened.File) return Faceless(size);
-    std::int32_t pixelsPerEm = 0;
-    ScaledFont f = Measure(opened.File->Design(), size, pixelsPerEm);
     const FaceDesign& design = opened.File->Design();
+    const std::int32_t pixelsPerEm = PixelsPerEm(design, size);
+    ScaledFont f = Measure(design, size, pixelsPerEm);
     const bool syntheticBold = font.Weight >= kBoldEnough && design.Weight < kBoldEnough;
     const bool syntheticItalic = font.Italic && !design.Italic;
     f.Face = opened.File->AtSize(pixelsPerEm, syntheticBold, syntheticItalic);

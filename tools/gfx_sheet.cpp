@@ -183,7 +183,7 @@ void WideLines(Canvas& canvas) {
     canvas.MoveTo(110, 50);
     canvas.LineTo(180, 110);
     canvas.MoveTo(130, 120);
-    canvas.LineTo(130, 120);  // a dot: both round caps
+    canvas.LineTo(130, 120);  // zero length
 }
 
 void FocusRects(Canvas& canvas) {

@@ -71,9 +71,12 @@ __attribute__((target_clones("avx2", "default"))) void MixEven(
     std::uint16_t keep, std::uint16_t take, std::uint8_t* __restrict ties) {
     for (std::size_t i = 0; i < count; ++i) {
         const auto mix = static_cast<std::uint16_t>(target[i] * keep + overlay[i] * take + 50);
-        const auto q = static_cast<std::uint16_t>(mix / 100);
+        // mix div 100 as (mix * 5243) >> 19, exact for every mix up to 43698, written as the
+        // high half of a 16-bit product so that it stays in 16-bit lanes.
+        const auto high = static_cast<std::uint16_t>((std::uint32_t{mix} * 5243) >> 16);
+        const auto q = static_cast<std::uint16_t>(high >> 3);
         const auto tie = static_cast<std::uint16_t>(mix == static_cast<std::uint16_t>(q * 100));
-        target[i] = static_cast<std::uint8_t>(q - (tie & q & 1));
+        target[i] = static_cast<std::uint8_t>(q & ~tie);  // a tie clears the low bit: even
         if constexpr (kMarkTies) ties[i] = static_cast<std::uint8_t>(tie);
     }
 }

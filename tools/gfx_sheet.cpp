@@ -318,8 +318,8 @@ struct Cell {
 };
 
 constexpr std::array<Cell, 14> kCells = {{
-    {"Rectangle: 1-px pen, null pen, clear brush", Rectangles},
-    {"Rectangle: wide and inside-frame pens", WideRectangles},
+    {"Rectangle: 1-px and null pens", Rectangles},
+    {"Rectangle: wide, inside frame", WideRectangles},
     {"RoundRect", RoundRects},
     {"Ellipse", Ellipses},
     {"FillRegion and point-in-region", Regions},

@@ -31,9 +31,13 @@ Application::~Application() {
     if (current == this) current = nullptr;
 }
 
-Application* Application::Current() { return current; }
+Application* Application::Current() {
+    return current;
+}
 
-ApplicationState* CurrentState() { return current != nullptr ? current->state_.get() : nullptr; }
+ApplicationState* CurrentState() {
+    return current != nullptr ? current->state_.get() : nullptr;
+}
 
 Form& Application::NewForm(std::string_view caption) {
     std::unique_ptr<Form> form(new Form(*this, caption));
@@ -60,7 +64,9 @@ std::unique_ptr<Control> Application::ReleaseForm(Form& form) {
     return owned;
 }
 
-void Application::Quit() { terminated_ = true; }
+void Application::Quit() {
+    terminated_ = true;
+}
 
 std::optional<std::uint64_t> Application::NextTimerDeadline() const {
     return state_->Timers.NextDeadline();
@@ -71,6 +77,8 @@ Dialogs& Application::GetDialogs() {
     return *dialogs_;
 }
 
-void Application::SetDialogs(std::unique_ptr<Dialogs> dialogs) { dialogs_ = std::move(dialogs); }
+void Application::SetDialogs(std::unique_ptr<Dialogs> dialogs) {
+    dialogs_ = std::move(dialogs);
+}
 
 }  // namespace host

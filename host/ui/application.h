@@ -27,7 +27,7 @@ class Dialogs;
 struct ApplicationState;
 
 class Application {
-public:
+  public:
     Application(Backend& backend, std::string caption);
     ~Application();  // destroys every form and control
     Application(const Application&) = delete;
@@ -61,7 +61,7 @@ public:
     Dialogs& GetDialogs();
     void SetDialogs(std::unique_ptr<Dialogs> dialogs);
 
-private:
+  private:
     friend class Form;
     friend class Control;
     friend class PaintScheduler;

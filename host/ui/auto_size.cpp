@@ -22,12 +22,19 @@ void Control::AutoSizeNow() {
     const std::int32_t width = text.Width + extraWidth_;
     const std::int32_t height = text.Height + extraHeight_;
     switch (align_) {
-        case Align::None: SetSize(width, height); break;
+        case Align::None:
+            SetSize(width, height);
+            break;
         case Align::Left:
-        case Align::Right: SetWidth(width); break;
+        case Align::Right:
+            SetWidth(width);
+            break;
         case Align::Top:
-        case Align::Bottom: SetHeight(height); break;
-        case Align::Client: break;
+        case Align::Bottom:
+            SetHeight(height);
+            break;
+        case Align::Client:
+            break;
     }
 }
 

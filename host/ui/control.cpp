@@ -90,7 +90,8 @@ void Control::SetFontColor(Color color) {
 
 void Control::SetEnabled(bool enabled) {
     if (enabled == Enabled() || destroyed_) return;
-    if (!enabled) LeaveFocusIfInside();
+    // A disabled form (the owner of a modal dialog) keeps its focused control for later.
+    if (!enabled && !IsForm()) LeaveFocusIfInside();
     style_ ^= WS_DISABLED;
     SendMessage(handle_, WM_ENABLE, enabled ? 1 : 0, 0);
     Invalidate();
@@ -133,7 +134,9 @@ void Control::SetExtension(std::unique_ptr<Extension> extension) {
     extension_ = std::move(extension);
 }
 
-void Control::Invalidate(bool erase) { InvalidateRect(ClientRect(), erase); }
+void Control::Invalidate(bool erase) {
+    InvalidateRect(ClientRect(), erase);
+}
 
 void Control::InvalidateRect(Rect clientRect, bool erase) {
     if (destroyed_) return;
@@ -143,7 +146,9 @@ void Control::InvalidateRect(Rect clientRect, bool erase) {
     eraseRequested_ = eraseRequested_ || erase;
 }
 
-Canvas* Control::GetCanvas() const { return CanvasFromDC(paintDC_); }
+Canvas* Control::GetCanvas() const {
+    return CanvasFromDC(paintDC_);
+}
 
 void Control::BoundsChanged(Rect) {}
 void Control::VisibilityChanged() {}

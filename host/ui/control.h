@@ -47,7 +47,7 @@ enum class CursorShape : std::uint8_t { Arrow, SizeWE, SizeNS, IBeam, Hand };
 // Whatever a program hangs on a control through its extension slot. Destroyed with the
 // control, before the control's handle stops resolving.
 class Extension {
-public:
+  public:
     virtual ~Extension() = default;
 };
 
@@ -65,7 +65,7 @@ struct MouseEventData {
 using MessageHandler = std::function<bool(Control& control, Message& message, LResult& result)>;
 
 class Control {
-public:
+  public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
     virtual ~Control();
@@ -100,7 +100,7 @@ public:
     // form). A size change sends WM_SIZE (lParam: client width | height << 16), re-aligns this
     // control's children and its parent's aligned children, and invalidates what changed.
     // Coordinates are clamped to +-2^20 and sizes to 0 or more. SetBoundsDirect only stores
-    // the rectangle (no message, no re-alignment), for creation-time sizes.
+    // the rectangle and invalidates (no message, no re-alignment), for creation-time sizes.
     Rect Bounds() const { return bounds_; }
     void SetBounds(Rect bounds);
     void SetBoundsDirect(Rect bounds);
@@ -224,12 +224,12 @@ public:
     // nothing else; destroying the main form ends the application's loop.
     void Destroy();
 
-protected:
+  protected:
     Control(Control* parent, std::string_view className, std::uint32_t style);
     Control(Control& parent, std::string_view className, std::uint32_t style)
         : Control(&parent, className, style) {}
 
-private:
+  private:
     friend class Form;
     friend class Application;
     friend class PaintScheduler;

@@ -65,8 +65,8 @@ Rect Control::VisibleRectInForm() const {
 }
 
 void Control::SetBounds(Rect requested) {
-    const Rect bounds = ClampedRect(requested.Left, requested.Top, requested.Right,
-                                    requested.Bottom);
+    const Rect bounds =
+        ClampedRect(requested.Left, requested.Top, requested.Right, requested.Bottom);
     if (destroyed_ || bounds == bounds_) return;
     const Rect old = bounds_;
     bounds_ = bounds;
@@ -84,7 +84,12 @@ void Control::SetBounds(Rect requested) {
 }
 
 void Control::SetBoundsDirect(Rect bounds) {
+    const Rect old = bounds_;
     bounds_ = ClampedRect(bounds.Left, bounds.Top, bounds.Right, bounds.Bottom);
+    if (parent_ != nullptr && Visible()) {
+        parent_->InvalidateRect(old);
+        parent_->InvalidateRect(bounds_);
+    }
 }
 
 void Control::SetPosition(std::int32_t left, std::int32_t top) {

@@ -11,8 +11,7 @@
 namespace host {
 
 Control& NewControl(Control& parent, std::string_view className, std::uint32_t style) {
-    return Control::AddChild<Control>(parent, className,
-                                      style | WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
+    return Control::AddChild<Control>(parent, className, style | WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
 }
 
 void Control::AdoptChild(std::unique_ptr<Control> child) {

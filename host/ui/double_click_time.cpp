@@ -8,8 +8,12 @@ std::uint32_t doubleClickTimeMs = 500;
 
 }  // namespace
 
-std::uint32_t GetDoubleClickTime() { return doubleClickTimeMs; }
+std::uint32_t GetDoubleClickTime() {
+    return doubleClickTimeMs;
+}
 
-void SetDoubleClickTime(std::uint32_t ms) { doubleClickTimeMs = ms; }
+void SetDoubleClickTime(std::uint32_t ms) {
+    doubleClickTimeMs = ms;
+}
 
 }  // namespace host

@@ -37,4 +37,3 @@ void PaintEdge(const Control& control, std::int32_t edge, Bitmap& backBuffer, Re
 }
 
 }  // namespace host
-

@@ -38,7 +38,9 @@ void Control::LeaveFocusIfInside() {
     }
 }
 
-Control* Form::FocusedControl() const { return ControlFromHandle(focused_); }
+Control* Form::FocusedControl() const {
+    return ControlFromHandle(focused_);
+}
 
 void Form::FocusFirstIfNone() {
     if (FocusedControl() != nullptr) return;

@@ -23,7 +23,9 @@ Form::Form(Application& application, std::string_view caption)
 
 // The controls go first, then the objects registered with Own: those may be what the
 // controls' handlers referred to.
-Form::~Form() { ReleaseChildren(); }
+Form::~Form() {
+    ReleaseChildren();
+}
 
 LResult Form::DefaultProcessing(Message& message) {
     if (message.Msg == WM_CLOSE) {
@@ -33,15 +35,25 @@ LResult Form::DefaultProcessing(Message& message) {
     return Control::DefaultProcessing(message);
 }
 
-void Form::SetScreenPosition(std::int32_t left, std::int32_t top) { SetPosition(left, top); }
+void Form::SetScreenPosition(std::int32_t left, std::int32_t top) {
+    SetPosition(left, top);
+}
 
-void Form::SetClientSize(std::int32_t width, std::int32_t height) { SetSize(width, height); }
+void Form::SetClientSize(std::int32_t width, std::int32_t height) {
+    SetSize(width, height);
+}
 
-void Form::Show() { SetVisible(true); }
+void Form::Show() {
+    SetVisible(true);
+}
 
-void Form::Hide() { SetVisible(false); }
+void Form::Hide() {
+    SetVisible(false);
+}
 
-void Form::BringToFront() { application_->GetBackend().RaiseWindow(window_); }
+void Form::BringToFront() {
+    application_->GetBackend().RaiseWindow(window_);
+}
 
 void Form::Close() {
     bool accept = true;
@@ -52,13 +64,21 @@ void Form::Close() {
     if (application_->MainForm() == this) application_->Quit();
 }
 
-void Form::SetDefaultButton(Control* button) { defaultButton_ = button ? button->GetHandle() : 0; }
+void Form::SetDefaultButton(Control* button) {
+    defaultButton_ = button ? button->GetHandle() : 0;
+}
 
-void Form::SetCancelButton(Control* button) { cancelButton_ = button ? button->GetHandle() : 0; }
+void Form::SetCancelButton(Control* button) {
+    cancelButton_ = button ? button->GetHandle() : 0;
+}
 
-Control* Form::DefaultButton() const { return ControlFromHandle(defaultButton_); }
+Control* Form::DefaultButton() const {
+    return ControlFromHandle(defaultButton_);
+}
 
-Control* Form::CancelButton() const { return ControlFromHandle(cancelButton_); }
+Control* Form::CancelButton() const {
+    return ControlFromHandle(cancelButton_);
+}
 
 void Form::BoundsChanged(Rect oldBounds) {
     application_->GetBackend().MoveWindow(window_, bounds_);
@@ -74,7 +94,9 @@ void Form::VisibilityChanged() {
     FocusFirstIfNone();
 }
 
-void Form::CaptionChanged() { application_->GetBackend().SetTitle(window_, caption_); }
+void Form::CaptionChanged() {
+    application_->GetBackend().SetTitle(window_, caption_);
+}
 
 // A canvas drawing on the back buffer holds its old size in its clip; the buffer is only
 // re-made when none does, and otherwise at the start of the next paint round.

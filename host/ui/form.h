@@ -17,7 +17,7 @@ namespace host {
 class Application;
 
 class Form : public Control {
-public:
+  public:
     ~Form() override;
 
     Application& GetApplication() const { return *application_; }
@@ -68,7 +68,7 @@ public:
         return ref;
     }
 
-private:
+  private:
     friend class Application;
     friend class PaintScheduler;
     friend class Control;

@@ -29,7 +29,9 @@ Handle RegisterHandle(Control& control) {
     return handle;
 }
 
-void UnregisterHandle(Handle handle) { Table().Controls.erase(handle); }
+void UnregisterHandle(Handle handle) {
+    Table().Controls.erase(handle);
+}
 
 Control* ControlFromHandle(Handle handle) {
     const auto& controls = Table().Controls;

@@ -11,21 +11,39 @@ namespace host {
 void InputRouter::Route(Application& app, Form& form, const BackendEvent& event) {
     using Type = BackendEvent::Type;
     switch (event.EventType) {
-        case Type::PointerMove: PointerMoved(app, form, Point{event.X, event.Y}); break;
-        case Type::ButtonDown: ButtonChanged(app, form, event, true); break;
-        case Type::ButtonUp: ButtonChanged(app, form, event, false); break;
-        case Type::Wheel: WheelTurned(app, form, event); break;
-        case Type::PointerLeft: PointerLeft(form); break;
-        case Type::KeyDown: KeyDown(app, form, event); break;
-        case Type::KeyUp: KeyUp(app, form, event); break;
-        case Type::Text: TextTyped(form, event); break;
-        default: break;
+        case Type::PointerMove:
+            PointerMoved(app, form, Point{event.X, event.Y});
+            break;
+        case Type::ButtonDown:
+            ButtonChanged(app, form, event, true);
+            break;
+        case Type::ButtonUp:
+            ButtonChanged(app, form, event, false);
+            break;
+        case Type::Wheel:
+            WheelTurned(app, form, event);
+            break;
+        case Type::PointerLeft:
+            PointerLeft(form);
+            break;
+        case Type::KeyDown:
+            KeyDown(app, form, event);
+            break;
+        case Type::KeyUp:
+            KeyUp(app, form, event);
+            break;
+        case Type::Text:
+            TextTyped(form, event);
+            break;
+        default:
+            break;
     }
 }
 
 void InputRouter::Forget(Handle control) {
     std::erase(leaveRequests_, control);
-    std::erase_if(redirectedKeys_, [control](const auto& entry) { return entry.second == control; });
+    std::erase_if(redirectedKeys_,
+                  [control](const auto& entry) { return entry.second == control; });
     if (hovered_ == control) hovered_ = 0;
     if (capture_ == control) {
         capture_ = 0;

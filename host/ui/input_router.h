@@ -18,6 +18,7 @@
 //                                button gets the focus and WM_KEYDOWN VK_SPACE, and the key-up
 //                                comes to it as WM_KEYUP VK_SPACE
 //   Escape                       to the cancel button the same way, wherever the focus is
+// A key-down the navigation took has its key-up dropped too.
 // Typed text becomes WM_CHAR, one per code point, for a focused control that takes characters.
 
 #include <cstdint>
@@ -34,7 +35,7 @@ namespace host {
 class Application;
 
 class InputRouter {
-public:
+  public:
     // A pointer, button, wheel, key or text event of form's window.
     void Route(Application& app, Form& form, const BackendEvent& event);
 
@@ -50,7 +51,7 @@ public:
     // the point is outside the form; disabled is set when that control or an ancestor is.
     static Control* ControlAt(Form& form, Point point, bool& disabled);
 
-private:
+  private:
     void PointerMoved(Application& app, Form& form, Point point);
     void ButtonChanged(Application& app, Form& form, const BackendEvent& event, bool down);
     void WheelTurned(Application& app, Form& form, const BackendEvent& event);
@@ -71,12 +72,14 @@ private:
     bool RedirectToButton(Form& form, Control* button, std::uint32_t key, std::uint32_t lParam);
     Control* KeyTarget(Form& form) const;
 
-    Handle hovered_ = 0;       // the control under the pointer, 0 when none
+    Handle hovered_ = 0;  // the control under the pointer, 0 when none
     WindowId pointerWindow_ = 0;
-    Point pointer_{};          // last pointer position in pointerWindow_'s client area
+    Point pointer_{};  // last pointer position in pointerWindow_'s client area
     std::vector<Handle> leaveRequests_;
     Handle capture_ = 0;
-    std::map<std::uint32_t, Handle> redirectedKeys_;  // Enter/Escape key-down given to a button
+    // Keys whose key-down went elsewhere than the key target: to a default or cancel button
+    // (which then gets the key-up as Space), or into navigation (0: the key-up is dropped).
+    std::map<std::uint32_t, Handle> redirectedKeys_;
     std::optional<CursorShape> cursor_;
 };
 

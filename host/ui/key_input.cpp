@@ -16,8 +16,11 @@ constexpr std::uint32_t kKeyUpBits = 0xC0000001;  // previous state down, being 
 std::uint32_t NextCodePoint(std::string_view text, std::size_t& at) {
     const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
     const std::uint8_t lead = byte(at);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                                     : (lead >> 3) == 0x1E ? 4 : 0;
+    const int length = lead < 0x80           ? 1
+                       : (lead >> 5) == 0x6  ? 2
+                       : (lead >> 4) == 0xE  ? 3
+                       : (lead >> 3) == 0x1E ? 4
+                                             : 0;
     if (length == 0 || at + static_cast<std::size_t>(length) > text.size()) {
         ++at;
         return 0xFFFD;
@@ -48,6 +51,7 @@ void InputRouter::KeyDown(Application&, Form& form, const BackendEvent& event) {
     const Control* focused = form.FocusedControl();
     if (form.Navigation() &&
         HandleNavigationKey(form, event.Key, CurrentState()->Keys.IsDown(VK_SHIFT))) {
+        redirectedKeys_[event.Key] = 0;  // its key-up goes nowhere either
         return;
     }
     if (event.Key == VK_RETURN && !(focused != nullptr && focused->TakesEnter()) &&
@@ -66,7 +70,7 @@ void InputRouter::KeyUp(Application&, Form& form, const BackendEvent& event) {
     if (redirected != redirectedKeys_.end()) {
         const Handle button = redirected->second;
         redirectedKeys_.erase(redirected);
-        SendMessage(button, WM_KEYUP, VK_SPACE, kKeyUpBits);
+        if (button != 0) SendMessage(button, WM_KEYUP, VK_SPACE, kKeyUpBits);
         return;
     }
     if (!form.Enabled()) return;
@@ -76,7 +80,9 @@ void InputRouter::KeyUp(Application&, Form& form, const BackendEvent& event) {
 bool InputRouter::HandleNavigationKey(Form& form, std::uint32_t key, bool shift) {
     const Control* focused = form.FocusedControl();
     switch (key) {
-        case VK_TAB: MoveFocus(form, !shift); return true;
+        case VK_TAB:
+            MoveFocus(form, !shift);
+            return true;
         case VK_LEFT:
         case VK_UP:
         case VK_RIGHT:
@@ -84,9 +90,14 @@ bool InputRouter::HandleNavigationKey(Form& form, std::uint32_t key, bool shift)
             if (focused != nullptr && focused->TakesArrows()) return false;
             MoveFocus(form, key == VK_RIGHT || key == VK_DOWN);
             return true;
-        case VK_PRIOR: MoveFocus(form, false); return true;
-        case VK_NEXT: MoveFocus(form, true); return true;
-        default: return false;
+        case VK_PRIOR:
+            MoveFocus(form, false);
+            return true;
+        case VK_NEXT:
+            MoveFocus(form, true);
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -26,10 +26,14 @@ std::uint32_t KeyboardState::PointerKeyBits() const {
 
 std::uint32_t ButtonVirtualKey(std::int32_t button) {
     switch (button) {
-        case 1: return VK_LBUTTON;
-        case 2: return VK_RBUTTON;
-        case 3: return VK_MBUTTON;
-        default: return 0;
+        case 1:
+            return VK_LBUTTON;
+        case 2:
+            return VK_RBUTTON;
+        case 3:
+            return VK_MBUTTON;
+        default:
+            return 0;
     }
 }
 

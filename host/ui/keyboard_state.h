@@ -7,14 +7,14 @@
 namespace host {
 
 class KeyboardState {
-public:
+  public:
     void SetDown(std::uint32_t virtualKey, bool down);
     bool IsDown(std::uint32_t virtualKey) const;
     void Clear() { down_.fill(false); }
     // The MK_ bits of pointer messages: buttons held, Shift and Ctrl.
     std::uint32_t PointerKeyBits() const;
 
-private:
+  private:
     std::array<bool, 256> down_{};
 };
 

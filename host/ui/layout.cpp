@@ -7,9 +7,12 @@ namespace {
 
 bool InGroup(Align align, int group) {
     switch (group) {
-        case 0: return align == Align::Top || align == Align::Bottom;
-        case 1: return align == Align::Left || align == Align::Right;
-        default: return align == Align::Client;
+        case 0:
+            return align == Align::Top || align == Align::Bottom;
+        case 1:
+            return align == Align::Left || align == Align::Right;
+        default:
+            return align == Align::Client;
     }
 }
 
@@ -24,8 +27,8 @@ Rect Place(Rect& free, Align align, const Control& child, std::int32_t gap) {
             free.Top = placed.Bottom + gap;
             break;
         case Align::Bottom:
-            placed = Rect{free.Left, free.Bottom - child.Height(), free.Left + freeWidth,
-                          free.Bottom};
+            placed =
+                Rect{free.Left, free.Bottom - child.Height(), free.Left + freeWidth, free.Bottom};
             free.Bottom = placed.Top - gap;
             break;
         case Align::Left:

@@ -42,9 +42,12 @@ LResult Control::Dispatch(Message& message) {
 
 LResult Control::DefaultProcessing(Message& message) {
     switch (message.Msg) {
-        case WM_ERASEBKGND: return DefaultErase(*this, message.WParam);
-        case WM_PAINT: return DefaultPaint(*this, message.WParam);
-        default: return 0;
+        case WM_ERASEBKGND:
+            return DefaultErase(*this, message.WParam);
+        case WM_PAINT:
+            return DefaultPaint(*this, message.WParam);
+        default:
+            return 0;
     }
 }
 

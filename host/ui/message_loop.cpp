@@ -10,22 +10,26 @@ void Application::Run() {
     RunLoop([] { return true; });
 }
 
-void Application::RunNested(const std::function<bool()>& keepRunning) { RunLoop(keepRunning); }
+void Application::RunNested(const std::function<bool()>& keepRunning) {
+    RunLoop(keepRunning);
+}
 
 void Application::ProcessPending() {
     while (ServeOnce(true)) {
     }
 }
 
-// Input is taken one event per wait, each followed by whatever it made ready; the wait is the
-// only place the loop blocks, until the next event or the next timer deadline.
+// Input is taken one event per pass. While passes keep finding work (fades ticking faster
+// than they paint, say), the backend is only asked for an event that is already there, so input
+// is never starved; only a pass with nothing to do waits, until the next event or the next
+// timer deadline, and that wait is the only place the loop blocks.
 void Application::RunLoop(const std::function<bool()>& keepRunning) {
     const auto running = [&] { return !terminated_ && keepRunning(); };
     while (running()) {
-        while (running() && ServeOnce(false)) {
-        }
+        const bool busy = ServeOnce(false);
         if (!running()) break;
-        const std::optional<std::uint64_t> deadline = NextTimerDeadline();
+        const std::optional<std::uint64_t> deadline =
+            busy ? std::optional<std::uint64_t>{backend_->NowMs()} : NextTimerDeadline();
         const std::optional<BackendEvent> event = backend_->WaitEvent(deadline);
         if (event) {
             HandleEvent(*event);
@@ -93,8 +97,8 @@ void Application::HandleEvent(const BackendEvent& event) {
             backend_->Present(form->Window(), form->BackBuffer(), form->BackBuffer().Bounds());
             break;
         case BackendEvent::Type::Moved:
-            form->SetBoundsDirect(OffsetRect(form->Bounds(), event.X - form->Left(),
-                                             event.Y - form->Top()));
+            form->SetBoundsDirect(
+                OffsetRect(form->Bounds(), event.X - form->Left(), event.Y - form->Top()));
             break;
         case BackendEvent::Type::FocusGained:
             form->FocusFirstIfNone();

@@ -18,13 +18,13 @@ struct QueuedMessage {
 };
 
 class MessageQueue {
-public:
+  public:
     void Post(const QueuedMessage& message) { queue_.push_back(message); }
     std::optional<QueuedMessage> Pop();
     std::size_t Size() const { return queue_.size(); }
     bool Empty() const { return queue_.empty(); }
 
-private:
+  private:
     std::deque<QueuedMessage> queue_;
 };
 

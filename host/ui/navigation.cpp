@@ -37,9 +37,9 @@ void MoveFocus(Form& form, bool forward) {
             });
             if (next != order.end()) target = *next;
         } else {
-            const auto previous = std::find_if(order.rbegin(), order.rend(), [at](const Control* c) {
-                return c->CreationSerial() < at;
-            });
+            const auto previous =
+                std::find_if(order.rbegin(), order.rend(),
+                             [at](const Control* c) { return c->CreationSerial() < at; });
             if (previous != order.rend()) target = *previous;
         }
     }

@@ -5,7 +5,9 @@
 
 namespace host {
 
-std::uint32_t BeginPaint(Control& control) { return PaintScheduler::BeginPaintOf(control); }
+std::uint32_t BeginPaint(Control& control) {
+    return PaintScheduler::BeginPaintOf(control);
+}
 
 // Only a canvas BeginPaint made is released here; a ScopedDC's belongs to its owner.
 void EndPaint(Control&, std::uint32_t dc) {

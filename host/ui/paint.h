@@ -31,14 +31,14 @@ Canvas* CanvasFromDC(std::uint32_t dc);
 // A canvas handle that lives as long as this object; for code that hands a canvas of its own
 // to a paint message.
 class ScopedDC {
-public:
+  public:
     explicit ScopedDC(Canvas& canvas);
     ~ScopedDC();
     ScopedDC(const ScopedDC&) = delete;
     ScopedDC& operator=(const ScopedDC&) = delete;
     std::uint32_t Get() const { return dc_; }
 
-private:
+  private:
     std::uint32_t dc_;
 };
 

@@ -34,7 +34,9 @@ std::uint32_t AddDC(Canvas& canvas, std::unique_ptr<Canvas> owned, Handle painte
     return dc;
 }
 
-void RemoveDC(std::uint32_t dc) { Table().Entries.erase(dc); }
+void RemoveDC(std::uint32_t dc) {
+    Table().Entries.erase(dc);
+}
 
 bool IsPaintDC(std::uint32_t dc) {
     const auto& entries = Table().Entries;
@@ -63,6 +65,8 @@ Canvas* CanvasFromDC(std::uint32_t dc) {
 
 ScopedDC::ScopedDC(Canvas& canvas) : dc_(AddDC(canvas, nullptr, 0)) {}
 
-ScopedDC::~ScopedDC() { RemoveDC(dc_); }
+ScopedDC::~ScopedDC() {
+    RemoveDC(dc_);
+}
 
 }  // namespace host

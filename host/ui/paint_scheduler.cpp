@@ -9,7 +9,9 @@
 namespace host {
 namespace {
 
-Rect ToClient(Rect formRect, Point origin) { return OffsetRect(formRect, -origin.X, -origin.Y); }
+Rect ToClient(Rect formRect, Point origin) {
+    return OffsetRect(formRect, -origin.X, -origin.Y);
+}
 
 struct PaintDepthScope {
     explicit PaintDepthScope(ApplicationState* state) : State(state) {
@@ -29,7 +31,8 @@ bool PaintScheduler::PaintAll(Application& app) {
     bool sentPaint = false;
     const std::vector<Form*> forms = app.Forms();
     for (Form* form : forms) {
-        if (ControlFromHandle(form->GetHandle()) == form) PaintForm(*form, app.GetBackend(), sentPaint);
+        if (ControlFromHandle(form->GetHandle()) == form)
+            PaintForm(*form, app.GetBackend(), sentPaint);
     }
     return sentPaint;
 }

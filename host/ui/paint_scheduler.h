@@ -25,14 +25,14 @@ namespace host {
 class Application;
 
 class PaintScheduler {
-public:
+  public:
     // One round for every visible form; true when any WM_PAINT was sent.
     static bool PaintAll(Application& app);
     // BeginPaint's work: takes the control's update area (it is valid from here on, so an
     // invalidation made while painting is kept for the next round) and makes the canvas.
     static std::uint32_t BeginPaintOf(Control& control);
 
-private:
+  private:
     struct Round {
         std::vector<Rect> Repainted;  // form coordinates
         Rect Changed{};

@@ -8,7 +8,7 @@
 namespace host {
 
 class PlaceholderDialogs : public Dialogs {
-public:
+  public:
     void ShowMessage(Form*, const std::string&) override {}
     std::optional<std::string> OpenFile(const OpenFileRequest&) override { return std::nullopt; }
 };

@@ -8,14 +8,20 @@ namespace {
 
 std::uint32_t ButtonMessage(std::int32_t button, bool down) {
     switch (button) {
-        case 1: return down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
-        case 2: return down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
-        case 3: return down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
-        default: return WM_NULL;
+        case 1:
+            return down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+        case 2:
+            return down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+        case 3:
+            return down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
+        default:
+            return WM_NULL;
     }
 }
 
-std::uint32_t PointerKeys() { return CurrentState()->Keys.PointerKeyBits(); }
+std::uint32_t PointerKeys() {
+    return CurrentState()->Keys.PointerKeyBits();
+}
 
 }  // namespace
 

@@ -14,7 +14,9 @@ void TimerTable::Set(Handle window, std::uint32_t id, std::uint32_t intervalMs,
     timers_[Key{window, id}] = Timer{interval, nowMs + interval, nextGeneration_++, false};
 }
 
-bool TimerTable::Kill(Handle window, std::uint32_t id) { return timers_.erase(Key{window, id}) > 0; }
+bool TimerTable::Kill(Handle window, std::uint32_t id) {
+    return timers_.erase(Key{window, id}) > 0;
+}
 
 void TimerTable::KillAll(Handle window) {
     const auto first = timers_.lower_bound(Key{window, 0});

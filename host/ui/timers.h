@@ -18,7 +18,7 @@
 namespace host {
 
 class TimerTable {
-public:
+  public:
     void Set(Handle window, std::uint32_t id, std::uint32_t intervalMs, std::uint64_t nowMs);
     bool Kill(Handle window, std::uint32_t id);
     void KillAll(Handle window);
@@ -32,7 +32,7 @@ public:
     // has no tick queued any more), false when it is stale and must be dropped.
     bool TakeTick(Handle window, std::uint32_t id, std::uint64_t generation);
 
-private:
+  private:
     struct Timer {
         std::uint32_t IntervalMs = 1;
         std::uint64_t DueMs = 0;

@@ -2,6 +2,20 @@
 
 #include <filesystem>
 
+#include "host/gfx/bmp.h"
+
+namespace host {
+
+void PrintTo(const Rect& r, std::ostream* out) {
+    *out << "(" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << ")";
+}
+
+void PrintTo(const Point& p, std::ostream* out) {
+    *out << "(" << p.X << ", " << p.Y << ")";
+}
+
+}  // namespace host
+
 namespace host::test {
 
 UiTest::UiTest() : app(std::make_unique<Application>(backend, "Test")) {
@@ -9,7 +23,9 @@ UiTest::UiTest() : app(std::make_unique<Application>(backend, "Test")) {
     form->SetClientSize(200, 150);
 }
 
-UiTest::~UiTest() { app.reset(); }
+void UiTest::TearDown() {
+    app.reset();
+}
 
 Control& UiTest::AddControl(Control& parent, Rect bounds, std::uint32_t style,
                             std::string_view className) {
@@ -41,6 +57,16 @@ std::vector<std::string> MessageLog::Of(std::uint32_t msg) const {
 std::string OutputPath(const std::string& name) {
     std::filesystem::create_directories(ZOVA_TEST_OUTPUT_DIR);
     return std::string(ZOVA_TEST_OUTPUT_DIR) + "/" + name;
+}
+
+}  // namespace host::test
+
+namespace host::test {
+
+void WritePngIfFailed(const Bitmap& picture, const std::string& name) {
+    if (!::testing::Test::HasFailure()) return;
+    const std::string path = OutputPath(name + "_actual.png");
+    if (WritePng(picture, path)) ADD_FAILURE() << "actual picture written to " << path;
 }
 
 }  // namespace host::test

@@ -14,6 +14,14 @@
 #include "host/ui/form.h"
 #include "host/ui/window_api.h"
 
+namespace host {
+
+// Readable rectangles and points in failure messages.
+void PrintTo(const Rect& r, std::ostream* out);
+void PrintTo(const Point& p, std::ostream* out);
+
+}  // namespace host
+
 namespace host::test {
 
 constexpr std::uint32_t kChildStyle = WS_CHILD | WS_VISIBLE;
@@ -21,22 +29,23 @@ constexpr std::uint32_t kTabStopStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
 
 // Records "name:message" for every message a control receives (the handler never handles).
 class MessageLog {
-public:
+  public:
     void Watch(Control& control, std::string name);
     // The names that received one message number, in order.
     std::vector<std::string> Of(std::uint32_t msg) const;
     void Clear() { entries_.clear(); }
 
-private:
+  private:
     std::vector<std::pair<std::string, std::uint32_t>> entries_;
 };
 
 // Handlers installed by a test run until the application goes (WM_DESTROY at the latest), so
-// what they write to lives here, in the base, and outlives the application.
+// the application is destroyed in TearDown, while everything a test set up is still there.
 class UiTest : public ::testing::Test {
-protected:
+  protected:
     UiTest();
-    ~UiTest() override;
+    // The application goes here, before any fixture's members, since handlers may use them.
+    void TearDown() override;
 
     // A plain child control of parent at bounds (parent client coordinates).
     Control& AddControl(Control& parent, Rect bounds, std::uint32_t style = kChildStyle,
@@ -54,5 +63,8 @@ protected:
 
 // The path of a file in the test output folder (made if missing).
 std::string OutputPath(const std::string& name);
+
+// After a failed picture check: writes the picture as <name>_actual.png for a person to see.
+void WritePngIfFailed(const Bitmap& picture, const std::string& name);
 
 }  // namespace host::test

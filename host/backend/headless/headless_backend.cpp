@@ -14,7 +14,9 @@ WindowId HeadlessBackend::CreateWindow(const std::string& title, Rect clientRect
     return id;
 }
 
-void HeadlessBackend::DestroyWindow(WindowId window) { windows_.erase(window); }
+void HeadlessBackend::DestroyWindow(WindowId window) {
+    windows_.erase(window);
+}
 
 void HeadlessBackend::ShowWindow(WindowId window, bool visible) {
     const auto found = windows_.find(window);
@@ -65,7 +67,9 @@ std::optional<BackendEvent> HeadlessBackend::WaitEvent(std::optional<std::uint64
     return std::nullopt;
 }
 
-void HeadlessBackend::Inject(BackendEvent event) { events_.push_back(std::move(event)); }
+void HeadlessBackend::Inject(BackendEvent event) {
+    events_.push_back(std::move(event));
+}
 
 void HeadlessBackend::MovePointer(WindowId window, std::int32_t x, std::int32_t y) {
     BackendEvent event;

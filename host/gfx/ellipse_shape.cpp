@@ -61,11 +61,30 @@ struct Clamp {
     bool IsConstant() const { return Lo >= Hi; }
 };
 
+// The first v in lo..hi-1 for which holds(v), or hi; holds is false up to some v and true after.
+template <class Predicate>
+std::int64_t FirstWhere(std::int64_t lo, std::int64_t hi, Predicate holds) {
+    while (lo < hi) {
+        const std::int64_t mid = lo + (hi - lo) / 2;
+        if (holds(mid)) {
+            hi = mid;
+        } else {
+            lo = mid + 1;
+        }
+    }
+    return lo;
+}
+
 }  // namespace
 
 struct EllipseShape::StepLimits {
     std::int64_t RowStart;   // the first column allowing a row step; past the centre if none
     std::int64_t ColumnEnd;  // the last column allowing a column step; -1 if none
+};
+
+struct EllipseShape::StepRange {
+    std::int64_t First;
+    std::int64_t Last;  // inclusive
 };
 
 EllipseShape::EllipseShape(std::int64_t width, std::int64_t height)
@@ -96,26 +115,13 @@ bool EllipseShape::ColumnStepAt(std::int64_t column, std::int64_t step) const {
 
 EllipseShape::StepLimits EllipseShape::LimitsAt(std::int64_t step) const {
     // The row test only falls toward the centre up to column (a-1) div 2; at the centre column of
-    // an odd width it repeats two columns before, so searching up to there is enough.
-    std::int64_t lo = 0, hi = (a_ - 1) / 2 + 1;
-    while (lo < hi) {
-        const std::int64_t mid = lo + (hi - lo) / 2;
-        if (RowStepAt(mid, step))
-            hi = mid;
-        else
-            lo = mid + 1;
-    }
-    const std::int64_t rowStart = lo <= (a_ - 1) / 2 ? lo : lastColumn_ + 1;
-    lo = -1;
-    hi = lastColumn_;
-    while (lo < hi) {
-        const std::int64_t mid = lo + (hi - lo + 1) / 2;
-        if (ColumnStepAt(mid, step))
-            lo = mid;
-        else
-            hi = mid - 1;
-    }
-    return StepLimits{rowStart, lo};
+    // an odd width it repeats the column two before, so searching up to there is enough.
+    const std::int64_t searched = (a_ - 1) / 2 + 1;
+    const std::int64_t rowStart =
+        FirstWhere(0, searched, [&](std::int64_t k) { return RowStepAt(k, step); });
+    const std::int64_t columnEnd =
+        FirstWhere(0, lastColumn_ + 1, [&](std::int64_t k) { return !ColumnStepAt(k, step); }) - 1;
+    return StepLimits{rowStart < searched ? rowStart : lastColumn_ + 1, columnEnd};
 }
 
 std::int64_t EllipseShape::FirstColumnAt(std::int64_t step) const {
@@ -136,15 +142,10 @@ std::int64_t EllipseShape::FirstColumnAt(std::int64_t step) const {
 }
 
 std::int64_t EllipseShape::LastStep() const {
-    std::int64_t lo = 0, hi = middleUp_;  // step 0 always marks; no step leaves the box
-    while (lo < hi) {
-        const std::int64_t mid = lo + (hi - lo + 1) / 2;
-        if (FirstColumnAt(mid) <= lastColumn_)
-            lo = mid;
-        else
-            hi = mid - 1;
-    }
-    return lo;
+    // Step 0 always marks; no step leaves the box.
+    return FirstWhere(1, middleUp_ + 1,
+                      [&](std::int64_t j) { return FirstColumnAt(j) > lastColumn_; }) -
+           1;
 }
 
 std::int64_t EllipseShape::TopRow() const {
@@ -152,41 +153,44 @@ std::int64_t EllipseShape::TopRow() const {
     return middleUp_ - LastStep();
 }
 
+EllipseShape::StepRange EllipseShape::StepsOfRows(std::int64_t first, std::int64_t last) const {
+    StepRange steps{std::numeric_limits<std::int64_t>::max(), -1};
+    if (last > middleDown_) {
+        steps.First = std::max(first, middleDown_) - middleDown_;
+        steps.Last = last - 1 - middleDown_;
+    }
+    if (first <= middleUp_) {
+        steps.First = std::min(steps.First, middleUp_ - std::min(last - 1, middleUp_));
+        steps.Last = std::max(steps.Last, middleUp_ - first);
+    }
+    return steps;
+}
+
 std::vector<ShapeRow> EllipseShape::Rows(std::int64_t first, std::int64_t last) const {
     first = std::max<std::int64_t>(first, 0);
     last = std::min(last, height_);
-    std::vector<ShapeRow> rows;
-    if (width_ == 0 || first >= last) return rows;
+    std::vector<ShapeRow> upper, lower;
+    if (width_ == 0 || first >= last) return upper;
     if (IsRectangle()) {
         for (std::int64_t y = first; y < last; ++y)
-            rows.push_back(MakeShapeRow(y, 0, width_, 0, 0));
-        return rows;
+            upper.push_back(MakeShapeRow(y, 0, width_, 0, 0));
+        return upper;
     }
-    // The steps whose `down` or `up` row lies in first..last-1.
-    std::int64_t firstStep = std::numeric_limits<std::int64_t>::max(), lastStep = -1;
-    if (last > middleDown_) {
-        firstStep = std::max(first, middleDown_) - middleDown_;
-        lastStep = last - 1 - middleDown_;
-    }
-    if (first <= middleUp_) {
-        firstStep = std::min(firstStep, middleUp_ - std::min(last - 1, middleUp_));
-        lastStep = std::max(lastStep, middleUp_ - first);
-    }
-    std::vector<ShapeRow> upper;
-    std::int64_t column = FirstColumnAt(firstStep);
-    for (std::int64_t j = firstStep; j <= lastStep && column <= lastColumn_; ++j) {
+    const StepRange steps = StepsOfRows(first, last);
+    std::int64_t column = FirstColumnAt(steps.First);
+    for (std::int64_t j = steps.First; j <= steps.Last && column <= lastColumn_; ++j) {
         const StepLimits limits = LimitsAt(j);
         const std::int64_t exit = std::min(std::max(column, limits.RowStart), lastColumn_);
         const auto row = [&](std::int64_t y) {
             return MakeShapeRow(y, column, a_ + 1 - column, exit + 1, a_ - exit);
         };
         const std::int64_t down = middleDown_ + j, up = middleUp_ - j;
-        if (down >= first && down < last) rows.push_back(row(down));
+        if (down >= first && down < last) lower.push_back(row(down));
         if (up != down && up >= first && up < last) upper.push_back(row(up));
         column = std::min(std::max(column + 1, limits.RowStart + 1), limits.ColumnEnd + 1);
     }
     std::reverse(upper.begin(), upper.end());
-    upper.insert(upper.end(), rows.begin(), rows.end());
+    upper.insert(upper.end(), lower.begin(), lower.end());
     return upper;
 }
 

@@ -52,7 +52,10 @@ class EllipseShape {
 
   private:
     struct StepLimits;
+    struct StepRange;
     bool IsRectangle() const { return width_ <= 2 || height_ <= 2; }
+    // The steps whose `down` or `up` row lies in rows first..last-1 (inside the box).
+    StepRange StepsOfRows(std::int64_t first, std::int64_t last) const;
     StepLimits LimitsAt(std::int64_t step) const;
     std::int64_t FirstColumnAt(std::int64_t step) const;
     std::int64_t LastStep() const;

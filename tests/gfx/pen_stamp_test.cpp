@@ -50,8 +50,8 @@ PixelSet RowsOf(const PixelSet& pixels, std::int64_t first, std::int64_t last) {
 }
 
 TEST(PenStamp, EqualsStampingEveryOutlinePixel) {
-    const Box64 boxes[] = {{3, 3, 49, 49}, {0, 0, 8, 8}, {2, 5, 7, 40}, {-4, 1, 60, 9},
-                           {0, 0, 3, 3},   {1, 1, 30, 17}};
+    const Box64 boxes[] = {{3, 3, 49, 49}, {0, 0, 8, 8}, {2, 5, 7, 40},
+                           {-4, 1, 60, 9}, {0, 0, 3, 3}, {1, 1, 30, 17}};
     for (const Box64 box : boxes) {
         for (std::int64_t w = 2; w <= 9; ++w) {
             for (const bool round : {false, true}) {
@@ -62,8 +62,8 @@ TEST(PenStamp, EqualsStampingEveryOutlinePixel) {
                 const PixelSet expected = StampEveryPixel(outline(-100, 100), w);
                 const std::int64_t first = box.Top - 6, last = box.Bottom + 6;
                 EXPECT_EQ(PixelsOf(StampPen(outline(-100, 100), w, first, last)), expected)
-                    << "box " << box.Left << "," << box.Top << "," << box.Right << ","
-                    << box.Bottom << (round ? " round rect" : " ellipse") << " pen " << w;
+                    << "box " << box.Left << "," << box.Top << "," << box.Right << "," << box.Bottom
+                    << (round ? " round rect" : " ellipse") << " pen " << w;
                 // A window of rows needs only the outline rows StampSourceRows names.
                 const std::int64_t top = box.Top + 2, bottom = box.Top + 5;
                 const RowWindow source = StampSourceRows(w, top, bottom);

@@ -319,6 +319,45 @@ TEST(RoundRect, FivePixelPenHasExactStraightPartsAndSymmetricCorners) {
     }
 }
 
+// GDI's corner masks for RoundRect(2, 2, 298, 298, 30, 30) with a 5-pixel pen, top 16 rows.
+const char* const kReferenceTopLeft[] = {
+    "............############", "..........##############", "........################",
+    "......##################", ".....###################", "....##########oooooooooo",
+    "...#########oooooooooooo", "..########oooooooooooooo", "..#######ooooooooooooooo",
+    ".#######oooooooooooooooo", ".######ooooooooooooooooo", "#######ooooooooooooooooo",
+    "######oooooooooooooooooo", "######oooooooooooooooooo", "#####ooooooooooooooooooo",
+    "#####ooooooooooooooooooo",
+};
+const char* const kReferenceTopRight[] = {
+    "############............", "##############..........", "################........",
+    "#################.......", "##################......", "oooooooooo#########.....",
+    "oooooooooooo########....", "ooooooooooooo########...", "oooooooooooooo########..",
+    "ooooooooooooooo#######..", "oooooooooooooooo#######.", "ooooooooooooooooo######.",
+    "ooooooooooooooooo#######", "oooooooooooooooooo######", "oooooooooooooooooo######",
+    "ooooooooooooooooooo#####",
+};
+
+TEST(RoundRect, FivePixelPenCornersAgreeWithGdiWhereverItsTwoCornersAgree) {
+    // GDI's top-left and mirrored top-right masks differ in 13 pixels; the symmetric stamped
+    // corner sides with one of them at each of those and matches both everywhere else.
+    const Bitmap b = Drawn(300, 300, RoundRectOf({2, 2, 298, 298}, 30, 30), {5});
+    const std::string ours = Part(b, 0, 0, 24, 16);
+    int disputed = 0;
+    for (std::int32_t y = 0; y < 16; ++y) {
+        for (std::int32_t x = 0; x < 24; ++x) {
+            const char left = kReferenceTopLeft[y][x], right = kReferenceTopRight[y][23 - x];
+            const char mine = ours[static_cast<std::size_t>(y * 25 + x)];
+            if (left != right) {
+                ++disputed;
+                EXPECT_TRUE(mine == left || mine == right) << x << "," << y;
+            } else {
+                EXPECT_EQ(mine, left) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(disputed, 13);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Ellipse
 

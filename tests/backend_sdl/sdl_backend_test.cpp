@@ -12,6 +12,10 @@
 #include "host/backend/sdl/sdl_backend.h"
 #include "tests/backend_sdl/surface_read_support.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace host {
 namespace {
 
@@ -61,6 +65,11 @@ TEST_F(DisplayEnvironment, RefusesADisplayThatCannotBeReached) {
     Set("DISPLAY", ":4731");
     Set("WAYLAND_DISPLAY", nullptr);
     Set("SDL_VIDEODRIVER", nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+    // On this path SDL opens a D-Bus connection; libdbus keeps a buffer after SDL closes it,
+    // which only dbus_shutdown() would free (not SDL's to call: others may share the bus).
+    __lsan::ScopedDisabler libdbusKeepsABuffer;
+#endif
     std::string error;
     EXPECT_EQ(SdlBackend::Create(&error), nullptr);
     EXPECT_EQ(error.rfind("no graphical display is available (", 0), 0u) << error;

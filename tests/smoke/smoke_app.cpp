@@ -39,13 +39,14 @@ host::Control& BuildBox(host::Form& form, BoxState& state) {
                                           host::WS_CHILD | host::WS_VISIBLE | host::WS_TABSTOP);
     box.SetBounds(host::Rect{20, 20, 300, 180});
     box.SetTakesChars(true);
-    box.OnClick = [&state](host::Control& control) {
-        state.Blue = !state.Blue;
-        control.Invalidate(false);
-    };
     box.AddHandler([&state](host::Control& control, host::Message& message,
                             host::LResult& result) {
         switch (message.Msg) {
+            case host::WM_LBUTTONUP:  // the end of a click
+                state.Blue = !state.Blue;
+                control.Invalidate(false);
+                result = 0;
+                return true;
             case host::WM_CHAR:
                 ++state.Characters;
                 control.Invalidate(false);

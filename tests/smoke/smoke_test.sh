@@ -23,6 +23,9 @@ if [ -z "${ZOVA_SMOKE_ON_XVFB:-}" ]; then
     exec xvfb-run -a -e "$out/xvfb.log" -s "-screen 0 1024x768x24" bash "$0" "$@"
 fi
 
+here=$(cd "$(dirname "$0")" && pwd)
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp:print_suppressions=0"
+
 title="Zova smoke"
 # Form client coordinates (the X window is the client area): the box spans 20..300 x 20..180,
 # its bar 20..(20 + 10 per character) x 160..180.

@@ -32,6 +32,10 @@ std::string Unreachable() {
 }
 
 void SetHints() {
+    // Pixels go straight to the window's system framebuffer (XShm under X11). Otherwise SDL
+    // may route them through an OpenGL texture, which on a machine without a GPU starts a
+    // software GL rasteriser with its threads just to copy a picture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A closed last window is the host's business (the form may refuse to close); SDL would
     // otherwise turn it into the end of the session.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");

@@ -19,13 +19,18 @@ std::vector<PixelSpan> WidePen(const ShapeKind& kind, Box64 box, std::int64_t pe
 
 void DrawShape(Canvas& canvas, Rect r, const ShapeKind& kind) {
     const Pen pen = canvas.GetPen();
-    const Brush brush = canvas.GetBrush();
+    const bool brushed = canvas.GetBrush().Style == BrushStyle::Solid;
     const Rect clip = canvas.Clip();
     const std::int64_t first = clip.Top, last = clip.Bottom;
-    const std::int64_t penWidth =
-        pen.Style == PenStyle::Null ? 0 : std::max<std::int64_t>(pen.Width, 1);
     const SpanPainter penPainter(canvas.Target(), clip, pen.PenColor);
+    const SpanPainter brushPainter(canvas.Target(), clip, canvas.GetBrush().BrushColor);
     Box64 box = PlaceRect(r, canvas.Origin());
+    if (pen.Style == PenStyle::Null) {
+        if (kind.NullPenShrinks) box = Box64{box.Left, box.Top, box.Right - 1, box.Bottom - 1};
+        if (brushed) brushPainter.PaintFill(kind.Outline(box, first, last));
+        return;
+    }
+    const std::int64_t penWidth = std::max<std::int64_t>(pen.Width, 1);
     if (pen.Style == PenStyle::InsideFrame && penWidth > 1) {
         const Box64 inner{box.Left + penWidth / 2, box.Top + penWidth / 2,
                           box.Right - (penWidth - 1) / 2, box.Bottom - (penWidth - 1) / 2};
@@ -35,22 +40,14 @@ void DrawShape(Canvas& canvas, Rect r, const ShapeKind& kind) {
         }
         box = inner;
     }
-    const std::vector<ShapeRow> outline = penWidth == 1 || brush.Style == BrushStyle::Solid
-                                              ? kind.Outline(box, first, last)
-                                              : std::vector<ShapeRow>{};
-    if (brush.Style == BrushStyle::Solid) {
-        const SpanPainter brushPainter(canvas.Target(), clip, brush.BrushColor);
-        if (penWidth > 0) {
-            brushPainter.PaintInterior(outline);
-        } else if (kind.NullPenShrinks) {
-            const Box64 shrunk{box.Left, box.Top, box.Right - 1, box.Bottom - 1};
-            brushPainter.PaintFill(kind.Outline(shrunk, first, last));
-        } else {
-            brushPainter.PaintFill(outline);
-        }
+    const std::vector<ShapeRow> outline =
+        brushed || penWidth == 1 ? kind.Outline(box, first, last) : std::vector<ShapeRow>{};
+    if (brushed) brushPainter.PaintInterior(outline);
+    if (penWidth == 1) {
+        penPainter.PaintOutline(outline);
+    } else {
+        penPainter.Paint(WidePen(kind, box, penWidth, first, last));
     }
-    if (penWidth == 1) penPainter.PaintOutline(outline);
-    if (penWidth > 1) penPainter.Paint(WidePen(kind, box, penWidth, first, last));
 }
 
 }  // namespace host

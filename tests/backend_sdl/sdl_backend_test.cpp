@@ -24,7 +24,7 @@ using host_test::SurfaceColor;
 
 // Sets the display variables for one test and puts the old values back after it.
 class DisplayEnvironment : public ::testing::Test {
-protected:
+  protected:
     ~DisplayEnvironment() override {
         for (const auto& [name, value] : saved_) {
             if (value) {
@@ -47,7 +47,7 @@ protected:
         }
     }
 
-private:
+  private:
     std::map<std::string, std::optional<std::string>> saved_;
 };
 
@@ -76,7 +76,7 @@ TEST_F(DisplayEnvironment, RefusesADisplayThatCannotBeReached) {
 }
 
 class SdlBackendOnDummyDisplay : public DisplayEnvironment {
-protected:
+  protected:
     void SetUp() override {
         Set("SDL_VIDEODRIVER", "dummy");
         std::string error;

@@ -99,27 +99,44 @@ TEST(SdlEventTranslate, GivesTheHostsEventWithItsData) {
     const TranslateCase cases[] = {
         {"motion", Motion(), Type::PointerMove, [](auto& e) { Expect(e, kWindow, 5, 9); }},
         {"left down", MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT), Type::ButtonDown,
-         [](auto& e) { Expect(e, kWindow, 12, -3); EXPECT_EQ(e.Button, 1); }},
+         [](auto& e) {
+             Expect(e, kWindow, 12, -3);
+             EXPECT_EQ(e.Button, 1);
+         }},
         {"right down", MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT), Type::ButtonDown,
          [](auto& e) { EXPECT_EQ(e.Button, 2); }},
         {"middle up", MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE), Type::ButtonUp,
-         [](auto& e) { Expect(e, kWindow, 12, -3); EXPECT_EQ(e.Button, 3); }},
+         [](auto& e) {
+             Expect(e, kWindow, 12, -3);
+             EXPECT_EQ(e.Button, 3);
+         }},
         {"wheel away", Wheel(1, SDL_MOUSEWHEEL_NORMAL), Type::Wheel,
-         [](auto& e) { Expect(e, kWindow, 30, 40); EXPECT_EQ(e.Delta, 120); }},
+         [](auto& e) {
+             Expect(e, kWindow, 30, 40);
+             EXPECT_EQ(e.Delta, 120);
+         }},
         {"wheel two notches near", Wheel(-2, SDL_MOUSEWHEEL_NORMAL), Type::Wheel,
          [](auto& e) { EXPECT_EQ(e.Delta, -240); }},
         {"natural scrolling is undone", Wheel(1, SDL_MOUSEWHEEL_FLIPPED), Type::Wheel,
          [](auto& e) { EXPECT_EQ(e.Delta, -120); }},
         {"key down", Key(SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_A), Type::KeyDown,
          [](auto& e) {
-             EXPECT_EQ(e.Window, kWindow); EXPECT_EQ(e.Key, std::uint32_t{'A'}); EXPECT_FALSE(e.Repeat);
+             EXPECT_EQ(e.Window, kWindow);
+             EXPECT_EQ(e.Key, std::uint32_t{'A'});
+             EXPECT_FALSE(e.Repeat);
          }},
         {"key repeat", Key(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, 1), Type::KeyDown,
-         [](auto& e) { EXPECT_EQ(e.Key, VK_RETURN); EXPECT_TRUE(e.Repeat); }},
+         [](auto& e) {
+             EXPECT_EQ(e.Key, VK_RETURN);
+             EXPECT_TRUE(e.Repeat);
+         }},
         {"key up", Key(SDL_KEYUP, SDLK_LSHIFT, SDL_SCANCODE_LSHIFT), Type::KeyUp,
          [](auto& e) { EXPECT_EQ(e.Key, VK_SHIFT); }},
         {"text", TextInput("\xC3\xA9t\xC3\xA9"), Type::Text,
-         [](auto& e) { EXPECT_EQ(e.Window, kWindow); EXPECT_EQ(e.Text, "\xC3\xA9t\xC3\xA9"); }},
+         [](auto& e) {
+             EXPECT_EQ(e.Window, kWindow);
+             EXPECT_EQ(e.Text, "\xC3\xA9t\xC3\xA9");
+         }},
         {"text filling the whole buffer", TextInput("0123456789abcdef0123456789abcdefXYZ"),
          Type::Text, [](auto& e) { EXPECT_EQ(e.Text, "0123456789abcdef0123456789abcdef"); }},
         {"close", WindowEvent(SDL_WINDOWEVENT_CLOSE), Type::CloseRequest,

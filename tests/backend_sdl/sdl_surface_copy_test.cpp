@@ -36,8 +36,7 @@ Bitmap Numbered(std::int32_t width, std::int32_t height) {
 }
 
 // Each surface pixel holds the bitmap's pixel inside the copied rectangle, the guard elsewhere.
-void ExpectCopied(const SDL_Surface& surface, const Bitmap& source, Rect copied,
-                  const char* what) {
+void ExpectCopied(const SDL_Surface& surface, const Bitmap& source, Rect copied, const char* what) {
     for (int y = 0; y < surface.h; ++y) {
         for (int x = 0; x < surface.w; ++x) {
             const Color expected = copied.Contains(x, y) ? source.GetPixel(x, y) : kGuard;
@@ -74,8 +73,7 @@ TEST(SdlSurfaceCopy, ConvertsTheCutAreaIntoEveryDisplayFormat) {
     const Bitmap source = Numbered(4, 3);
     for (const Uint32 format : kFormats) {
         for (const AreaCase& c : kAreaCases) {
-            const std::string what =
-                std::string(SDL_GetPixelFormatName(format)) + ", " + c.Name;
+            const std::string what = std::string(SDL_GetPixelFormatName(format)) + ", " + c.Name;
             SurfacePtr surface = MakeSurface(c.SurfaceWidth, c.SurfaceHeight, format);
             ASSERT_TRUE(surface) << what << ": " << SDL_GetError();
             FillSurface(*surface, kGuard);

@@ -20,8 +20,10 @@ std::uint32_t RawPixel(const SDL_Surface& surface, std::int32_t x, std::int32_t 
             std::memcpy(&value, at, 2);
             return value;
         }
-        case 3: return at[0] | (at[1] << 8) | (at[2] << 16);
-        default: return at[0];
+        case 3:
+            return at[0] | (at[1] << 8) | (at[2] << 16);
+        default:
+            return at[0];
     }
 }
 

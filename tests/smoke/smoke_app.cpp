@@ -35,12 +35,11 @@ void PaintBox(host::Control& box, const BoxState& state) {
 }
 
 host::Control& BuildBox(host::Form& form, BoxState& state) {
-    host::Control& box = host::NewControl(form, "SmokeBox",
-                                          host::WS_CHILD | host::WS_VISIBLE | host::WS_TABSTOP);
+    host::Control& box =
+        host::NewControl(form, "SmokeBox", host::WS_CHILD | host::WS_VISIBLE | host::WS_TABSTOP);
     box.SetBounds(host::Rect{20, 20, 300, 180});
     box.SetTakesChars(true);
-    box.AddHandler([&state](host::Control& control, host::Message& message,
-                            host::LResult& result) {
+    box.AddHandler([&state](host::Control& control, host::Message& message, host::LResult& result) {
         switch (message.Msg) {
             case host::WM_LBUTTONUP:  // the end of a click
                 state.Blue = !state.Blue;
@@ -56,7 +55,8 @@ host::Control& BuildBox(host::Form& form, BoxState& state) {
                 PaintBox(control, state);
                 result = 0;
                 return true;
-            default: return false;
+            default:
+                return false;
         }
     });
     return box;

@@ -57,7 +57,9 @@ std::uint32_t Channel(std::uint32_t value, std::uint32_t mask) {
     return bits >= 8 ? raw >> (bits - 8) : raw * 255 / ((1u << bits) - 1);
 }
 
-XwdImage Failure(std::string error) { return XwdImage{host::Bitmap(), std::move(error)}; }
+XwdImage Failure(std::string error) {
+    return XwdImage{host::Bitmap(), std::move(error)};
+}
 
 }  // namespace
 
@@ -91,9 +93,10 @@ XwdImage DecodeXwd(std::span<const std::uint8_t> bytes) {
         for (std::int32_t x = 0; x < image.Width(); ++x) {
             const std::uint32_t value =
                 PixelValue(line + x * pixelBytes, static_cast<std::uint32_t>(pixelBytes), msbFirst);
-            image.SetPixel(x, y, Channel(value, header[kRedMask]) |
-                                     (Channel(value, header[kGreenMask]) << 8) |
-                                     (Channel(value, header[kBlueMask]) << 16));
+            image.SetPixel(x, y,
+                           Channel(value, header[kRedMask]) |
+                               (Channel(value, header[kGreenMask]) << 8) |
+                               (Channel(value, header[kBlueMask]) << 16));
         }
     }
     return XwdImage{std::move(image), {}};

@@ -23,15 +23,22 @@ bool NextSdlEvent(SDL_Event& event, std::optional<std::uint64_t> deadlineMs) {
 // The window an event of SDL's names, if any.
 std::optional<WindowId> WindowOfSdlEvent(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_WINDOWEVENT: return event.window.windowID;
-        case SDL_MOUSEMOTION: return event.motion.windowID;
+        case SDL_WINDOWEVENT:
+            return event.window.windowID;
+        case SDL_MOUSEMOTION:
+            return event.motion.windowID;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: return event.button.windowID;
-        case SDL_MOUSEWHEEL: return event.wheel.windowID;
+        case SDL_MOUSEBUTTONUP:
+            return event.button.windowID;
+        case SDL_MOUSEWHEEL:
+            return event.wheel.windowID;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: return event.key.windowID;
-        case SDL_TEXTINPUT: return event.text.windowID;
-        default: return std::nullopt;
+        case SDL_KEYUP:
+            return event.key.windowID;
+        case SDL_TEXTINPUT:
+            return event.text.windowID;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -53,7 +60,9 @@ WindowId SdlBackend::CreateWindow(const std::string& title, Rect clientRect) {
     return id;
 }
 
-void SdlBackend::DestroyWindow(WindowId window) { windows_.erase(window); }
+void SdlBackend::DestroyWindow(WindowId window) {
+    windows_.erase(window);
+}
 
 void SdlBackend::ShowWindow(WindowId window, bool visible) {
     if (SdlWindow* found = Find(window)) found->Show(visible);
@@ -101,14 +110,18 @@ std::optional<BackendEvent> SdlBackend::Serve(const SDL_Event& event) {
     return TranslateSdlEvent(event);
 }
 
-std::uint64_t SdlBackend::NowMs() const { return SDL_GetTicks64(); }
+std::uint64_t SdlBackend::NowMs() const {
+    return SDL_GetTicks64();
+}
 
 std::string SdlBackend::ClipboardText() {
     std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
     return text ? std::string(text.get()) : std::string();
 }
 
-void SdlBackend::SetClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+void SdlBackend::SetClipboardText(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
 
 SdlWindow* SdlBackend::Find(WindowId window) const {
     const auto found = windows_.find(window);

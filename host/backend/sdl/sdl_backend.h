@@ -20,7 +20,7 @@ union SDL_Event;
 namespace host {
 
 class SdlBackend final : public Backend {
-public:
+  public:
     // The backend on the user's display; null with a plain sentence for the user in error when
     // there is no display (see SdlVideo::Start). One backend exists at a time.
     static std::unique_ptr<SdlBackend> Create(std::string* error);
@@ -48,7 +48,7 @@ public:
     // The window of an id, or nullptr; for tests and tools that look at what is shown.
     const SdlWindow* Window(WindowId window) const { return Find(window); }
 
-private:
+  private:
     explicit SdlBackend(std::unique_ptr<SdlVideo> video) : video_(std::move(video)) {}
     SdlWindow* Find(WindowId window) const;
     std::optional<BackendEvent> Serve(const SDL_Event& event);

@@ -10,7 +10,7 @@
 namespace host {
 
 class SdlCursors {
-public:
+  public:
     SdlCursors() = default;
     ~SdlCursors();
     SdlCursors(const SdlCursors&) = delete;
@@ -19,7 +19,7 @@ public:
     // Makes the shape the pointer's; a shape the system cannot make leaves the pointer as it is.
     void Set(CursorShape shape);
 
-private:
+  private:
     static constexpr std::size_t kShapeCount = static_cast<std::size_t>(CursorShape::Hand) + 1;
     std::array<SDL_Cursor*, kShapeCount> cursors_{};
     SDL_Cursor* current_ = nullptr;

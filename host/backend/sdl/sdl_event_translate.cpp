@@ -20,10 +20,14 @@ BackendEvent Make(Type type, std::uint32_t window) {
 
 std::int32_t HostButton(std::uint8_t sdlButton) {
     switch (sdlButton) {
-        case SDL_BUTTON_LEFT: return 1;
-        case SDL_BUTTON_RIGHT: return 2;
-        case SDL_BUTTON_MIDDLE: return 3;
-        default: return 0;
+        case SDL_BUTTON_LEFT:
+            return 1;
+        case SDL_BUTTON_RIGHT:
+            return 2;
+        case SDL_BUTTON_MIDDLE:
+            return 3;
+        default:
+            return 0;
     }
 }
 
@@ -75,17 +79,22 @@ std::optional<BackendEvent> Text(const SDL_TextInputEvent& text) {
 
 std::optional<BackendEvent> WindowChange(const SDL_WindowEvent& window) {
     switch (window.event) {
-        case SDL_WINDOWEVENT_CLOSE: return Make(Type::CloseRequest, window.windowID);
-        case SDL_WINDOWEVENT_LEAVE: return Make(Type::PointerLeft, window.windowID);
-        case SDL_WINDOWEVENT_FOCUS_GAINED: return Make(Type::FocusGained, window.windowID);
-        case SDL_WINDOWEVENT_FOCUS_LOST: return Make(Type::FocusLost, window.windowID);
+        case SDL_WINDOWEVENT_CLOSE:
+            return Make(Type::CloseRequest, window.windowID);
+        case SDL_WINDOWEVENT_LEAVE:
+            return Make(Type::PointerLeft, window.windowID);
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            return Make(Type::FocusGained, window.windowID);
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            return Make(Type::FocusLost, window.windowID);
         case SDL_WINDOWEVENT_MOVED: {
             BackendEvent result = Make(Type::Moved, window.windowID);
             result.X = window.data1;
             result.Y = window.data2;
             return result;
         }
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -93,17 +102,25 @@ std::optional<BackendEvent> WindowChange(const SDL_WindowEvent& window) {
 
 std::optional<BackendEvent> TranslateSdlEvent(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_MOUSEMOTION: return Motion(event.motion);
+        case SDL_MOUSEMOTION:
+            return Motion(event.motion);
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: return Button(event.button);
-        case SDL_MOUSEWHEEL: return Wheel(event.wheel);
+        case SDL_MOUSEBUTTONUP:
+            return Button(event.button);
+        case SDL_MOUSEWHEEL:
+            return Wheel(event.wheel);
         case SDL_KEYDOWN:
-        case SDL_KEYUP: return Key(event.key);
-        case SDL_TEXTINPUT: return Text(event.text);
-        case SDL_WINDOWEVENT: return WindowChange(event.window);
+        case SDL_KEYUP:
+            return Key(event.key);
+        case SDL_TEXTINPUT:
+            return Text(event.text);
+        case SDL_WINDOWEVENT:
+            return WindowChange(event.window);
         case SDL_QUIT:
-        case SDL_APP_TERMINATING: return Make(Type::SessionEnd, 0);
-        default: return std::nullopt;
+        case SDL_APP_TERMINATING:
+            return Make(Type::SessionEnd, 0);
+        default:
+            return std::nullopt;
     }
 }
 

@@ -6,8 +6,8 @@
 namespace host {
 
 Rect CopyToSurface(const Bitmap& source, Rect area, SDL_Surface& surface) {
-    const Rect cut = IntersectRect(IntersectRect(area, source.Bounds()),
-                                   RectOfSize(surface.w, surface.h));
+    const Rect cut =
+        IntersectRect(IntersectRect(area, source.Bounds()), RectOfSize(surface.w, surface.h));
     if (cut.IsEmpty()) return Rect{};
     if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return Rect{};
 
@@ -17,8 +17,8 @@ Rect CopyToSurface(const Bitmap& source, Rect area, SDL_Surface& surface) {
                static_cast<std::ptrdiff_t>(cut.Left) * surface.format->BytesPerPixel;
     // The bitmap's byte order (blue, green, red) is SDL's BGR24 array format.
     const int result = SDL_ConvertPixels(cut.Width(), cut.Height(), SDL_PIXELFORMAT_BGR24, from,
-                                         static_cast<int>(source.Stride()),
-                                         surface.format->format, to, surface.pitch);
+                                         static_cast<int>(source.Stride()), surface.format->format,
+                                         to, surface.pitch);
 
     if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
     return result == 0 ? cut : Rect{};

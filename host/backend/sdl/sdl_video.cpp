@@ -57,13 +57,15 @@ std::unique_ptr<SdlVideo> SdlVideo::Start(std::string* error) {
     }
 #endif
     SetHints();
+    std::string problem;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (error) *error = std::string(kNoDisplay) + " (" + SDL_GetError() + ")";
-        return nullptr;
+        problem = std::string(kNoDisplay) + " (" + SDL_GetError() + ")";
+    } else if (!driverChosen && IsVirtualDriver(SDL_GetCurrentVideoDriver())) {
+        problem = Unreachable();
     }
-    if (!driverChosen && IsVirtualDriver(SDL_GetCurrentVideoDriver())) {
-        SDL_Quit();
-        if (error) *error = Unreachable();
+    if (!problem.empty()) {
+        SDL_Quit();  // whatever part of SDL did start
+        if (error) *error = problem;
         return nullptr;
     }
     SDL_StartTextInput();

@@ -7,7 +7,7 @@
 namespace host {
 
 class SdlVideo {
-public:
+  public:
     // Starts SDL's video on the user's display. Null, with a plain sentence for the user in
     // error, when there is no display to show windows on: none is named in the environment
     // (DISPLAY, WAYLAND_DISPLAY), the named one cannot be reached, or SDL fails to start.
@@ -18,7 +18,7 @@ public:
     SdlVideo(const SdlVideo&) = delete;
     SdlVideo& operator=(const SdlVideo&) = delete;
 
-private:
+  private:
     SdlVideo() = default;
 };
 

@@ -1,37 +1,30 @@
 #include "host/backend/sdl/sdl_window.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "host/backend/sdl/sdl_surface_copy.h"
+#include "host/gfx/canvas.h"
 
 namespace host {
 namespace {
 
-int AtLeastOne(std::int32_t side) { return std::max(side, 1); }
-
-void CopyArea(const Bitmap& from, Rect area, Bitmap& to) {
-    const Rect cut = IntersectRect(IntersectRect(area, from.Bounds()), to.Bounds());
-    if (cut.IsEmpty()) return;
-    const std::size_t bytes = std::size_t{3} * static_cast<std::size_t>(cut.Width());
-    const std::size_t offset = std::size_t{3} * static_cast<std::size_t>(cut.Left);
-    for (std::int32_t y = cut.Top; y < cut.Bottom; ++y) {
-        std::memcpy(to.Row(y) + offset, from.Row(y) + offset, bytes);
-    }
+int AtLeastOne(std::int32_t side) {
+    return std::max(side, 1);
 }
 
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, Rect clientRect) {
-    SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), clientRect.Left, clientRect.Top,
-                         AtLeastOne(clientRect.Width()), AtLeastOne(clientRect.Height()),
-                         SDL_WINDOW_HIDDEN);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), clientRect.Left, clientRect.Top,
+                                          AtLeastOne(clientRect.Width()),
+                                          AtLeastOne(clientRect.Height()), SDL_WINDOW_HIDDEN);
     if (window == nullptr) return nullptr;
     return std::unique_ptr<SdlWindow>(new SdlWindow(window));
 }
 
-SdlWindow::~SdlWindow() { SDL_DestroyWindow(window_); }
+SdlWindow::~SdlWindow() {
+    SDL_DestroyWindow(window_);
+}
 
 void SdlWindow::Show(bool visible) {
     if (visible) {
@@ -52,21 +45,28 @@ void SdlWindow::Move(Rect clientRect) {
     if (width != oldWidth || height != oldHeight) SDL_SetWindowSize(window_, width, height);
 }
 
-void SdlWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+void SdlWindow::SetTitle(const std::string& title) {
+    SDL_SetWindowTitle(window_, title.c_str());
+}
 
-void SdlWindow::Raise() { SDL_RaiseWindow(window_); }
+void SdlWindow::Raise() {
+    SDL_RaiseWindow(window_);
+}
 
 void SdlWindow::Present(const Bitmap& backBuffer, Rect area) {
     if (picture_.Width() != backBuffer.Width() || picture_.Height() != backBuffer.Height()) {
         picture_ = backBuffer;
         area = picture_.Bounds();
     } else {
-        CopyArea(backBuffer, area, picture_);
+        Canvas(picture_).CopyRect(area.Left, area.Top, area.Width(), area.Height(), backBuffer,
+                                  area.Left, area.Top);
     }
     PutOnScreen(area);
 }
 
-void SdlWindow::Represent() { PutOnScreen(picture_.Bounds()); }
+void SdlWindow::Represent() {
+    PutOnScreen(picture_.Bounds());
+}
 
 void SdlWindow::PutOnScreen(Rect area) {
     // SDL makes a new surface after a resize; asking every time never uses a stale one.

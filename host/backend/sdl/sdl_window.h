@@ -18,7 +18,7 @@
 namespace host {
 
 class SdlWindow {
-public:
+  public:
     // A hidden window whose client area is clientRect on the screen (at least 1 x 1); null when
     // the system refuses it.
     static std::unique_ptr<SdlWindow> Create(const std::string& title, Rect clientRect);
@@ -44,7 +44,7 @@ public:
     const Bitmap& Picture() const { return picture_; }
     SDL_Window* Native() const { return window_; }
 
-private:
+  private:
     explicit SdlWindow(SDL_Window* window) : window_(window) {}
     void PutOnScreen(Rect area);
 

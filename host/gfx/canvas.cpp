@@ -4,6 +4,7 @@
 
 #include "host/gfx/canvas_clip.h"
 #include "host/gfx/pixel_fill.h"
+#include "host/gfx/span_painter.h"
 #include "host/gfx/system_colors.h"
 
 namespace host {
@@ -33,12 +34,10 @@ void Canvas::SetPixel(std::int32_t x, std::int32_t y, Color color) {
 }
 
 void Canvas::FillRegion(const Region& region, Color color) {
-    const Color rgb = ResolveColor(color);
+    const SpanPainter painter(*target_, clip_, color);
     for (const Region::Span& span : region.Spans()) {
-        const std::int64_t y = std::int64_t{span.Y} + origin_.Y;
-        const Rect run = ClipBox(std::int64_t{span.X0} + origin_.X, y,
-                                 std::int64_t{span.X1} + origin_.X, y + 1, clip_);
-        if (!run.IsEmpty()) FillSpan(target_->Row(run.Top), run.Left, run.Right, rgb);
+        painter.Paint(std::int64_t{span.Y} + origin_.Y, std::int64_t{span.X0} + origin_.X,
+                      std::int64_t{span.X1} + origin_.X);
     }
 }
 

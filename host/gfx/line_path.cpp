@@ -21,6 +21,21 @@ std::int64_t RoundHalfDown(Int128 n, std::int64_t m) {
     return static_cast<std::int64_t>(q);
 }
 
+// The first index in [first, last) at which a monotone predicate (false, then true) holds; last
+// when it never does.
+template <typename Predicate>
+std::int64_t FirstWhere(std::int64_t first, std::int64_t last, Predicate holds) {
+    while (first < last) {
+        const std::int64_t mid = first + (last - first) / 2;
+        if (holds(mid)) {
+            last = mid;
+        } else {
+            first = mid + 1;
+        }
+    }
+    return first;
+}
+
 }  // namespace
 
 LinePath::LinePath(Point64 from, Point64 to) : from_(from) {
@@ -31,21 +46,38 @@ LinePath::LinePath(Point64 from, Point64 to) : from_(from) {
     steps_ = Abs(majorDelta_);
 }
 
+std::int64_t LinePath::MinorAt(std::int64_t i) const {
+    return steps_ == 0 ? 0 : RoundHalfDown(Int128{i} * minorDelta_, steps_);
+}
+
 Point64 LinePath::At(std::int64_t i) const {
-    if (steps_ == 0) return from_;
-    const std::int64_t major = majorDelta_ > 0 ? i : -i;
-    const std::int64_t minor = RoundHalfDown(Int128{i} * minorDelta_, steps_);
+    const std::int64_t major = majorDelta_ >= 0 ? i : -i;
+    const std::int64_t minor = MinorAt(i);
     return xMajor_ ? Point64{from_.X + major, from_.Y + minor}
                    : Point64{from_.X + minor, from_.Y + major};
 }
 
-LinePath::IndexRange LinePath::IndicesWithin(std::int64_t lo, std::int64_t hi,
+LinePath::IndexRange LinePath::IndicesInColumns(std::int64_t lo, std::int64_t hi,
+                                                std::int64_t count) const {
+    return IndicesWithin(true, lo, hi, count);
+}
+
+LinePath::IndexRange LinePath::IndicesInRows(std::int64_t lo, std::int64_t hi,
                                              std::int64_t count) const {
-    const std::int64_t start = xMajor_ ? from_.X : from_.Y;
-    // Going up, index i sits at start + i; going down, at start - i.
-    const std::int64_t first = majorDelta_ >= 0 ? lo - start : start - hi + 1;
-    const std::int64_t last = majorDelta_ >= 0 ? hi - start : start - lo + 1;
-    return IndexRange{std::max<std::int64_t>(first, 0), std::min(last, count)};
+    return IndicesWithin(false, lo, hi, count);
+}
+
+LinePath::IndexRange LinePath::IndicesWithin(bool xAxis, std::int64_t lo, std::int64_t hi,
+                                             std::int64_t count) const {
+    const auto coordinate = [&](std::int64_t i) { return xAxis ? At(i).X : At(i).Y; };
+    const std::int64_t delta = xAxis == xMajor_ ? majorDelta_ : minorDelta_;
+    if (delta >= 0) {
+        return IndexRange{
+            FirstWhere(0, count, [&](std::int64_t i) { return coordinate(i) >= lo; }),
+            FirstWhere(0, count, [&](std::int64_t i) { return coordinate(i) >= hi; })};
+    }
+    return IndexRange{FirstWhere(0, count, [&](std::int64_t i) { return coordinate(i) < hi; }),
+                      FirstWhere(0, count, [&](std::int64_t i) { return coordinate(i) < lo; })};
 }
 
 }  // namespace host

@@ -5,6 +5,9 @@
 // major axis from the start; its minor coordinate is start + i*dminor/dmajor rounded to the
 // nearest integer, exact halves going to the smaller coordinate. Coordinates are int64 so that
 // any two int32 points, each moved by an int32 origin, can be joined.
+//
+// Both coordinates move monotonically along the path, so the pixels inside any band of columns
+// or rows have consecutive indices; callers visit only those.
 
 #include <cstdint>
 
@@ -23,17 +26,21 @@ class LinePath {
     std::int64_t Steps() const { return steps_; }
     // Pixel i of the path; i = 0 is the start and i = Steps() the end point.
     Point64 At(std::int64_t i) const;
-    // The indices First..Last-1 within [0, count) whose pixels have a major coordinate in
-    // [lo, hi); First >= Last when there is none.
+
+    // Indices First..Last-1; empty when First >= Last.
     struct IndexRange {
-        std::int64_t First;
-        std::int64_t Last;
+        std::int64_t First = 0;
+        std::int64_t Last = 0;
     };
-    IndexRange IndicesWithin(std::int64_t lo, std::int64_t hi, std::int64_t count) const;
-    // True when the major axis is x.
-    bool IsXMajor() const { return xMajor_; }
+    // The indices below count whose pixels lie in columns lo..hi-1 (or rows lo..hi-1).
+    IndexRange IndicesInColumns(std::int64_t lo, std::int64_t hi, std::int64_t count) const;
+    IndexRange IndicesInRows(std::int64_t lo, std::int64_t hi, std::int64_t count) const;
 
   private:
+    std::int64_t MinorAt(std::int64_t i) const;
+    IndexRange IndicesWithin(bool xAxis, std::int64_t lo, std::int64_t hi,
+                             std::int64_t count) const;
+
     Point64 from_;
     std::int64_t majorDelta_;  // signed
     std::int64_t minorDelta_;  // signed

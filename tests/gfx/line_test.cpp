@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/gfx/canvas.h"
+#include "host/gfx/ellipse_shape.h"
 #include "tests/gfx/pixel_map_support.h"
 
 namespace host {
@@ -154,6 +155,113 @@ TEST(LineTo, LinesAcrossTheWholeInt32RangeStayExact) {
     canvas.LineTo(INT_MIN + 10, INT_MIN + 5);
     EXPECT_TRUE(
         SamePicture(shifted, LineOnWhite(16, 10, {-1, -1}, {9, 4}), kInkLegend, "line_far_origin"));
+}
+
+TEST(LineToWidePen, HorizontalLinesCoverTheBodyOffsetsAndRoundCaps) {
+    // Pen 3: row 3 at x = 1..13, rows 2 and 4 at x = 2..12.
+    EXPECT_TRUE(MatchesMap(LineOnWhite(16, 7, {2, 3}, {12, 3}, 3),
+                           Rows({"................",  //
+                                 "................",  //
+                                 "..###########...",  //
+                                 ".#############..",  //
+                                 "..###########...",  //
+                                 "................",  //
+                                 "................"}),
+                           kInkLegend, "line_pen3"));
+    // Pen 4: rows 2 and 3 at x = 0..13, rows 1 and 4 at x = 1..12; reversed gives the same.
+    const std::string pen4 = Rows({"................",  //
+                                   ".############...",  //
+                                   "##############..",  //
+                                   "##############..",  //
+                                   ".############...",  //
+                                   "................",  //
+                                   "................"});
+    EXPECT_TRUE(MatchesMap(LineOnWhite(16, 7, {2, 3}, {12, 3}, 4), pen4, kInkLegend, "line_pen4"));
+    EXPECT_TRUE(
+        MatchesMap(LineOnWhite(16, 7, {12, 3}, {2, 3}, 4), pen4, kInkLegend, "line_pen4_reversed"));
+}
+
+TEST(LineToWidePen, VerticalLinesCoverTheSameOffsetsAcross) {
+    // Pen 4 on (3, 2)-(3, 6): columns 1..4 on rows 2..6, caps reaching rows 0 and 7.
+    EXPECT_TRUE(MatchesMap(LineOnWhite(7, 9, {3, 2}, {3, 6}, 4),
+                           Rows({"..##...",  //
+                                 ".####..",  //
+                                 ".####..",  //
+                                 ".####..",  //
+                                 ".####..",  //
+                                 ".####..",  //
+                                 ".####..",  //
+                                 "..##...",  //
+                                 "......."}),
+                           kInkLegend, "line_pen4_vertical"));
+}
+
+// The union of the filled E(w, w), box at p - w div 2, over every pixel p of the 1-pixel path
+// and the end point, built from the shape alone.
+Bitmap ReferenceWideLine(std::int32_t width, std::int32_t height, Point from, Point to,
+                         std::int32_t penWidth) {
+    std::vector<Point> centres = ReferenceThinLine(from, to);
+    centres.push_back(to);
+    const std::vector<ShapeRow> disc = EllipseShape(penWidth, penWidth).Rows(0, penWidth);
+    Bitmap expected = FilledBitmap(width, height, kWhite);
+    Canvas canvas(expected);
+    for (const Point c : centres) {
+        for (const ShapeRow& row : disc) {
+            const auto y = static_cast<std::int32_t>(c.Y - penWidth / 2 + row.Y);
+            const auto x0 = static_cast<std::int32_t>(c.X - penWidth / 2 + row.FillX0);
+            const auto x1 = static_cast<std::int32_t>(c.X - penWidth / 2 + row.FillX1);
+            canvas.FillRect(Rect{x0, y, x1, y + 1}, kInk);
+        }
+    }
+    return expected;
+}
+
+TEST(LineToWidePen, SlopedLinesAreTheShapeStampedAlongThePath) {
+    const Point from{14, 12};
+    for (const std::int32_t penWidth : {2, 3, 4, 5, 6, 9}) {
+        for (const Point to : {Point{24, 15}, Point{17, 2}, Point{4, 19}, Point{7, 7},
+                               Point{25, 23}, Point{13, 3}, Point{3, 11}}) {
+            EXPECT_TRUE(SamePicture(LineOnWhite(30, 26, from, to, penWidth),
+                                    ReferenceWideLine(30, 26, from, to, penWidth), kInkLegend,
+                                    "line_wide_sloped"))
+                << "pen " << penWidth << " to " << to.X << "," << to.Y;
+        }
+    }
+}
+
+TEST(LineToWidePen, StaysInsideTheClipForAnyCoordinatesAndWidth) {
+    struct WideCase {
+        Point From, To;
+        std::int32_t PenWidth;
+    };
+    const Rect clip{1, 1, 11, 9};
+    const WideCase cases[] = {
+        {{-3, -4}, {15, 13}, 5},          // through the clip, ends outside
+        {{INT_MIN, 5}, {INT_MAX, 5}, 5},  // across the int32 range
+        {{6, INT_MIN}, {2, INT_MAX}, 3},
+        {{INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, 4},
+    };
+    for (const WideCase& c : cases) {
+        Bitmap bitmap = FilledBitmap(12, 10, kGuard);
+        Canvas(bitmap).FillRect(clip, kWhite);
+        Canvas canvas(bitmap, Point{}, clip);
+        canvas.SetPenWidth(c.PenWidth);
+        canvas.MoveTo(c.From.X, c.From.Y);
+        canvas.LineTo(c.To.X, c.To.Y);
+        EXPECT_EQ(host_test::BrokenGuard(bitmap, clip, kGuard), "");
+        EXPECT_NE(bitmap.GetPixel(5, 5), kWhite) << c.From.X << "," << c.From.Y;
+    }
+
+    // A pen far wider than any bitmap covers the whole clip and nothing else.
+    Bitmap bitmap = FilledBitmap(12, 10, kGuard);
+    Canvas(bitmap).FillRect(clip, kWhite);
+    Canvas canvas(bitmap, Point{}, clip);
+    canvas.SetPenWidth(INT_MAX);
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(3, 1);
+    Bitmap expected = FilledBitmap(12, 10, kGuard);
+    Canvas(expected).FillRect(clip, kInk);
+    EXPECT_TRUE(SamePicture(bitmap, expected, kInkLegend, "line_widest_pen"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/gfx/monotone_search.h"
+
 namespace host {
 namespace {
 
@@ -19,21 +21,6 @@ std::int64_t RoundHalfDown(Int128 n, std::int64_t m) {
     Int128 q = num / den;
     if (num % den != 0 && num < 0) --q;  // floor, not truncation
     return static_cast<std::int64_t>(q);
-}
-
-// The first index in [first, last) at which a monotone predicate (false, then true) holds; last
-// when it never does.
-template <typename Predicate>
-std::int64_t FirstWhere(std::int64_t first, std::int64_t last, Predicate holds) {
-    while (first < last) {
-        const std::int64_t mid = first + (last - first) / 2;
-        if (holds(mid)) {
-            last = mid;
-        } else {
-            first = mid + 1;
-        }
-    }
-    return first;
 }
 
 }  // namespace

@@ -5,6 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 
+// SDL_GetTicks64 came in 2.0.18, the last-window hint in 2.0.22, the wheel's pointer position in
+// 2.26.
+#if !SDL_VERSION_ATLEAST(2, 26, 0)
+#error "the SDL backend needs SDL 2.26 or newer"
+#endif
+
 namespace host {
 namespace {
 

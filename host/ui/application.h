@@ -5,9 +5,11 @@
 // every control with something invalid (parents before children, so the picture is always
 // whole), then presents the changed part of each form's back buffer to the backend once, then
 // the timers that are due. With nothing to do it blocks in the backend until the next event or
-// the next timer deadline: it never polls. Should the backend come back from a wait without a
-// deadline and without an event (a headless backend whose injected input is used up), no event
-// can ever come, and Run and RunNested return instead of spinning.
+// the next timer deadline: it never polls. While passes keep finding work, it takes one event
+// that is already waiting (a wait until now) after each pass, so input is never starved. Should the
+// backend come back from a wait without a deadline and without an event (a headless backend whose
+// injected input is used up), no event can ever come, and Run and RunNested return instead of
+// spinning.
 //
 // One application exists at a time; it is the process's GUI state (handles, timers, queue).
 

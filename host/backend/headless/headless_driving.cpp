@@ -13,7 +13,7 @@ void RunFor(Application& app, HeadlessBackend& backend, std::uint64_t ms) {
         backend.SetTime(*deadline);
         app.ProcessPending();
     }
-    backend.SetTime(end);
+    if (end > backend.NowMs()) backend.SetTime(end);  // a handler may have moved it further
     app.ProcessPending();
 }
 

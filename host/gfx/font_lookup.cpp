@@ -96,6 +96,8 @@ const FaceChoice* LookUpFallbackFace(std::int32_t weight, bool italic) {
 // it at the exit of every program that draws text, so it is told to ignore leaks whose
 // allocation stack lies in libfontconfig. This is the checker's documented hook; the file that
 // uses fontconfig defines it so that it comes with every program that links fontconfig here.
+// A program may define the hook only once, so it also lists libdbus, which SDL's video start-up
+// loads and which keeps a buffer that only dbus_shutdown() (not SDL's to call) would free.
 #if defined(__SANITIZE_ADDRESS__)
 #define ZOVA_LEAK_CHECKER 1
 #elif defined(__has_feature)
@@ -105,6 +107,7 @@ const FaceChoice* LookUpFallbackFace(std::int32_t weight, bool italic) {
 #endif
 #ifdef ZOVA_LEAK_CHECKER
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n";
 }
 #endif

@@ -64,11 +64,13 @@ const OddTiesTable* OddTiesOf(std::int32_t percent) {
 // Round(N / 100) with ties to even for every byte; with kMarkTies, ties[i] = 1 where N mod 100
 // is 50. With q = (N + 50) div 100, a tie is (N + 50) mod 100 = 0, and its even neighbour is q
 // when q is even, q - 1 otherwise. Sixteen-bit arithmetic (N + 50 <= 25550) lets the loop
-// vectorise; it is built for AVX2 as well, chosen at run time.
+// vectorise.
 template <bool kMarkTies>
-__attribute__((target_clones("avx2", "default"))) void MixEven(
-    std::uint8_t* __restrict target, const std::uint8_t* __restrict overlay, std::size_t count,
-    std::uint16_t keep, std::uint16_t take, std::uint8_t* __restrict ties) {
+inline __attribute__((always_inline)) void MixEvenBody(std::uint8_t* __restrict target,
+                                                       const std::uint8_t* __restrict overlay,
+                                                       std::size_t count, std::uint16_t keep,
+                                                       std::uint16_t take,
+                                                       std::uint8_t* __restrict ties) {
     for (std::size_t i = 0; i < count; ++i) {
         const auto mix = static_cast<std::uint16_t>(target[i] * keep + overlay[i] * take + 50);
         // mix div 100 as (mix * 5243) >> 19, exact for every mix up to 43698, written as the
@@ -79,6 +81,20 @@ __attribute__((target_clones("avx2", "default"))) void MixEven(
         target[i] = static_cast<std::uint8_t>(q & ~tie);  // a tie clears the low bit: even
         if constexpr (kMarkTies) ties[i] = static_cast<std::uint8_t>(tie);
     }
+}
+
+// The two uses of the loop, each also built for AVX2 and chosen at run time. They are plain
+// functions because clang clones only those, not templates.
+__attribute__((target_clones("avx2", "default"))) void MixEven(
+    std::uint8_t* __restrict target, const std::uint8_t* __restrict overlay, std::size_t count,
+    std::uint16_t keep, std::uint16_t take) {
+    MixEvenBody<false>(target, overlay, count, keep, take, nullptr);
+}
+
+__attribute__((target_clones("avx2", "default"))) void MixEvenMarkingTies(
+    std::uint8_t* __restrict target, const std::uint8_t* __restrict overlay, std::size_t count,
+    std::uint16_t keep, std::uint16_t take, std::uint8_t* __restrict ties) {
+    MixEvenBody<true>(target, overlay, count, keep, take, ties);
 }
 
 bool IsOddTie(const OddTiesTable& odd, std::uint8_t t, std::uint8_t o) {
@@ -123,7 +139,7 @@ void TzChannelMix::Apply(std::uint8_t* target, const std::uint8_t* overlay,
     const auto keep = static_cast<std::uint16_t>(100 - percent_);
     const auto take = static_cast<std::uint16_t>(percent_);
     if (odd == nullptr) {
-        MixEven<false>(target, overlay, count, keep, take, nullptr);
+        MixEven(target, overlay, count, keep, take);
         return;
     }
     constexpr std::size_t kChunk = 2048;
@@ -131,7 +147,7 @@ void TzChannelMix::Apply(std::uint8_t* target, const std::uint8_t* overlay,
     for (std::size_t done = 0; done < count; done += kChunk) {
         const std::size_t n = std::min(kChunk, count - done);
         std::memcpy(before.data(), target + done, n);
-        MixEven<true>(target + done, overlay + done, n, keep, take, ties.data());
+        MixEvenMarkingTies(target + done, overlay + done, n, keep, take, ties.data());
         FixOddTies(target + done, before.data(), overlay + done, ties.data(), n, percent_, *odd);
     }
 }

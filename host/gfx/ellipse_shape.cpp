@@ -28,6 +28,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "host/gfx/monotone_search.h"
+
 namespace host {
 namespace {
 
@@ -60,20 +62,6 @@ struct Clamp {
     std::int64_t Apply(std::int64_t v) const { return std::min(std::max(v, Lo), Hi); }
     bool IsConstant() const { return Lo >= Hi; }
 };
-
-// The first v in lo..hi-1 for which holds(v), or hi; holds is false up to some v and true after.
-template <class Predicate>
-std::int64_t FirstWhere(std::int64_t lo, std::int64_t hi, Predicate holds) {
-    while (lo < hi) {
-        const std::int64_t mid = lo + (hi - lo) / 2;
-        if (holds(mid)) {
-            hi = mid;
-        } else {
-            lo = mid + 1;
-        }
-    }
-    return lo;
-}
 
 }  // namespace
 

@@ -2,7 +2,9 @@
 // A set of pixels, kept as sorted spans per row. Made from a rectangle, from an ellipse
 // inscribed in a rectangle (CreateEllipticRgnIndirect coverage) or from a rounded rectangle
 // (CreateRoundRectRgn coverage). Coordinates are absolute pixel positions; a region is applied
-// through a canvas, which adds its origin.
+// through a canvas, which adds its origin. A region keeps only the pixels whose coordinates lie
+// within four times Bitmap::kMaxSide of (0, 0), so that an absurd rectangle cannot make a region
+// of gigabytes; no bitmap can show the pixels left out.
 
 #include <cstdint>
 #include <vector>

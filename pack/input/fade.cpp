@@ -1,0 +1,77 @@
+#include "pack/input/fade.h"
+
+#include <algorithm>
+#include <array>
+
+#include "host/ui/window_api.h"
+#include "pack/core/control_data.h"
+#include "pack/input/input_handler.h"
+
+namespace {
+
+// Timer 1 intervals in milliseconds, indexed by AnimSpeed, slowest first.
+constexpr std::array<std::uint32_t, 4> kFadeIntervals = {40, 20, 12, 8};
+
+constexpr std::int32_t kHoverStep = 10;
+constexpr std::int32_t kPressStep = 25;
+constexpr std::int32_t kFullLevel = 100;
+
+void StopFadeTimer(host::Control& control) {
+    host::KillTimer(control.GetHandle(), kFadeTimerId);
+}
+
+}  // namespace
+
+std::uint32_t FadeInterval(std::uint8_t speed) {
+    return kFadeIntervals[std::min<std::size_t>(speed, kFadeIntervals.size() - 1)];
+}
+
+void RestartFadeTimer(host::Control& control) {
+    const TzControlData* data = GetControlData(control);
+    if (data == nullptr) return;
+    StopFadeTimer(control);
+    host::SetTimer(control.GetHandle(), kFadeTimerId, FadeInterval(data->AnimSpeed));
+}
+
+void FadeInStep(host::Control& control) {
+    TzControlData* data = GetControlData(control);
+    if (data == nullptr) return;
+    constexpr std::uint8_t kPressing = kAnimHover | kAnimPress;
+    if ((data->AnimFlags & kPressing) == kPressing) {
+        if (data->PressLevel < kFullLevel) {
+            data->PressLevel += kPressStep;
+        } else {
+            data->PressLevel = kFullLevel;
+            StopFadeTimer(control);
+        }
+    } else {
+        if (data->PressLevel > 0) data->PressLevel -= kPressStep;
+        data->HoverLevel =
+            data->HoverLevel < kFullLevel ? data->HoverLevel + kHoverStep : kFullLevel;
+        if (data->PressLevel <= 0 && data->HoverLevel >= kFullLevel) StopFadeTimer(control);
+    }
+    control.Invalidate();
+}
+
+void FadeOutStep(host::Control& control) {
+    TzControlData* data = GetControlData(control);
+    if (data == nullptr) return;
+    if (data->PressLevel > 0) data->PressLevel -= kPressStep;
+    if (data->HoverLevel > 0 || data->PressLevel > 0) {
+        data->HoverLevel -= kHoverStep;
+    } else {
+        data->HoverLevel = 0;
+        data->PressLevel = 0;
+        StopFadeTimer(control);
+    }
+    control.Invalidate();
+}
+
+void SetAnimSpeed(host::Control& control, std::uint8_t speed) {
+    if (TzControlData* data = GetControlData(control)) data->AnimSpeed = speed;
+}
+
+void KillTimers(host::Control& control) {
+    host::KillTimer(control.GetHandle(), kFadeTimerId);
+    host::KillTimer(control.GetHandle(), kDoubleClickTimerId);
+}

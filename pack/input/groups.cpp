@@ -1,0 +1,103 @@
+#include "pack/input/groups.h"
+
+#include "host/ui/window_api.h"
+#include "pack/core/control_data.h"
+#include "pack/input/fade.h"
+
+namespace {
+
+constexpr std::int32_t kFullLevel = 100;
+
+bool IsToggleButton(const TzControlData& data) {
+    return data.GroupIndex > 0;
+}
+
+}  // namespace
+
+void SetDown(host::Control& control, bool value) {
+    TzControlData* data = GetControlData(control);
+    if (data == nullptr || !IsToggleButton(*data)) return;
+    if (!value && !CanRelease(control)) return;
+    data->Down = value ? 1 : 0;
+    if (value) {
+        // Down already, so the pass may release the old Down button of the group.
+        MakeExclusive(control);
+        // The pressed look shows at once, without fading in.
+        data->PressLevel = kFullLevel;
+        data->AnimFlags |= kAnimHover | kAnimPress;
+        data->AnimStep = FadeInStep;
+    } else {
+        data->AnimFlags &= static_cast<std::uint8_t>(~kAnimPress);
+        data->AnimStep = FadeOutStep;
+    }
+    RestartFadeTimer(control);
+}
+
+bool CanRelease(host::Control& control) {
+    const TzControlData* data = GetControlData(control);
+    if (data == nullptr) return false;
+    if (data->AllowAllUp != 0) return true;
+    const host::Control* parent = control.Parent();
+    if (!IsToggleButton(*data) || parent == nullptr) return false;
+    for (host::Control* child : parent->Children()) {
+        if (child == &control) continue;
+        const TzControlData* other = GetControlData(*child);
+        if (other != nullptr && other->GroupIndex == data->GroupIndex && other->Down != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Group indexes are not compared here: every Down button of the same class is offered
+// release, and SetDown lets go only of those that CanRelease allows.
+void MakeExclusive(host::Control& control) {
+    const TzControlData* data = GetControlData(control);
+    if (data == nullptr) return;
+    const TzControlKind kind = data->Kind;
+    const host::Control* parent = control.Parent();
+    if ((kind == ckButton && !IsToggleButton(*data)) || parent == nullptr) return;
+    const std::string className = ClassNameOf(control.GetHandle());
+    for (host::Control* child : parent->Children()) {
+        if (child == &control) continue;
+        const TzControlData* other = GetControlData(*child);
+        if (other == nullptr || ClassNameOf(child->GetHandle()) != className) continue;
+        if (other->Kind == ckButton && kind == ckButton && other->Down != 0) {
+            SetDown(*child, false);
+        }
+        if (other->Kind == ckRadioButton && kind == ckRadioButton && child->Checked()) {
+            SetChecked(*child, false);
+        }
+    }
+}
+
+void SetChecked(host::Control& control, bool value) {
+    const TzControlData* data = GetControlData(control);
+    if (data == nullptr || value == control.Checked()) return;
+    control.SetCheckedFlag(value);
+    if (data->Kind == ckRadioButton && value) MakeExclusive(control);
+    control.Invalidate();
+}
+
+void SetGroupIndex(host::Control& control, std::int32_t value) {
+    if (TzControlData* data = GetControlData(control)) data->GroupIndex = value;
+}
+
+bool GetDown(host::Control& control) {
+    const TzControlData* data = GetControlData(control);
+    return data != nullptr && data->Down != 0;
+}
+
+bool GetAllowAllUp(host::Control& control) {
+    const TzControlData* data = GetControlData(control);
+    return data != nullptr && data->AllowAllUp != 0;
+}
+
+std::int32_t GetGroupIndex(host::Control& control) {
+    const TzControlData* data = GetControlData(control);
+    return data != nullptr ? data->GroupIndex : 0;
+}
+
+std::string ClassNameOf(host::Handle window) {
+    return host::GetClassName(window);
+}

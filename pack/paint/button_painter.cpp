@@ -1,0 +1,154 @@
+// The button: the normal, hot and pressed backgrounds mixed by the fade levels, a rounded
+// frame, the caption and an optional glyph beside, above or below it, then the focus rectangle
+// around the caption's area on the window.
+#include <algorithm>
+#include <optional>
+
+#include "host/gfx/canvas.h"
+#include "pack/paint/caption_font.h"
+#include "pack/paint/painters.h"
+#include "pack/paint/picture.h"
+#include "pack/render/caption.h"
+#include "pack/render/compositing.h"
+
+namespace {
+
+constexpr std::int32_t kPressInset = 3;
+constexpr std::int32_t kCornerSize = 5;
+// The glyph keeps this far from the side it sits on when the caption crowds it.
+constexpr std::int32_t kGlyphMargin = 3;
+// What a disabled glyph is lifted by after greying.
+constexpr host::Color kDisabledGlyphTint = 0x404040;
+constexpr std::int32_t kFocusInset = 2;
+
+enum GlyphLayout : std::uint8_t {
+    kGlyphLeft = 0,
+    kGlyphRight = 1,
+    kGlyphAbove = 2,
+    kGlyphBelow = 3
+};
+
+void DrawLooks(TzPicture& p, host::Rect client) {
+    const TzControlData& data = p.Data;
+    ComposeHoverLook(p, client);
+    if (data.PressLevel <= 0) return;
+    const std::int32_t inset = data.PressInset != 0 ? kPressInset : 0;
+    BlendBitmap(*p.Picture, CachedOrEmpty(data.BackDown), host::InflateRect(client, -inset, -inset),
+                data.PressLevel);
+}
+
+// The outermost ring in the host colour, then the rounded outline over it: the ring's corner
+// pixels outside the curve keep the host colour, which a transparent button lets through.
+void DrawFrame(TzPicture& p, const host::Control& control, host::Rect client) {
+    host::Canvas& canvas = p.Canvas;
+    canvas.SetBrushStyle(host::BrushStyle::Clear);
+    canvas.SetPenWidth(1);
+    canvas.SetPenColor(control.GetColor());
+    canvas.Rectangle(client);
+    canvas.SetPenColor(p.Data.Scheme->BorderColor);
+    canvas.RoundRect(host::RectOfSize(control.Width(), control.Height()), kCornerSize, kCornerSize);
+}
+
+// The caption's rectangle, moved away from the glyph's side by the glyph and the gap, so that
+// glyph, gap and centred caption are centred together.
+host::Rect TextRect(host::Rect r, const host::Bitmap& glyph, std::uint8_t layout,
+                    std::int32_t spacing) {
+    if (glyph.IsEmpty()) return r;
+    switch (layout) {
+        case kGlyphLeft:
+            r.Left += glyph.Width() + spacing;
+            break;
+        case kGlyphRight:
+            r.Left -= glyph.Width() + spacing;
+            break;
+        case kGlyphAbove:
+            r.Top += glyph.Height() + spacing;
+            break;
+        case kGlyphBelow:
+            r.Top -= glyph.Height() + spacing;
+            break;
+        default:
+            break;
+    }
+    return r;
+}
+
+// The glyph's top-left corner beside the centred caption (caption: its measured size), or
+// around the middle of t without one; none for a layout other than 0 to 3.
+std::optional<host::Point> GlyphPosition(host::Size control, host::Rect t, host::Size glyph,
+                                         std::optional<host::Size> caption, std::uint8_t layout,
+                                         std::int32_t s) {
+    const std::int32_t centredX = (control.Width - glyph.Width) / 2;
+    const std::int32_t centredY = (control.Height - glyph.Height) / 2;
+    const std::int32_t tw = caption ? caption->Width : 0;
+    const std::int32_t th = caption ? caption->Height : 0;
+    switch (layout) {
+        case kGlyphLeft:
+            if (!caption) return host::Point{(t.Left + t.Right - s) / 2 - glyph.Width, centredY};
+            return host::Point{
+                std::max((t.Left + t.Right - tw) / 2 - s - glyph.Width, kGlyphMargin), centredY};
+        case kGlyphRight:
+            if (!caption) return host::Point{(t.Left + t.Right) / 2 + s, centredY};
+            return host::Point{
+                std::min((t.Left + t.Right + tw) / 2 + s, t.Right - kGlyphMargin - glyph.Width),
+                centredY};
+        case kGlyphAbove:
+            return host::Point{centredX, (t.Top + t.Bottom - th) / 2 - s - glyph.Height};
+        case kGlyphBelow:
+            return host::Point{centredX, (t.Top + t.Bottom + th) / 2 + s};
+        default:
+            return std::nullopt;
+    }
+}
+
+// The colour the glyph's key colour turns into when the glyph is greyed with it, found by
+// greying one pixel the same way.
+host::Color DisabledKey(host::Color key) {
+    host::Bitmap pixel(1, 1);
+    pixel.Fill(key);
+    TintGrayBitmap(pixel, kDisabledGlyphTint);
+    return pixel.GetPixel(0, 0);
+}
+
+void DrawGlyph(TzPicture& p, const host::Control& control, host::Rect t) {
+    const TzControlData& data = p.Data;
+    host::Bitmap glyph = *data.Glyph;
+    host::Color key = data.GlyphTransparentColor;
+    if (!control.Enabled()) {
+        TintGrayBitmap(glyph, kDisabledGlyphTint);
+        key = DisabledKey(key);
+    }
+    std::optional<host::Size> caption;
+    if (data.ShowCaption != 0 && !control.Caption().empty()) {
+        caption = p.Canvas.TextExtent(control.Caption());
+    }
+    const std::optional<host::Point> at =
+        GlyphPosition({control.Width(), control.Height()}, t, {glyph.Width(), glyph.Height()},
+                      caption, data.GlyphLayout, BoundedLength(data.GlyphSpacing));
+    if (at) p.Canvas.DrawTransparent(at->X, at->Y, glyph, key);
+}
+
+}  // namespace
+
+void PaintButton(host::Control& control, std::uint32_t dc) {
+    std::optional<TzPicture> p = BeginPicture(control, dc);
+    if (!p) return;
+    const TzControlData& data = p->Data;
+    const host::Rect client = control.ClientRect();
+    DrawLooks(*p, client);
+    DrawFrame(*p, control, client);
+    const host::Bitmap& glyph = CachedOrEmpty(data.Glyph);
+    const host::Rect t =
+        TextRect(client, glyph, data.GlyphLayout, BoundedLength(data.GlyphSpacing));
+    if (data.ShowCaption != 0) {
+        p->Canvas.SetFont(CaptionFont(control, data));
+        DrawCaptionText(p->Canvas, control.Caption(), t,
+                        CaptionDrawFlags(kCaptionAlignCenter, false), control.Enabled(),
+                        data.TextShadow != 0, data.Scheme->ShadowColor);
+    }
+    if (!glyph.IsEmpty()) DrawGlyph(*p, control, t);
+    OutputAndFreeBitmap(p->Picture, p->Window, control.Transparent(), control.GetColor());
+    if (control.Focused() && data.ShowFocusRect != 0) {
+        p->Window.DrawFocusRect(host::InflateRect(t, -kFocusInset, -kFocusInset));
+    }
+}

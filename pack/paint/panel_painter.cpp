@@ -1,0 +1,88 @@
+// The panel: its cached frame picture on OuterColor, and the caption in one of nine places
+// inside the frame or, in the manner of a group box, on the frame's top edge.
+#include <algorithm>
+#include <optional>
+
+#include "host/gfx/canvas.h"
+#include "host/gfx/text_flags.h"
+#include "pack/paint/painters.h"
+#include "pack/paint/picture.h"
+#include "pack/render/caption.h"
+#include "pack/render/compositing.h"
+
+namespace {
+
+// How far a caption on the frame moves right when the frame has (almost) no corner to clear.
+constexpr std::int32_t kFrameCaptionIndent = 5;
+
+struct CaptionPlace {
+    host::Rect Text;
+    std::uint32_t Alignment;  // DT_ alignment bits
+};
+
+// Placements 1 to 9 run top, middle, bottom and, within each, left, centre, right; 0 is the
+// frame's top edge at the left; anything above 9 is top left.
+CaptionPlace PlaceCaption(const host::Control& control, const TzControlData& data) {
+    const std::int32_t c = BoundedLength(data.CornerSize);
+    const std::int32_t b = BoundedLength(data.BorderWidth);
+    host::Rect t{(c + b) / 2, b, control.Width() - (c + b) / 2, control.Height() - b};
+    switch (data.CaptionPlacement) {
+        case 0:
+            t.Top -= b;
+            if (c + b < 2) t.Left += kFrameCaptionIndent;
+            return {t, host::DT_LEFT};
+        case 2:
+            return {t, host::DT_CENTER};
+        case 3:
+            return {t, host::DT_RIGHT};
+        case 4:
+            // Beside the frame's straight side the caption need not clear the corner.
+            t.Left -= (c - b) / 2;
+            return {t, host::DT_VCENTER};
+        case 5:
+            return {t, host::DT_VCENTER | host::DT_CENTER};
+        case 6:
+            t.Right += (c - b) / 2;
+            return {t, host::DT_VCENTER | host::DT_RIGHT};
+        case 7:
+            return {t, host::DT_BOTTOM};
+        case 8:
+            return {t, host::DT_BOTTOM | host::DT_CENTER};
+        case 9:
+            return {t, host::DT_BOTTOM | host::DT_RIGHT};
+        default:
+            return {t, host::DT_LEFT};
+    }
+}
+
+// The cached frame's top edge runs through the middle of a caption on it; this erases the
+// frame under the caption's lower half, over the caption's width.
+void CutFrameUnderCaption(host::Canvas& canvas, const host::Control& control,
+                          const TzControlData& data, host::Rect t) {
+    const host::Size text = canvas.TextExtent(control.Caption());
+    const std::int32_t middle = t.Top + text.Height / 2;
+    const std::int32_t depth = std::min(BoundedLength(data.BorderWidth) + 1, text.Height / 2);
+    canvas.FillRect(host::Rect{t.Left, middle, t.Left + text.Width, middle + depth},
+                    control.GetColor());
+}
+
+}  // namespace
+
+void PaintPanel(host::Control& control, std::uint32_t dc) {
+    std::optional<TzPicture> p = BeginPicture(control, dc);
+    if (!p) return;
+    const TzControlData& data = p->Data;
+    host::Canvas& canvas = p->Canvas;
+    canvas.FillRect(control.ClientRect(), data.OuterColor);
+    if (data.PanelBack != nullptr) canvas.Draw(0, 0, *data.PanelBack);
+    canvas.SetFont(control.GetFont());
+    const CaptionPlace place = PlaceCaption(control, data);
+    if (data.ShowCaption != 0 && data.CaptionPlacement == 0) {
+        CutFrameUnderCaption(canvas, control, data, place.Text);
+    }
+    // No DT_NOPREFIX: an ampersand marks the next character as the panel's mnemonic.
+    DrawCaptionText(canvas, control.Caption(), place.Text,
+                    place.Alignment | host::DT_SINGLELINE | host::DT_END_ELLIPSIS,
+                    control.Enabled(), data.TextShadow != 0, data.CaptionShadowColor);
+    OutputAndFreeBitmap(p->Picture, p->Window, control.Transparent(), data.OuterColor);
+}

@@ -1,0 +1,42 @@
+#include "pack/paint/picture.h"
+
+#include <algorithm>
+
+#include "host/ui/paint.h"
+#include "pack/render/compositing.h"
+
+namespace {
+
+constexpr std::int32_t kLengthLimit = 1 << 20;
+
+}  // namespace
+
+TzControlData* PaintableData(host::Control& control) {
+    TzControlData* data = GetControlData(control);
+    if (data == nullptr || data->Scheme == nullptr) return nullptr;
+    if (control.Width() <= 0 || control.Height() <= 0) return nullptr;
+    return data;
+}
+
+std::optional<TzPicture> BeginPicture(host::Control& control, std::uint32_t dc) {
+    TzControlData* data = PaintableData(control);
+    host::Canvas* window = host::CanvasFromDC(dc);
+    if (data == nullptr || window == nullptr) return std::nullopt;
+    auto picture = std::make_unique<host::Bitmap>(control.Width(), control.Height());
+    host::Bitmap& target = *picture;
+    return TzPicture{*data, *window, std::move(picture), host::Canvas(target)};
+}
+
+const host::Bitmap& CachedOrEmpty(const std::unique_ptr<host::Bitmap>& bitmap) {
+    static const host::Bitmap kEmpty;
+    return bitmap != nullptr ? *bitmap : kEmpty;
+}
+
+std::int32_t BoundedLength(std::int32_t value) {
+    return std::clamp(value, -kLengthLimit, kLengthLimit);
+}
+
+void ComposeHoverLook(TzPicture& p, host::Rect rect) {
+    ComposeBackground(*p.Picture, CachedOrEmpty(p.Data.BackNormal), CachedOrEmpty(p.Data.BackHot),
+                      rect, p.Data.HoverLevel);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// What every painter starts from: the record of a control that can be painted, the control's
+// off-screen picture and the canvas of the paint device context that the picture goes to.
+//
+// A painter builds the whole look in Picture through Canvas, then copies it to Window with
+// OutputAndFreeBitmap, which frees the picture; the focus rectangle is drawn on Window after
+// the copy. The picture lives for one paint.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "host/gfx/bitmap.h"
+#include "host/gfx/canvas.h"
+#include "host/ui/control.h"
+#include "pack/core/control_data.h"
+
+struct TzPicture {
+    TzControlData& Data;
+    host::Canvas& Window;                   // the canvas of the paint device context
+    std::unique_ptr<host::Bitmap> Picture;  // the control's size, all black when made
+    host::Canvas Canvas;                    // on Picture
+};
+
+// The record of a control that can be painted: nullptr when the control has no record (or one
+// without its scheme) or a width or height of 0 or less.
+TzControlData* PaintableData(host::Control& control);
+
+// The picture of one paint of control on dc; none when the control cannot be painted
+// (PaintableData) or dc names no canvas.
+std::optional<TzPicture> BeginPicture(host::Control& control, std::uint32_t dc);
+
+// A cached background, or an empty bitmap for a missing one, which the compositing operations
+// leave alone.
+const host::Bitmap& CachedOrEmpty(const std::unique_ptr<host::Bitmap>& bitmap);
+
+// A length or offset read from the record, bounded to the coordinate range of controls
+// (+-2^20): anything beyond it draws nothing visible, and the painters' sums stay in 32 bits.
+std::int32_t BoundedLength(std::int32_t value);
+
+// BackNormal laid at rect's top-left corner, with BackHot mixed into rect by HoverLevel: the
+// normal and hot looks of every kind that fades under the pointer.
+void ComposeHoverLook(TzPicture& p, host::Rect rect);

@@ -1,0 +1,70 @@
+// The progress bar: the host colour with the part of the cached gradient under the bar
+// uncovered, so that a growing bar reveals more of one fixed gradient; the centred percentage
+// and caption over it, and one-pixel border lines.
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "host/gfx/canvas.h"
+#include "host/gfx/text_flags.h"
+#include "pack/paint/painters.h"
+#include "pack/paint/picture.h"
+#include "pack/render/caption.h"
+#include "pack/render/compositing.h"
+#include "pack/render/ornaments.h"
+
+namespace {
+
+constexpr host::Color kTextShadowColor = 0xFFFFFF;
+
+// The bar's rectangle: Percent of the client area from the left (or, vertical, from the bottom),
+// shrunk by BorderWidth and by one more pixel when border lines are drawn. At small
+// percentages it can come out inverted; the copy then takes its columns (or rows) as a
+// rectangle of negative extent, which still shows a sliver next to the border.
+// A Percent outside 0..100, which only a program writing the record itself can make, is held
+// to it.
+host::Rect BarRect(const TzControlData& data, host::Rect r) {
+    const std::int32_t percent = std::clamp(data.Percent, 0, 100);
+    if (data.Vertical != 0) {
+        r.Top = (100 - percent) * (r.Bottom - r.Top) / 100;
+    } else {
+        r.Right = percent * (r.Right - r.Left) / 100;
+    }
+    const std::int32_t lines = data.BorderLines != 0 ? -1 : 0;
+    const std::int32_t grow = lines - BoundedLength(data.BorderWidth);
+    return host::InflateRect(r, grow, grow);
+}
+
+// The percentage, the caption, or "caption percentage".
+std::string BarText(const host::Control& control, const TzControlData& data) {
+    const std::string percent =
+        data.ShowPercent != 0 ? std::to_string(data.Percent) + "%" : std::string();
+    const std::string& caption = control.Caption();
+    if (caption.empty() || data.ShowCaption == 0) return percent;
+    return data.ShowPercent != 0 ? caption + " " + percent : caption;
+}
+
+}  // namespace
+
+void PaintProgressBar(host::Control& control, std::uint32_t dc) {
+    std::optional<TzPicture> p = BeginPicture(control, dc);
+    if (!p) return;
+    const TzControlData& data = p->Data;
+    host::Canvas& canvas = p->Canvas;
+    const host::Rect client = control.ClientRect();
+    canvas.FillRect(client, control.GetColor());
+    if (data.Percent > 0 && data.BackNormal != nullptr) {
+        const host::Rect bar = BarRect(data, client);
+        canvas.StretchDraw(bar.Left, bar.Top, bar.Width(), bar.Height(), *data.BackNormal, bar.Left,
+                           bar.Top, bar.Width(), bar.Height());
+    }
+    if (data.ShowPercent != 0 || data.ShowCaption != 0) {
+        canvas.SetFont(control.GetFont());
+        // Always the enabled look: a progress bar shows its value the same way when disabled.
+        DrawCaptionText(canvas, BarText(control, data), client,
+                        host::DT_CENTER | host::DT_VCENTER | host::DT_SINGLELINE, true,
+                        data.TextShadow != 0, kTextShadowColor);
+    }
+    DrawBorderLines(canvas, client, data.BorderLines, data.FrameColor);
+    OutputAndFreeBitmap(p->Picture, p->Window, control.Transparent(), control.GetColor());
+}

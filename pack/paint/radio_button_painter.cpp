@@ -1,0 +1,34 @@
+// The radio button: a CircleSize circle at the left from the cached backgrounds (the pressed
+// look mixed over a full hot one), the dot when checked, then the shared caption and focus
+// steps.
+#include <optional>
+
+#include "pack/paint/box_painting.h"
+#include "pack/paint/painters.h"
+#include "pack/render/compositing.h"
+
+namespace {
+
+constexpr std::int32_t kCircleLeft = 2;
+// The caption keeps this much more than GlyphSpacing from the circle.
+constexpr std::int32_t kCaptionGap = 2;
+
+}  // namespace
+
+void PaintRadioButton(host::Control& control, std::uint32_t dc) {
+    std::optional<TzPicture> p = BeginPicture(control, dc);
+    if (!p) return;
+    const TzControlData& data = p->Data;
+    p->Picture->Fill(control.GetColor());
+    const std::int32_t size = BoundedLength(data.CircleSize);
+    const std::int32_t top = (control.Height() - size) / 2;
+    const host::Rect circle{kCircleLeft, top, kCircleLeft + size, top + size};
+    ComposeHoverLook(*p, circle);
+    if (data.PressLevel > 0) {
+        ComposeBackground(*p->Picture, CachedOrEmpty(data.BackHot), CachedOrEmpty(data.BackDown),
+                          circle, data.PressLevel);
+    }
+    const std::int32_t dot = BoundedLength(data.DotOffset);
+    DrawCheckedMark(*p, control, "CIRC", {circle.Left + dot, circle.Top + dot});
+    FinishBoxPicture(*p, control, size + BoundedLength(data.GlyphSpacing) + kCaptionGap);
+}

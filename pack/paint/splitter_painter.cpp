@@ -1,0 +1,22 @@
+// The splitter: its cached normal background (grip included) with the hot one faded in by the
+// hover level, always copied opaquely.
+#include <optional>
+
+#include "pack/paint/background_cache.h"
+#include "pack/paint/painters.h"
+#include "pack/paint/picture.h"
+#include "pack/render/compositing.h"
+
+void PaintSplitter(host::Control& control, std::uint32_t dc) {
+    const TzControlData* data = PaintableData(control);
+    if (data == nullptr) return;
+    // The cache must have the control's height even when no size change marked the record
+    // Dirty; only the height is compared.
+    if (data->BackNormal == nullptr || control.Height() != data->BackNormal->Height()) {
+        RebuildBackgrounds(control);
+    }
+    std::optional<TzPicture> p = BeginPicture(control, dc);
+    if (!p) return;
+    ComposeHoverLook(*p, control.ClientRect());
+    OutputAndFreeBitmap(p->Picture, p->Window, false, control.GetColor());
+}

@@ -1,0 +1,302 @@
+// Paints every kind of pack control in each of its looks on a headless form and writes one PNG
+// a picture, <kind>_<look>.png, with a 4-pixel margin of the form around the control, so that
+// a person can look at what the painters draw. The looks are set on the record directly (the
+// fade levels at their ends), as the input handling would leave them.
+//
+//   gallery <folder>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/backend/headless/headless_backend.h"
+#include "host/gfx/bmp.h"
+#include "host/gfx/resources.h"
+#include "host/ui/application.h"
+#include "host/ui/form.h"
+#include "pack/core/control_data.h"
+#include "pack/core/properties.h"
+#include "pack/render/gradient.h"
+
+namespace {
+
+constexpr std::int32_t kMargin = 4;
+// The colour of the demo's panels, which their controls take.
+constexpr host::Color kPanelColor = 0x00E3DFDF;
+
+using Maker = std::function<host::Control&(host::Control& parent)>;
+using Setter = std::function<void(host::Control& control, TzControlData& data)>;
+
+struct Look {
+    std::string Name;
+    Setter Apply;
+};
+
+struct Kind {
+    std::string Name;
+    Maker Make;
+    host::Size Size;
+    std::vector<Look> Looks;
+};
+
+void Normal(host::Control&, TzControlData&) {}
+
+void Hot(host::Control& control, TzControlData& data) {
+    SetHotTrack(control, true);
+    data.MouseInside = 1;
+    data.AnimFlags |= kAnimHover;
+    data.HoverLevel = 100;
+}
+
+void Pressed(host::Control& control, TzControlData& data) {
+    Hot(control, data);
+    data.Pressed = 1;
+    data.AnimFlags |= kAnimPress;
+    data.PressLevel = 100;
+}
+
+// A check box or radio button checked; a button down as a toggle button.
+void Checked(host::Control& control, TzControlData& data) {
+    control.SetCheckedFlag(true);
+    if (data.Kind != ckButton) return;
+    data.GroupIndex = 1;
+    data.Down = 1;
+    data.PressLevel = 100;
+}
+
+// Check boxes and radio buttons checked too, to show the grey mark.
+void Disabled(host::Control& control, TzControlData& data) {
+    if (data.Kind != ckButton) Checked(control, data);
+    control.SetEnabled(false);
+}
+
+void Focused(host::Control& control, TzControlData&) {
+    control.SetFocus();
+}
+
+// Over a gradient panel, so that what the key colour leaves out shows.
+void Transparent(host::Control& control, TzControlData&) {
+    control.SetTransparent(true);
+}
+
+std::vector<Look> InputLooks() {
+    return {{"normal", Normal},          {"hot", Hot},           {"pressed", Pressed},
+            {"checked", Checked},        {"disabled", Disabled}, {"focused", Focused},
+            {"transparent", Transparent}};
+}
+
+void LoadGlyph(host::Control& control) {
+    if (host::Bitmap* glyph = GetGlyph(control))
+        *glyph = host::LoadBitmapResource("TZBUTTON1_BITMAP");
+    SetGlyphTransparentColor(control, 0x00FF00FF);
+}
+
+std::vector<Look> ButtonLooks() {
+    std::vector<Look> looks = InputLooks();
+    for (std::uint8_t kind = gkHorizontal; kind <= gkVerticalMirror; ++kind) {
+        looks.push_back({"gradient" + std::to_string(kind),
+                         [kind](host::Control& c, TzControlData&) { SetGradientKind(c, kind); }});
+    }
+    return looks;
+}
+
+// In each layout, disabled, and without a caption.
+std::vector<Look> GlyphLooks() {
+    std::vector<Look> looks;
+    static const char* const kLayouts[] = {"left", "right", "above", "below"};
+    for (std::uint8_t layout = 0; layout < 4; ++layout) {
+        looks.push_back({kLayouts[layout], [layout](host::Control& c, TzControlData&) {
+                             LoadGlyph(c);
+                             SetGlyphLayout(c, layout);
+                         }});
+    }
+    looks.push_back({"disabled", [](host::Control& c, TzControlData& d) {
+                         LoadGlyph(c);
+                         Disabled(c, d);
+                     }});
+    looks.push_back({"focused", [](host::Control& c, TzControlData& d) {
+                         LoadGlyph(c);
+                         Focused(c, d);
+                     }});
+    looks.push_back({"no_caption", [](host::Control& c, TzControlData&) {
+                         LoadGlyph(c);
+                         c.SetCaption("");
+                     }});
+    return looks;
+}
+
+std::vector<Look> PanelLooks() {
+    std::vector<Look> looks = {
+        {"normal", Normal},
+        {"disabled", Disabled},
+        {"transparent", Transparent},
+        {"hard", [](host::Control& c, TzControlData&) { SetSmooth(c, false); }},
+        {"gradient", [](host::Control& c, TzControlData&) {
+             SetSmooth(c, false);
+             SetGradientFill(c, true);
+         }}};
+    for (std::uint8_t place = 0; place <= 9; ++place) {
+        looks.push_back(
+            {"caption" + std::to_string(place),
+             [place](host::Control& c, TzControlData&) { SetCaptionPlacement(c, place); }});
+    }
+    looks.push_back({"caption0_cut", [](host::Control& c, TzControlData&) {
+                         SetCaptionPlacement(c, 0);
+                         SetShowCaption(c, true);
+                     }});
+    return looks;
+}
+
+Setter Percent(std::int32_t percent) {
+    return [percent](host::Control&, TzControlData& data) { data.Percent = percent; };
+}
+
+std::vector<Look> ProgressLooks() {
+    return {{"percent0", Percent(0)},
+            {"percent1", Percent(1)},
+            {"percent50", Percent(50)},
+            {"percent100", Percent(100)},
+            {"disabled",
+             [](host::Control& c, TzControlData& d) {
+                 d.Percent = 50;
+                 c.SetEnabled(false);
+             }},
+            {"caption",
+             [](host::Control& c, TzControlData& d) {
+                 d.Percent = 50;
+                 c.SetCaption("Done");
+             }},
+            {"transparent", [](host::Control& c, TzControlData& d) {
+                 d.Percent = 50;
+                 c.SetTransparent(true);
+             }}};
+}
+
+std::vector<Look> SplitterLooks() {
+    return {{"normal", Normal}, {"hot", Hot}};
+}
+
+std::vector<Kind> Kinds() {
+    return {
+        {"button",
+         [](host::Control& p) -> host::Control& { return NewTzButton(p, "Button"); },
+         {75, 25},
+         ButtonLooks()},
+        {"glyphbutton",
+         [](host::Control& p) -> host::Control& { return NewTzButton(p, "Open"); },
+         {91, 41},
+         GlyphLooks()},
+        {"panel",
+         [](host::Control& p) -> host::Control& {
+             host::Control& panel = NewTzPanel(p);
+             panel.SetCaption("TzPanel1");
+             panel.SetColor(kPanelColor);
+             return panel;
+         },
+         {181, 226},
+         PanelLooks()},
+        {"checkbox",
+         [](host::Control& p) -> host::Control& {
+             return NewTzCheckBox(p, "TzCheckBox1 Transparent");
+         },
+         {149, 17},
+         InputLooks()},
+        {"radiobutton",
+         [](host::Control& p) -> host::Control& { return NewTzRadioButton(p, "TzRadioButton1"); },
+         {110, 17},
+         InputLooks()},
+        {"progressbar",
+         [](host::Control& p) -> host::Control& { return NewTzProgressBar(p); },
+         {150, 16},
+         ProgressLooks()},
+        {"progressbar_vertical",
+         [](host::Control& p) -> host::Control& {
+             host::Control& bar = NewTzProgressBar(p);
+             SetVertical(bar, true);
+             return bar;
+         },
+         {19, 131},
+         ProgressLooks()},
+        {"splitter",
+         [](host::Control& p) -> host::Control& { return NewTzSplitter(p, 0, 0, 2); },
+         {5, 226},
+         SplitterLooks()},
+        {"splitter_horizontal",
+         [](host::Control& p) -> host::Control& {
+             host::Control& splitter = NewTzSplitter(p, 0, 0, 2);
+             SetGripHorizontal(splitter, true);
+             return splitter;
+         },
+         {226, 5},
+         SplitterLooks()},
+    };
+}
+
+class Gallery {
+  public:
+    explicit Gallery(std::filesystem::path folder) : folder_(std::move(folder)) {
+        form_.SetFontHeight(-11);
+        form_.SetColor(kPanelColor);
+        form_.SetClientSize(260, 260);
+        form_.Show();
+        app_.ProcessPending();
+    }
+
+    bool Write(const Kind& kind, const Look& look) {
+        host::Control& parent = ParentFor(look);
+        host::Control& control = kind.Make(parent);
+        control.SetBounds(
+            host::Rect{kMargin, kMargin, kMargin + kind.Size.Width, kMargin + kind.Size.Height});
+        look.Apply(control, *GetControlData(control));
+        app_.ProcessPending();
+        const bool written = Save(kind.Name + "_" + look.Name + ".png", kind.Size);
+        (&parent == &form_ ? control : parent).Destroy();
+        app_.ProcessPending();
+        return written;
+    }
+
+  private:
+    // A gradient panel filling the form for the transparent looks; the form itself otherwise.
+    host::Control& ParentFor(const Look& look) {
+        if (look.Name != "transparent") return form_;
+        host::Control& panel = NewTzPanel(form_);
+        panel.SetBounds(form_.ClientRect());
+        SetSmooth(panel, false);
+        SetGradientFill(panel, true);
+        SetGradientKind(panel, gkDiagonalTopLeft);
+        return panel;
+    }
+
+    bool Save(const std::string& name, host::Size size) {
+        host::Bitmap shot(size.Width + 2 * kMargin, size.Height + 2 * kMargin);
+        host::Canvas(shot).CopyRect(0, 0, shot.Width(), shot.Height(), form_.BackBuffer(), 0, 0);
+        std::string error;
+        if (host::WritePng(shot, (folder_ / name).string(), &error)) return true;
+        std::fprintf(stderr, "gallery: %s: %s\n", name.c_str(), error.c_str());
+        return false;
+    }
+
+    std::filesystem::path folder_;
+    host::HeadlessBackend backend_;
+    host::Application app_{backend_, "gallery"};
+    host::Form& form_ = app_.NewForm("gallery");
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: gallery <folder>\n");
+        return 2;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(argv[1], error);
+    Gallery gallery(argv[1]);
+    bool ok = true;
+    for (const Kind& kind : Kinds()) {
+        for (const Look& look : kind.Looks) ok = gallery.Write(kind, look) && ok;
+    }
+    return ok ? 0 : 1;
+}

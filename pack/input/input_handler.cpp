@@ -25,12 +25,12 @@ host::MouseEventData PointerRecord(const host::Message& message) {
 // Focus changes run other controls' handlers, which may take this control away: the answer
 // is the record, or null when the control is gone.
 TzControlData* TakeFocus(host::Control& control) {
+    if (control.Focused()) return GetControlData(control);
     const host::Handle handle = control.GetHandle();
-    if (!control.Focused()) {
-        control.SetFocus();
-        if (LiveRecord(handle) != nullptr) control.Invalidate();
-    }
-    return LiveRecord(handle);
+    control.SetFocus();
+    TzControlData* data = LiveRecord(handle);
+    if (data != nullptr) control.Invalidate();
+    return data;
 }
 
 void PressFromInput(host::Control& control) {

@@ -103,8 +103,7 @@ void PointerLeave(host::Control& control) {
 void Press(host::Control& control) {
     TzControlData* data = GetControlData(control);
     if (data == nullptr) return;
-    data->AnimFlags |= kAnimPress;
-    data->AnimFlags |= kAnimHover;
+    data->AnimFlags |= kAnimPress | kAnimHover;
     data->AnimStep = FadeInStep;
     RestartFadeTimer(control);
 }

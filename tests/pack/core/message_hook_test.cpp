@@ -12,7 +12,6 @@
 #include "pack/core/message_hook.h"
 #include "pack/input/input_handler.h"
 #include "pack/input/progress.h"
-#include "pack/paint/background_cache.h"
 #include "tests/pack/core/pack_fixture.h"
 
 namespace {
@@ -32,19 +31,6 @@ HookAnswer CallHook(host::Control& control, std::uint32_t msg, std::uint32_t wPa
     host::LResult result = 99;
     const bool handled = TzMessageHook(control, message, result);
     return {handled, result};
-}
-
-// The placeholder input handling takes no timer tick; the real one takes ids 1 and 2.
-bool InputHandlingLinked(host::Control& button) {
-    host::Message tick{button.GetHandle(), host::WM_TIMER, kDoubleClickTimerId, 0};
-    return HandleInput(button, tick);
-}
-
-// The placeholder rebuild leaves a button's cache at its creation size.
-bool BackgroundRebuildLinked(host::Control& button) {
-    button.SetSize(80, 30);
-    RebuildBackgrounds(button);
-    return GetControlData(button)->BackNormal->Width() == 80;
 }
 
 class MessageHookTest : public PackFixture {
@@ -110,7 +96,6 @@ TEST_F(MessageHookTest, FocusMessageFocusesTabStopKindsOnly) {
 
 TEST_F(MessageHookTest, OnlyPaintsAndInputTimerTicksAreHandled) {
     host::Control& button = NewTzButton(form, "OK");
-    const bool inputLinked = InputHandlingLinked(button);
     const HookAnswer paint = CallHook(button, host::WM_PAINT);
     EXPECT_TRUE(paint.Handled);
     EXPECT_EQ(paint.Result, 0);
@@ -119,8 +104,8 @@ TEST_F(MessageHookTest, OnlyPaintsAndInputTimerTicksAreHandled) {
         EXPECT_FALSE(CallHook(button, msg).Handled) << msg;
     }
     EXPECT_FALSE(CallHook(button, host::WM_TIMER, 123).Handled) << "the splitter's timer";
-    EXPECT_EQ(CallHook(button, host::WM_TIMER, kFadeTimerId).Handled, inputLinked);
-    EXPECT_EQ(CallHook(button, host::WM_TIMER, kDoubleClickTimerId).Handled, inputLinked);
+    EXPECT_TRUE(CallHook(button, host::WM_TIMER, kFadeTimerId).Handled);
+    EXPECT_TRUE(CallHook(button, host::WM_TIMER, kDoubleClickTimerId).Handled);
 }
 
 TEST_F(MessageHookTest, PanelsAndProgressBarsLeaveTimerTicksToTheHost) {
@@ -185,7 +170,6 @@ TEST_F(MessageHookTest, EveryPaintLeavesTheRecordClean) {
 
 TEST_F(MessageHookTest, BackgroundsAreRebuiltOnlyWhenDirty) {
     host::Control& button = NewTzButton(form, "OK");
-    if (!BackgroundRebuildLinked(button)) GTEST_SKIP() << "the background cache is a placeholder";
     Settle(button);
     TzControlData& data = Record(button);
     data.BackNormal = std::make_unique<host::Bitmap>(1, 1);
@@ -202,7 +186,6 @@ TEST_F(MessageHookTest, BackgroundsAreRebuiltOnlyWhenDirty) {
 
 TEST_F(MessageHookTest, PointerTrackingSeesAMoveBeforeTheHookAndTheHostLast) {
     host::Control& button = NewTzButton(form, "OK");
-    if (!InputHandlingLinked(button)) GTEST_SKIP() << "the input handling is a placeholder";
     button.SetPosition(20, 20);
     Settle(button);
     int insideWhenEntered = -1;

@@ -1,0 +1,92 @@
+// The toggle group, the default and cancel buttons, and the state the controls start in.
+
+#include <gtest/gtest.h>
+
+#include "host/ui/window_api.h"
+#include "pack/input/groups.h"
+#include "tests/demo/demo_fixture_support.h"
+
+namespace demo::test {
+namespace {
+
+using MC = MainControl;
+using ButtonsTest = DemoTest;
+
+TEST_F(ButtonsTest, SelectOneIsTheOnlyDownButtonAndNothingIsCheckedAtStart) {
+    EXPECT_TRUE(GetDown(main[MC::Select1]));
+    for (MainControl id : {MC::Select2, MC::Select3, MC::Select4}) EXPECT_FALSE(GetDown(main[id]));
+    for (MainControl id :
+         {MC::CheckBox1, MC::CheckBox2, MC::RadioButton1, MC::RadioButton2, MC::BorderLinesRadio}) {
+        EXPECT_FALSE(main[id].Checked());
+    }
+}
+
+TEST_F(ButtonsTest, ClickingSelectThreeMakesItDownAndReleasesSelectOne) {
+    Click(MC::Select3);
+    EXPECT_TRUE(GetDown(main[MC::Select3]));
+    EXPECT_FALSE(GetDown(main[MC::Select1]));
+    EXPECT_FALSE(GetDown(main[MC::Select2]));
+    EXPECT_FALSE(GetDown(main[MC::Select4]));
+}
+
+TEST_F(ButtonsTest, ClickingTheDownButtonAgainLeavesItDown) {
+    Click(MC::Select3);
+    Click(MC::Select3);
+    EXPECT_TRUE(GetDown(main[MC::Select3]));
+    EXPECT_FALSE(GetDown(main[MC::Select1]));
+}
+
+TEST_F(ButtonsTest, TheDownButtonShowsThePressedLookAndTheReleasedOneFadesBack) {
+    host::Control& select1 = main[MC::Select1];
+    const host::Rect rect = select1.VisibleRectInForm();
+    const host::Bitmap downLook = Screen();
+    Click(MC::Select3);
+    backend.MovePointer(main.Form->Window(), 1, 1);
+    Settle();
+    EXPECT_FALSE(SamePixels(Screen(), rect, downLook, {rect.Left, rect.Top}));
+    Click(MC::Select1);
+    backend.MovePointer(main.Form->Window(), 1, 1);
+    main[MC::PlusTen].SetFocus();  // where it was at start, so no focus rectangle differs
+    Settle();
+    EXPECT_TRUE(SamePixels(Screen(), rect, downLook, {rect.Left, rect.Top}));
+}
+
+TEST_F(ButtonsTest, EnterInTheEditBoxClicksTheDefaultButton) {
+    Click(MC::EditBox);
+    ASSERT_EQ(main.Form->FocusedControl(), &main[MC::EditBox]);
+    Tap(host::VK_RETURN);
+    EXPECT_EQ(dialogs.Messages, std::vector<std::string>{"Default"});
+    EXPECT_EQ(main.Form->FocusedControl(), &main[MC::DefaultButton]);
+    EXPECT_EQ(main[MC::EditBox].Caption(), "Press Enter here for test default button");
+}
+
+TEST_F(ButtonsTest, EnterOnAFocusedPackButtonClicksThatButtonNotTheDefault) {
+    Click(MC::Select2);
+    Tap(host::VK_RETURN);
+    EXPECT_TRUE(dialogs.Messages.empty());
+    EXPECT_TRUE(GetDown(main[MC::Select2]));
+}
+
+TEST_F(ButtonsTest, EscapeClicksTheCancelButtonWhereverTheFocusIs) {
+    for (MainControl focus : {MC::PlusTen, MC::EditBox, MC::Select4, MC::CheckBox2,
+                              MC::BorderLinesRadio, MC::DefaultButton, MC::CancelButton}) {
+        SCOPED_TRACE(main[focus].Caption());
+        dialogs.Messages.clear();
+        main[focus].SetFocus();
+        ASSERT_EQ(main.Form->FocusedControl(), &main[focus]);
+        Tap(host::VK_ESCAPE);
+        EXPECT_EQ(dialogs.Messages, std::vector<std::string>{"cancel"});
+        EXPECT_EQ(main.Form->FocusedControl(), &main[MC::CancelButton]);
+    }
+}
+
+TEST_F(ButtonsTest, ClickingTheDefaultAndCancelButtonsShowsTheirMessagesOverTheMainForm) {
+    Click(MC::DefaultButton);
+    Click(MC::CancelButton);
+    EXPECT_EQ(dialogs.Messages, (std::vector<std::string>{"Default", "cancel"}));
+    EXPECT_EQ(dialogs.MessageOwners, (std::vector<host::Form*>{main.Form, main.Form}));
+    EXPECT_EQ(app.Caption(), "VIRErEzid");
+}
+
+}  // namespace
+}  // namespace demo::test

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
+#include "host/ui/control_characters.h"
+
 namespace host {
 namespace {
 
 bool IsLineBreak(char32_t c) {
     return c == U'\n' || c == U'\r';
-}
-
-bool IsControl(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c < 0xA0);
 }
 
 bool IsSpace(char32_t c) {
@@ -73,7 +71,7 @@ bool EditText::Insert(std::u32string_view text) {
     std::u32string kept;
     for (char32_t c : text) {
         if (IsLineBreak(c)) break;
-        if (!IsControl(c)) kept.push_back(c);
+        if (!IsControlCharacter(c)) kept.push_back(c);
     }
     const bool removed = DeleteSelection();
     kept.resize(std::min(kept.size(), kMaxLength - text_.size()));

@@ -116,6 +116,30 @@ TEST_F(BackgroundCacheTest, RadioCirclesKeepTheHostColourInTheirCorners) {
     }
 }
 
+// The 4-pixel pen on the ellipse (3, 3, 49, 49) of the 52 x 52 picture covers columns 1 to 4
+// and 46 to 49 of the middle rows (and the same rows of the middle columns): 3, 1, 2 and 2 of
+// the four sub-pixels of the 1x pixels 0, 1, 11 and 12.
+TEST_F(BackgroundCacheTest, RadioOutlineIsAveragedFromAFourPixelPenAtFourTimesTheSize) {
+    host::Control& radio = NewTzRadioButton(form, "Radio");
+    radio.SetColor(0xFFFFFF);
+    TzColorScheme& scheme = *Record(radio).Scheme;
+    SetNormalStartColor(scheme, 0xFFFFFF);
+    SetNormalEndColor(scheme, 0xFFFFFF);
+    SetBorderColor(scheme, 0x000000);
+    RebuildBackgrounds(radio);
+    const host::Bitmap& normal = *Record(radio).BackNormal;
+    const auto grey = [](int covered) {
+        return host::MakeRgb(255 * (4 - covered) / 4, 255 * (4 - covered) / 4,
+                             255 * (4 - covered) / 4);
+    };
+    const std::pair<std::int32_t, int> across[] = {{0, 3},  {1, 1},  {2, 0},
+                                                   {10, 0}, {11, 2}, {12, 2}};
+    for (const auto& [at, covered] : across) {
+        EXPECT_EQ(normal.GetPixel(at, 6), grey(covered)) << "column " << at;
+        EXPECT_EQ(normal.GetPixel(6, at), grey(covered)) << "row " << at;
+    }
+}
+
 TEST_F(BackgroundCacheTest, SmoothShapeOfTheBitmapsOwnColourChangesNothing) {
     host::Control& radio = NewTzRadioButton(form, "Radio");
     SetBorderColor(*Record(radio).Scheme, 0x00336699);

@@ -15,6 +15,17 @@ host::Bitmap Cut(const host::Bitmap& bitmap, host::Rect r) {
     return part;
 }
 
+host::Rect BoundsOf(const host::Bitmap& bitmap, host::Color color) {
+    host::Rect bounds;
+    for (std::int32_t y = 0; y < bitmap.Height(); ++y) {
+        for (std::int32_t x = 0; x < bitmap.Width(); ++x) {
+            if (bitmap.GetPixel(x, y) == color)
+                bounds = host::UnionRect(bounds, {x, y, x + 1, y + 1});
+        }
+    }
+    return bounds;
+}
+
 PaintFixture::PaintFixture() {
     form.SetFontHeight(-11);
     form.SetColor(kFormColor);

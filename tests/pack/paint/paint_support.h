@@ -24,6 +24,9 @@ constexpr host::Color kGuard = 0x0000FF00;
 // The part r of bitmap, as a bitmap of its own (pixels outside bitmap stay black).
 host::Bitmap Cut(const host::Bitmap& bitmap, host::Rect r);
 
+// The smallest rectangle holding every pixel of color; empty when there is none.
+host::Rect BoundsOf(const host::Bitmap& bitmap, host::Color color);
+
 class PaintFixture : public ::testing::Test {
   protected:
     PaintFixture();

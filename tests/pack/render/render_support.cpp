@@ -1,6 +1,8 @@
 #include "tests/pack/render/render_support.h"
 
 #include <filesystem>
+#include <iomanip>
+#include <sstream>
 #include <string>
 
 #include "host/gfx/bmp.h"
@@ -25,6 +27,14 @@ void WriteForPerson(const host::Bitmap& bitmap, const std::string& name) {
     host::WritePng(bitmap, std::string(ZOVA_TEST_OUTPUT_DIR) + "/" + name + ".png");
 }
 
+// An AssertionResult streams each value through a fresh message, so a std::hex given to it
+// would not reach the next value: the text is made here.
+std::string Hex(host::Color color) {
+    std::ostringstream text;
+    text << "0x" << std::hex << std::setw(6) << std::setfill('0') << color;
+    return text.str();
+}
+
 }  // namespace
 
 testing::AssertionResult SamePicture(const host::Bitmap& actual, const host::Bitmap& expected,
@@ -41,8 +51,9 @@ testing::AssertionResult SamePicture(const host::Bitmap& actual, const host::Bit
     for (std::int32_t y = 0; y < actual.Height(); ++y) {
         for (std::int32_t x = 0; x < actual.Width(); ++x) {
             if (actual.GetPixel(x, y) == expected.GetPixel(x, y)) continue;
-            return failure << "first difference at (" << x << "," << y << "): 0x" << std::hex
-                           << actual.GetPixel(x, y) << " instead of 0x" << expected.GetPixel(x, y);
+            return failure << "first difference at (" << x << "," << y
+                           << "): " << Hex(actual.GetPixel(x, y)) << " instead of "
+                           << Hex(expected.GetPixel(x, y));
         }
     }
     return failure;

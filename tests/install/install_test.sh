@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Installs this build into a temporary prefix and uses it as a program of its own would:
+# the examples built with CMake and the headless one with pkg-config, the headless example run
+# and its picture looked at, the window examples run without a display, the getting-started
+# guide's first program built from an empty folder, and every installed header compiled alone
+# and all together with warnings as errors.
+#
+#   install_test.sh SOURCE_DIR BUILD_DIR OUTPUT_DIR PNG_PROBE GENERATOR CXX
+set -euo pipefail
+source_dir=$1 build_dir=$2 out=$3 probe=$4 generator=$5 cxx=$6
+strict=(-std=c++20 -Wall -Wextra -Wpedantic -Werror)
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+rm -rf "$out"
+mkdir -p "$out"
+prefix="$out/prefix"
+cmake --install "$build_dir" --prefix "$prefix" >"$out/install.log"
+pc_file=$(find "$prefix" -name zovazodazuruv.pc)
+[ -n "$pc_file" ] || fail "no zovazodazuruv.pc under $prefix"
+export PKG_CONFIG_PATH="$(dirname "$pc_file")"
+config_dir=$(dirname "$(find "$prefix" -name ZOVAzOdazuruvConfig.cmake)")
+# Nothing from the source tree may leak into the installed text files.
+if grep -rl -- "$source_dir" "$prefix/include" "$PKG_CONFIG_PATH" "$config_dir" >/dev/null; then
+    fail "installed files name the source tree"
+fi
+
+# CMake: a project of its own, found through CMAKE_PREFIX_PATH only.
+build_with_cmake() {
+    local source=$1 binary=$2
+    cmake -S "$source" -B "$binary" -G "$generator" -DCMAKE_CXX_COMPILER="$cxx" \
+          -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >"$binary.log" 2>&1 ||
+        { cat "$binary.log"; fail "configuring $source against the package"; }
+    cmake --build "$binary" >>"$binary.log" 2>&1 ||
+        { cat "$binary.log"; fail "building $source against the package"; }
+}
+build_with_cmake "$source_dir/examples" "$out/examples"
+
+# pkg-config: the examples' Makefile, in a folder of its own.
+mkdir -p "$out/make"
+make -s -C "$out/make" -f "$source_dir/examples/Makefile" CXX="$cxx" CXXFLAGS="-Wall -Werror" \
+    >"$out/make.log" 2>&1 || { cat "$out/make.log"; fail "pkg-config build of headless_png"; }
+
+# The headless example, run from an empty folder: the picture it writes.
+mkdir -p "$out/run"
+(cd "$out/run" && "$out/examples/headless_png" card.png) >"$out/run.log" 2>&1 ||
+    { cat "$out/run.log"; fail "headless_png did not run"; }
+"$out/make/headless_png" "$out/run/card_make.png" >/dev/null || fail "the pkg-config build did not run"
+cmp -s "$out/run/card.png" "$out/run/card_make.png" || fail "the two builds drew different pictures"
+# Form background, panel, hovered button, progress bar, and the check mark in the default mark
+# colour: the CHECK bitmap is embedded in the library, nothing is read from the source tree.
+mapfile -t seen < <("$probe" "$out/run/card.png" 2,2 20,20 34,118 60,78 31,47)
+[ "${seen[0]}" = "320 160" ] || fail "card.png is ${seen[0]}, not 320 x 160"
+[ "${seen[1]}" = "D4D0C8" ] || fail "the form background is ${seen[1]}, not the button face"
+for i in 2 3 4 5; do
+    [ "${seen[$i]}" != "${seen[1]}" ] || fail "point $((i - 1)) of card.png shows the background"
+done
+[ "${seen[5]}" = "008000" ] || fail "no check mark in card.png (${seen[5]})"
+
+# The window examples start and say plainly that there is no display; style_file has written
+# its style first.
+no_display() {
+    (cd "$out/run" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@") >"$out/nodisplay.log" 2>&1 &&
+        fail "$1 ran without a display"
+    grep -q "display" "$out/nodisplay.log" || { cat "$out/nodisplay.log"; fail "$1 did not say why"; }
+}
+for example in six_controls groups style_file; do
+    [ -x "$out/examples/$example" ] || continue
+    no_display "$out/examples/$example"
+done
+if [ -x "$out/examples/style_file" ]; then
+    [ "$(head -c 8 "$out/run/warm.tzs")" = "00EBFAFF" ] || fail "warm.tzs does not start with its colour"
+    [ "$(tail -c +133 "$out/run/warm.tzs")" = "DejaVu Serif" ] || fail "warm.tzs has not its face name"
+fi
+
+# The guide's first program and its CMakeLists.txt, taken from the guide into an empty folder.
+# It opens a window, so it needs a package with the SDL backend.
+include_dir="$prefix/include/zovazodazuruv"
+if [ -f "$include_dir/host/backend/sdl/sdl_backend.h" ]; then
+    first="$out/first"
+    mkdir -p "$first"
+    first_block() {  # the first fenced block of the given language
+        awk -v lang="$1" '$0 == "```" lang { inside = 1; next } inside && $0 == "```" { exit }
+                          inside { print }' "$source_dir/docs/getting-started.md"
+    }
+    first_block cmake >"$first/CMakeLists.txt"
+    first_block cpp >"$first/first_window.cpp"
+    [ -s "$first/CMakeLists.txt" ] && [ -s "$first/first_window.cpp" ] ||
+        fail "the guide has no first program"
+    build_with_cmake "$first" "$first/build"
+    no_display "$first/build/first_window"
+fi
+
+# Every installed header alone, then all of them in one program, linked through pkg-config,
+# that checks that the check and radio marks come with the library. Its only other pack call
+# is into the style library, which needs pack_core, named before it on the link line: that
+# links only because the pack libraries are read as a group.
+read -r -a cflags <<<"$(pkg-config --cflags zovazodazuruv)"
+mapfile -t headers < <(cd "$include_dir" && find . -name '*.h' | sed 's|^\./||' | sort)
+[ ${#headers[@]} -gt 0 ] || fail "no headers installed"
+export cxx
+export strict_flags="${strict[*]} ${cflags[*]}"
+printf '%s\n' "${headers[@]}" |
+    xargs -P "$(nproc)" -I{} sh -c 'echo "#include \"{}\"" | $cxx $strict_flags -fsyntax-only -x c++ - ||
+                                    { echo "header {} does not compile alone"; exit 255; }'
+{
+    printf '#include "%s"\n' "${headers[@]}"
+    cat <<'EOF'
+int main() {
+    const std::unique_ptr<TzStyle> style = NewTzStyle();
+    TextToStyle(*style, StyleToText(*style));
+    const host::Bitmap check = host::LoadBitmapResource("CHECK");
+    const host::Bitmap circ = host::LoadBitmapResource("CIRC");
+    return check.Width() == 8 && check.Height() == 8 && circ.Width() == 8 && circ.Height() == 8
+               ? 0
+               : 1;
+}
+EOF
+} >"$out/all_headers.cpp"
+read -r -a libs <<<"$(pkg-config --libs zovazodazuruv)"
+"$cxx" "${strict[@]}" "${cflags[@]}" "$out/all_headers.cpp" -o "$out/all_headers" "${libs[@]}" ||
+    fail "the installed headers do not compile together"
+(cd "$out/run" && "$out/all_headers") || fail "CHECK and CIRC are not in the installed library"
+
+echo "install test: ${#headers[@]} headers, examples built and run from $prefix"

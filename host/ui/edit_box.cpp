@@ -184,8 +184,12 @@ void EditBox::TextEdited() {
 }
 
 void EditBox::PointerDown(std::int32_t x, bool extend) {
+    // Taking the focus selects all and scrolls to the end; the press is aimed at the text as
+    // it was shown, so that view comes back before the pointer is read.
+    const std::int32_t shownScroll = scroll_;
     SetFocus();
     if (!Focused()) return;
+    scroll_ = shownScroll;
     model_.MoveTo(PositionAt(x), extend);
     selecting_ = true;
     SetCapture(GetHandle());

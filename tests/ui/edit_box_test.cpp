@@ -195,6 +195,16 @@ TEST_F(EditBoxTest, TakingTheFocusSelectsAllAndAPressTakesIt) {
     EXPECT_FALSE(box.Model().HasSelection());
 }
 
+TEST_F(EditBoxTest, APressThatTakesTheFocusPlacesTheCaretInTheTextAsItWasShown) {
+    // Taking the focus selects all, which would scroll this text to its end under the pointer.
+    box.SetCaption("a line of text much longer than the box can show");
+    FocusElsewhere();
+    ASSERT_EQ(box.ScrollOffset(), 0);
+    ClickAt(*app, backend, *form, XBefore(3) + 1, 20);
+    EXPECT_EQ(box.Model().Caret(), 3u);
+    EXPECT_EQ(box.ScrollOffset(), 0);
+}
+
 TEST_F(EditBoxTest, TextWiderThanTheBoxScrollsToKeepTheCaretInView) {
     Focus();
     Type("a rather long line of text that does not fit into the box at all");

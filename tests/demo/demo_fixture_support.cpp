@@ -1,6 +1,8 @@
 #include "tests/demo/demo_fixture_support.h"
 
+#include <iomanip>
 #include <memory>
+#include <sstream>
 
 namespace demo::test {
 namespace {
@@ -12,6 +14,13 @@ ScriptedDialogs& InstallDialogs(host::Application& app) {
     ScriptedDialogs& installed = *dialogs;
     app.SetDialogs(std::move(dialogs));
     return installed;
+}
+
+// An AssertionResult keeps no stream state, so the digits are made here.
+std::string Hex(host::Color color) {
+    std::ostringstream text;
+    text << "0x" << std::hex << std::setw(6) << std::setfill('0') << color;
+    return text.str();
 }
 
 }  // namespace
@@ -81,8 +90,8 @@ const host::Bitmap& DemoTest::SecondScreen() const {
                 expected.GetPixel(x - rect.Left + expectedAt.X, y - rect.Top + expectedAt.Y);
             if (picture.GetPixel(x, y) != want) {
                 return ::testing::AssertionFailure()
-                       << "pixel (" << x << ", " << y << ") is " << std::hex
-                       << picture.GetPixel(x, y) << ", expected " << want;
+                       << "pixel (" << x << ", " << y << ") is " << Hex(picture.GetPixel(x, y))
+                       << ", expected " << Hex(want);
             }
         }
     }

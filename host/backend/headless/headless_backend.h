@@ -35,15 +35,25 @@ public:
     void Present(WindowId window, const Bitmap& backBuffer, Rect area) override;
     void SetCursor(CursorShape cursor) override { cursor_ = cursor; }
     void CapturePointer(bool capture) override { pointerCaptured_ = capture; }
+    // Never blocks: the next injected event, or, with none left, nothing at once after moving
+    // the clock forward to deadlineMs (when there is one). So Application::Run on this backend
+    // runs its timers on virtual time and returns once the input is used up and no timer runs.
     std::optional<BackendEvent> WaitEvent(std::optional<std::uint64_t> deadlineMs) override;
     std::uint64_t NowMs() const override { return now_; }
     std::string ClipboardText() override { return clipboard_; }
     void SetClipboardText(const std::string& text) override { clipboard_ = text; }
 
-    // The clock.
+    // The clock, in milliseconds from 0. Timers that fall due by the new time tick at the
+    // loop's next pass (ProcessPending); a clock moved back leaves every timer waiting until
+    // it reaches the timer's deadline again.
     void SetTime(std::uint64_t ms) { now_ = ms; }
 
-    // Input, queued for the loop.
+    // Input, queued for the loop: nothing happens until the loop serves it (ProcessPending,
+    // RunFor, Run). window is the form's Form::Window(), which exists once the form is shown;
+    // events for any other window are dropped by the application. x and y are in the window's
+    // client coordinates and may lie outside it (the pointer left it, or a drag goes on
+    // beyond it). Buttons: 1 left, 2 right, 3 middle. Keys are virtual-key codes (messages.h);
+    // text is UTF-8.
     void Inject(BackendEvent event);
     void MovePointer(WindowId window, std::int32_t x, std::int32_t y);
     void PressButton(WindowId window, std::int32_t x, std::int32_t y, std::int32_t button = 1);
@@ -55,10 +65,14 @@ public:
     void RequestClose(WindowId window);
     void EndSession();
 
-    // What the windows show.
+    // What the windows show. Window answers nullptr for a window that does not exist (never
+    // made, or destroyed with its form); Screen holds what was last presented: black until the first
+    // present and after a size change.
     const WindowState* Window(WindowId window) const;
     CursorShape Cursor() const { return cursor_; }
     bool PointerCaptured() const { return pointerCaptured_; }
+    // The window's Screen as a PNG; false for a window that does not exist or a file that
+    // cannot be written.
     bool SavePng(WindowId window, const std::string& path) const;
     // The visible window raised last, or 0.
     WindowId FrontWindow() const;

@@ -66,8 +66,8 @@ public:
     void EndSession();
 
     // What the windows show. Window answers nullptr for a window that does not exist (never
-    // made, or destroyed with its form); Screen holds what was last presented: black until the first
-    // present and after a size change.
+    // made, or destroyed with its form); Screen holds what was last presented: black until the
+    // first present and after a size change.
     const WindowState* Window(WindowId window) const;
     CursorShape Cursor() const { return cursor_; }
     bool PointerCaptured() const { return pointerCaptured_; }

@@ -9,8 +9,15 @@
 // Sent by a progress bar to itself with its new position in wParam.
 constexpr std::uint32_t TZ_POSITION_CHANGED = host::WM_USER + 2;
 
+// Moves the bar: the value clamped to Min..Max becomes the position, the percentage follows
+// (the position's distance from Min over the range, rounded; 0 when Min equals Max), the bar
+// sends itself TZ_POSITION_CHANGED and invalidates. A value outside the range is stored, then
+// clamped, so watchers of the message see it twice. Nothing on a control without a record.
 void SetPosition(host::Control& control, std::int32_t value);
+// The position, and the whole percentage 0..100 the bar shows; 0 without a record.
 std::int32_t GetPosition(host::Control& control);
 std::int32_t GetPercent(host::Control& control);
+// The range, 0..100 for a new bar. It has no setters: a program that wants another range
+// writes the record's Min and Max and then calls SetPosition, which works the percentage out.
 std::int32_t GetMax(host::Control& control);
 std::int32_t GetMin(host::Control& control);

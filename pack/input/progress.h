@@ -11,8 +11,8 @@ constexpr std::uint32_t TZ_POSITION_CHANGED = host::WM_USER + 2;
 
 // Moves the bar: the value clamped to Min..Max becomes the position, the percentage follows
 // (the position's distance from Min over the range, rounded; 0 when Min equals Max), the bar
-// sends itself TZ_POSITION_CHANGED and invalidates. A value outside the range is stored, then
-// clamped, so watchers of the message see it twice. Nothing on a control without a record.
+// sends itself TZ_POSITION_CHANGED and invalidates. For a value outside the range the message
+// comes twice, both times with the clamped position. Nothing on a control without a record.
 void SetPosition(host::Control& control, std::int32_t value);
 // The position, and the whole percentage 0..100 the bar shows; 0 without a record.
 std::int32_t GetPosition(host::Control& control);

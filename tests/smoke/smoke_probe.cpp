@@ -1,5 +1,6 @@
 // What the smoke test's driver script cannot do with the X tools alone:
 //   smoke_probe expect SHOT.xwd X Y RRGGBB [X Y RRGGBB ...]   exit 0 when every pixel matches
+//   smoke_probe pixel SHOT.xwd X Y                             prints the pixel's RRGGBB
 //   smoke_probe png SHOT.xwd OUT.png                           the screenshot as a PNG, to look at
 //   smoke_probe close WINDOW                                   a window manager's close request
 #include <cstdio>
@@ -45,6 +46,13 @@ int Expect(int count, char** args) {
     return mismatches == 0 ? 0 : 1;
 }
 
+int Pixel(char** args) {
+    const host::Bitmap shot = ReadShot(args[0]);
+    if (shot.IsEmpty()) return 2;
+    std::printf("%06lx\n", ToRrggbb(shot.GetPixel(std::atoi(args[1]), std::atoi(args[2]))));
+    return 0;
+}
+
 int Png(char** args) {
     const host::Bitmap shot = ReadShot(args[0]);
     std::string error;
@@ -69,8 +77,9 @@ int Close(char** args) {
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "expect" && argc >= 6) return Expect(argc - 2, argv + 2);
+    if (command == "pixel" && argc == 5) return Pixel(argv + 2);
     if (command == "png" && argc == 4) return Png(argv + 2);
     if (command == "close" && argc == 3) return Close(argv + 2);
-    std::fprintf(stderr, "usage: smoke_probe expect|png|close ...\n");
+    std::fprintf(stderr, "usage: smoke_probe expect|pixel|png|close ...\n");
     return 2;
 }

@@ -1,0 +1,96 @@
+# Helpers of the Xvfb smoke tests, sourced by each test script after it has set
+#   out    the folder for screenshots and logs
+#   probe  the smoke_probe program
+# The program under test is started with start_app; its pid is app_pid and the X window found
+# for it is window.
+
+app_pid=
+window=
+
+# run_under_xvfb SCRIPT ARGS...: unless already on the virtual server, runs the script again
+# under xvfb-run (exits with 77, skipped, when xvfb-run is not installed).
+run_under_xvfb() {
+    [ -n "${ZOVA_SMOKE_ON_XVFB:-}" ] && return 0
+    if ! command -v xvfb-run >/dev/null; then
+        echo "xvfb-run is not installed: skipping the smoke test"
+        exit 77
+    fi
+    for tool in xdotool xwd xauth; do
+        command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
+    done
+    mkdir -p "$out"
+    export ZOVA_SMOKE_ON_XVFB=1
+    exec xvfb-run -a -e "$out/xvfb.log" -s "-screen 0 1024x768x24" bash "$@"
+}
+
+# The leak checker's suppressions for what the system libraries keep.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp:print_suppressions=0"
+
+fail() {
+    echo "FAIL: $*"
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    exit 1
+}
+
+# find_window TITLE: the id of the visible window with exactly that title, once it is there.
+find_window() {
+    timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+}
+
+# start_app TITLE PROGRAM [ARGS...]: starts the program and waits for its window.
+start_app() {
+    local title=$1
+    shift
+    "$@" &
+    app_pid=$!
+    window=$(find_window "$title") || fail "no visible window titled '$title' appeared"
+    echo "window $window"
+}
+
+# shot WINDOW NAME: a screenshot of the window as NAME.xwd, and its path.
+shot() {
+    local path="$out/$2.xwd"
+    xwd -silent -id "$1" -out "$path"
+    echo "$path"
+}
+
+# expect_shot NAME X Y RRGGBB ...: screenshots of window until the pixels match (the program
+# paints after the input arrives, in its own time), then keeps the last one as NAME.png.
+expect_shot() {
+    local name=$1
+    shift
+    local path
+    for _ in $(seq 1 100); do
+        path=$(shot "$window" "$name")
+        if "$probe" expect "$path" "$@" >"$out/$name.log"; then
+            "$probe" png "$path" "$out/$name.png"
+            echo "ok: $name"
+            return 0
+        fi
+        sleep 0.1
+    done
+    "$probe" png "$path" "$out/$name.png" || true
+    cat "$out/$name.log"
+    fail "$name: the screenshot $out/$name.png does not show what was expected"
+}
+
+# wait_exit: the program's exit status, once it has ended by itself.
+wait_exit() {
+    for _ in $(seq 1 100); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$app_pid" 2>/dev/null && fail "the program did not end"
+    local status=0
+    wait "$app_pid" || status=$?
+    app_pid=
+    return "$status"
+}
+
+# expect_exit_status STATUS WHAT: the program ends by itself with STATUS after WHAT.
+expect_exit_status() {
+    local status=0
+    wait_exit || status=$?
+    [ "$status" -eq "$1" ] || fail "$2 ended the program with status $status"
+    echo "ok: $2, exit status $status"
+}

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with the address and undefined-behaviour sanitizers, and runs
-# every test through ctest; then builds the libFuzzer targets with clang and runs each for a
-# bounded time.
+# Installs what is missing, builds the libFuzzer targets with clang and runs each for a bounded
+# time, then builds with the address and undefined-behaviour sanitizers and runs every test
+# through ctest (last, so that its summary closes the output).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -12,6 +12,5 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 cmake --build build-test -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build-test --output-on-failure -j "$jobs"
-
 bash scripts/fuzz.sh "${ZOVA_FUZZ_SECONDS:-60}"
+ctest --test-dir build-test --output-on-failure -j "$jobs"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the libFuzzer targets with clang and runs each for a bounded
-# time, then builds with the address and undefined-behaviour sanitizers and runs every test
-# through ctest (last, so that its summary closes the output).
+# Installs what is missing, builds with the address and undefined-behaviour sanitizers, builds
+# the libFuzzer targets with clang and runs each for a bounded time, then runs every test through
+# ctest (last, so that its summary closes the output).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh

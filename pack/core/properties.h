@@ -21,14 +21,19 @@
 #include "host/ui/control.h"
 #include "pack/style/color_scheme.h"
 
+// Buttons, check boxes, radio buttons, progress bars: whether the caption is drawn. Panels
+// always draw theirs; for them it cuts the frame beneath a caption on the frame (placement 0).
 bool GetShowCaption(host::Control& control);
 void SetShowCaption(host::Control& control, bool value);
 bool GetTextShadow(host::Control& control);
+// Where a button's glyph sits: 0 left of the caption, 1 right of it, 2 above, 3 below; any other
+// value draws no glyph.
 void SetGlyphLayout(host::Control& control, std::uint8_t value);
 void SetHotTrack(host::Control& control, bool value);
 void SetShowFocusRect(host::Control& control, bool value);
 
-// Sets Dirty when it changes.
+// A TzGradientKind (pack/render/gradient.h) of the cached backgrounds; any other value runs
+// left to right with the control's height as its length. Sets Dirty when it changes.
 std::uint8_t GetGradientKind(host::Control& control);
 void SetGradientKind(host::Control& control, std::uint8_t value);
 
@@ -45,7 +50,8 @@ bool GetSmooth(host::Control& control);
 void SetSmooth(host::Control& control, bool value);
 void SetGradientFill(host::Control& control, bool value);
 
-// A negative corner size is ignored; a change sets Dirty.
+// Panel: width and height in pixels of the ellipse that rounds the frame's corners. A negative
+// corner size is ignored; a change sets Dirty.
 std::int32_t GetCornerSize(host::Control& control);
 void SetCornerSize(host::Control& control, std::int32_t value);
 
@@ -53,8 +59,10 @@ void SetCornerSize(host::Control& control, std::int32_t value);
 host::Color GetOuterColor(host::Control& control);
 void SetOuterColor(host::Control& control, host::Color value);
 
-// Sets Dirty only when the caption moves onto or off the frame (the new or the old value is 0),
-// since only placement 0 changes the frame's shape.
+// Panel: where the caption goes. 0 on the frame's top edge at the left, like a group box;
+// inside the frame 1, 2, 3 top left, centre, right; 4, 5, 6 middle; 7, 8, 9 bottom; above 9 as
+// 1. Sets Dirty only when the caption moves onto or off the frame (the new or the old value is
+// 0), since only placement 0 changes the frame's shape.
 std::uint8_t GetCaptionPlacement(host::Control& control);
 void SetCaptionPlacement(host::Control& control, std::uint8_t value);
 

@@ -27,6 +27,9 @@ class Form : public Control {
     WindowId Window() const { return window_; }
 
     // The caption is the window title.
+    // Where the client area's top-left corner lies on the screen, and the client area's size,
+    // in pixels; a frame the system draws lies outside it. As for any control, sizes below 0
+    // count as 0 and coordinates are clamped to +-2^20. The back buffer follows the size.
     void SetScreenPosition(std::int32_t left, std::int32_t top);
     void SetClientSize(std::int32_t width, std::int32_t height);
 

@@ -19,9 +19,10 @@ constexpr std::uint32_t kTextFlags = DT_LEFT | DT_WORDBREAK | DT_NOPREFIX;
 
 Size MeasureMessage(const Font& font, std::string_view text) {
     Bitmap none;
-    Rect r{0, 0, kMaxTextWidth, 0};
+    Rect r{0, 0, kMessageBoxMaxTextWidth, 0};
     DrawTextOnBitmap(none, Rect{}, font, text, r, kTextFlags | DT_CALCRECT);
-    return Size{std::clamp(r.Width(), 0, kMaxTextWidth), std::clamp(r.Height(), 0, kMaxTextHeight)};
+    return Size{std::clamp(r.Width(), 0, kMessageBoxMaxTextWidth),
+                std::clamp(r.Height(), 0, kMessageBoxMaxTextHeight)};
 }
 
 }  // namespace

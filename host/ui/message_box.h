@@ -4,8 +4,8 @@
 //
 // Enter, Space, Escape, a click on OK or the window's close button closes it. While it is shown
 // its owner (and every other form) takes no input, and the loop keeps serving them. The box is
-// sized to its text, which wraps at word boundaries beyond kMaxTextWidth; a text too long for
-// kMaxTextHeight is cut there.
+// sized to its text, which wraps at word boundaries beyond kMessageBoxMaxTextWidth pixels; a
+// text taller than kMessageBoxMaxTextHeight pixels is cut there.
 
 #include <cstdint>
 #include <string_view>
@@ -15,8 +15,8 @@
 
 namespace host {
 
-constexpr std::int32_t kMaxTextWidth = 360;
-constexpr std::int32_t kMaxTextHeight = 480;
+constexpr std::int32_t kMessageBoxMaxTextWidth = 360;
+constexpr std::int32_t kMessageBoxMaxTextHeight = 480;
 
 // Returns when the box is closed (or when the loop stops, see ModalDialog::Run).
 void ShowMessageBox(Application& app, Form* owner, std::string_view text);

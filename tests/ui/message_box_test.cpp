@@ -100,7 +100,7 @@ TEST_F(MessageBoxTest, IsSizedToItsTextAndCentredOverItsOwner) {
              for (int i = 0; i < 2000; ++i) words += "word ";
              return words;
          }(),
-         300, 384, kMaxTextHeight},
+         300, 384, kMessageBoxMaxTextHeight},
         {"first line\nsecond line\nthird line", 180, 384, 90},
     };
     for (const Case& c : cases) {
@@ -109,7 +109,7 @@ TEST_F(MessageBoxTest, IsSizedToItsTextAndCentredOverItsOwner) {
             EXPECT_GE(box.Width(), c.MinWidth);
             EXPECT_LE(box.Width(), c.MaxWidth);
             EXPECT_GE(box.Height(), c.MinHeight);
-            EXPECT_LE(box.Height(), kMaxTextHeight + 80);
+            EXPECT_LE(box.Height(), kMessageBoxMaxTextHeight + 80);
             EXPECT_NEAR(box.Left() + box.Width() / 2, 400, 1);
             EXPECT_NEAR(box.Top() + box.Height() / 2, 250, 1);
             const Control* ok = FindCaption(box, "OK");

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "host/gfx/text.h"
 #include "host/ui/edit_box.h"
 #include "host/ui/file_choice.h"
 #include "host/ui/file_filter.h"
@@ -303,6 +304,20 @@ TEST_F(OpenFileDialogTest, TheCloseButtonCancelsAndAMissingInitialFolderFallsBac
     });
     EXPECT_EQ(Run(), std::nullopt);
     EXPECT_TRUE(driver.Done());
+}
+
+TEST_F(OpenFileDialogTest, ALongFolderPathShowsItsEndLedByAnEllipsis) {
+    const fs::path deep = folder / std::string(60, 'd') / std::string(60, 'e') / "the end";
+    fs::create_directories(deep);
+    request.InitialFolder = deep.string();
+    driver.Then([&](Form& dialog) {
+        const std::string shown = LookIn(dialog).Caption();
+        EXPECT_EQ(shown.rfind("\u2026", 0), 0u) << shown;
+        EXPECT_TRUE(shown.ends_with("/the end")) << shown;
+        EXPECT_LE(MeasureText(LookIn(dialog).GetFont(), shown).Width, LookIn(dialog).Width());
+        driver.Tap(dialog, VK_ESCAPE);
+    });
+    EXPECT_EQ(Run(), std::nullopt);
 }
 
 TEST_F(OpenFileDialogTest, LooksLikeADesktopFileDialog) {

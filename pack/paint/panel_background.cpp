@@ -38,8 +38,8 @@ void DrawFrame(const host::Control& control, const TzControlData& data, host::Bi
     const std::int32_t inset = penWidth / 2;
     const std::int32_t corner = BoundedLength(data.CornerSize) * scale;
     const host::Rect frame = FrameRect(control, data, {work.Width(), work.Height()}, scale, inset);
-    work.Fill(data.OuterColor);
     host::Canvas canvas(work);
+    canvas.FillRect(work.Bounds(), data.OuterColor);
     canvas.SetPenWidth(penWidth);
     canvas.SetPenColor(data.FrameColor);
     canvas.SetBrushStyle(host::BrushStyle::Solid);

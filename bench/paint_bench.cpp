@@ -1,0 +1,265 @@
+// What a user feels of the painters: one paint of each kind at the demo's sizes, in the middle of
+// a fade (hover 50, press 30 where the kind has them, marks checked), and one rebuild of each
+// kind's cached backgrounds. The fastest fade repaints every 8 ms, so each result also gives
+// its time as a share of that budget, in percent (the pct_of_8ms counter). Beside them, cairo draws
+// a button of the same size and look (two gradients mixed, a rounded outline, a caption with a
+// shadow) and the panel's anti-aliased rounded frame, in the same run.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "host/backend/headless/headless_backend.h"
+#include "host/gfx/canvas.h"
+#include "host/ui/application.h"
+#include "host/ui/form.h"
+#include "host/ui/paint.h"
+#include "pack/core/control_data.h"
+#include "pack/core/properties.h"
+#include "pack/paint/background_cache.h"
+#include "pack/paint/painters.h"
+
+#ifdef ZOVA_HAVE_CAIRO
+#include <cairo.h>
+#endif
+
+namespace {
+
+// One percent of the fastest fade interval, 8 ms.
+constexpr double kBudgetPercentSeconds = 0.008 / 100;
+
+// One form for the whole run, with the demo's font and panel colour.
+host::Form& BenchForm() {
+    static host::HeadlessBackend backend;
+    static host::Application app(backend, "paint bench");
+    static host::Form& form = []() -> host::Form& {
+        host::Form& f = app.NewForm("paint bench");
+        f.SetFontHeight(-11);
+        f.SetColor(0x00E3DFDF);
+        f.SetClientSize(400, 300);
+        f.Show();
+        app.ProcessPending();
+        return f;
+    }();
+    return form;
+}
+
+void ReportBudget(benchmark::State& state) {
+    // time / (iterations * 80 us): the percentage of one fade interval a single call takes.
+    // Benchmark prints an inverted rate with a trailing "s"; the number is the percentage.
+    state.counters["pct_of_8ms"] =
+        benchmark::Counter(kBudgetPercentSeconds, benchmark::Counter::kIsIterationInvariantRate |
+                                                      benchmark::Counter::kInvert);
+}
+
+using Painter = void (*)(host::Control& control, std::uint32_t dc);
+
+struct Subject {
+    const char* Name;
+    host::Size Size;
+    Painter Paint;
+    std::function<host::Control&(host::Control& parent)> Make;
+};
+
+host::Control& MidFade(host::Control& control) {
+    TzControlData& data = *GetControlData(control);
+    data.HoverLevel = 50;
+    data.PressLevel = 30;
+    data.AnimFlags = kAnimHover | kAnimPress;
+    control.SetCheckedFlag(true);
+    return control;
+}
+
+const Subject kSubjects[] = {
+    {"button",
+     {75, 25},
+     PaintButton,
+     [](host::Control& p) -> host::Control& { return MidFade(NewTzButton(p, "Button")); }},
+    {"panel",
+     {181, 226},
+     PaintPanel,
+     [](host::Control& p) -> host::Control& {
+         host::Control& panel = NewTzPanel(p);
+         panel.SetCaption("TzPanel1");
+         return panel;
+     }},
+    {"check_box",
+     {149, 17},
+     PaintCheckBox,
+     [](host::Control& p) -> host::Control& {
+         return MidFade(NewTzCheckBox(p, "TzCheckBox1 Transparent"));
+     }},
+    {"radio_button",
+     {110, 17},
+     PaintRadioButton,
+     [](host::Control& p) -> host::Control& {
+         return MidFade(NewTzRadioButton(p, "TzRadioButton1"));
+     }},
+    {"progress_bar",
+     {150, 16},
+     PaintProgressBar,
+     [](host::Control& p) -> host::Control& {
+         host::Control& bar = NewTzProgressBar(p);
+         GetControlData(bar)->Percent = 50;
+         return bar;
+     }},
+    {"progress_bar_vertical",
+     {19, 131},
+     PaintProgressBar,
+     [](host::Control& p) -> host::Control& {
+         host::Control& bar = NewTzProgressBar(p);
+         SetVertical(bar, true);
+         GetControlData(bar)->Percent = 50;
+         return bar;
+     }},
+    {"splitter",
+     {5, 226},
+     PaintSplitter,
+     [](host::Control& p) -> host::Control& { return MidFade(NewTzSplitter(p, 0, 0, 2)); }},
+};
+
+host::Control& Place(const Subject& subject) {
+    host::Control& control = subject.Make(BenchForm());
+    control.SetBounds({10, 10, 10 + subject.Size.Width, 10 + subject.Size.Height});
+    RebuildBackgrounds(control);
+    return control;
+}
+
+void Paint(benchmark::State& state, const Subject& subject) {
+    host::Control& control = Place(subject);
+    host::Bitmap window(subject.Size.Width, subject.Size.Height);
+    host::Canvas canvas(window);
+    const host::ScopedDC dc(canvas);
+    for (auto _ : state) {
+        subject.Paint(control, dc.Get());
+        benchmark::DoNotOptimize(window.Row(0));
+        benchmark::ClobberMemory();
+    }
+    ReportBudget(state);
+    control.Destroy();
+}
+
+void Rebuild(benchmark::State& state, const Subject& subject) {
+    host::Control& control = Place(subject);
+    for (auto _ : state) {
+        RebuildBackgrounds(control);
+        benchmark::ClobberMemory();
+    }
+    ReportBudget(state);
+    control.Destroy();
+}
+
+const bool kRegistered = [] {
+    for (const Subject& subject : kSubjects) {
+        benchmark::RegisterBenchmark((std::string("Paint/") + subject.Name).c_str(), Paint, subject)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((std::string("Rebuild/") + subject.Name).c_str(), Rebuild,
+                                     subject)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
+
+#ifdef ZOVA_HAVE_CAIRO
+
+void SetRgb(cairo_t* cr, double r, double g, double b) {
+    cairo_set_source_rgb(cr, r / 255, g / 255, b / 255);
+}
+
+cairo_surface_t* CairoGradientLook(std::int32_t width, std::int32_t height, double r0, double g0,
+                                   double b0, double r1, double g1, double b1) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_pattern_t* ramp = cairo_pattern_create_linear(0, 0, 0, height);
+    cairo_pattern_add_color_stop_rgb(ramp, 0, r0 / 255, g0 / 255, b0 / 255);
+    cairo_pattern_add_color_stop_rgb(ramp, 1, r1 / 255, g1 / 255, b1 / 255);
+    cairo_set_source(cr, ramp);
+    cairo_paint(cr);
+    cairo_pattern_destroy(ramp);
+    cairo_destroy(cr);
+    return surface;
+}
+
+void RoundedRectangle(cairo_t* cr, double x, double y, double w, double h, double radius) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - radius, y + radius, radius, -1.5708, 0);
+    cairo_arc(cr, x + w - radius, y + h - radius, radius, 0, 1.5708);
+    cairo_arc(cr, x + radius, y + h - radius, radius, 1.5708, 3.14159);
+    cairo_arc(cr, x + radius, y + radius, radius, 3.14159, 4.71239);
+    cairo_close_path(cr);
+}
+
+// The button's look drawn by cairo: the normal look, the hot one at 50 percent, the pressed one
+// at 30 percent inset by 3, the rounded outline and the caption with a white shadow.
+void PaintCairoButton(benchmark::State& state) {
+    constexpr int kW = 75, kH = 25;
+    cairo_surface_t* normal = CairoGradientLook(kW, kH, 255, 255, 255, 175, 190, 209);
+    cairo_surface_t* hot = CairoGradientLook(kW, kH, 255, 255, 255, 118, 148, 190);
+    cairo_surface_t* down = CairoGradientLook(kW, kH, 214, 207, 198, 247, 243, 235);
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kW, kH);
+    cairo_t* cr = cairo_create(target);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 11);
+    for (auto _ : state) {
+        cairo_set_source_surface(cr, normal, 0, 0);
+        cairo_paint(cr);
+        cairo_set_source_surface(cr, hot, 0, 0);
+        cairo_paint_with_alpha(cr, 0.5);
+        cairo_save(cr);
+        cairo_rectangle(cr, 3, 3, kW - 6, kH - 6);
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, down, 3, 3);
+        cairo_paint_with_alpha(cr, 0.3);
+        cairo_restore(cr);
+        cairo_set_line_width(cr, 1);
+        RoundedRectangle(cr, 0.5, 0.5, kW - 1, kH - 1, 2);
+        SetRgb(cr, 128, 128, 128);
+        cairo_stroke(cr);
+        SetRgb(cr, 255, 255, 255);
+        cairo_move_to(cr, 20, 17);
+        cairo_show_text(cr, "Button");
+        SetRgb(cr, 0, 0, 0);
+        cairo_move_to(cr, 19, 16);
+        cairo_show_text(cr, "Button");
+        cairo_surface_flush(target);
+        benchmark::DoNotOptimize(cairo_image_surface_get_data(target));
+        benchmark::ClobberMemory();
+    }
+    ReportBudget(state);
+    cairo_destroy(cr);
+    for (cairo_surface_t* s : {normal, hot, down, target}) cairo_surface_destroy(s);
+}
+BENCHMARK(PaintCairoButton)->Unit(benchmark::kMicrosecond);
+
+// The panel's frame drawn by cairo: the outer colour, then an anti-aliased rounded rectangle
+// (corner radius 5, frame 5/3 pixels wide) filled with the panel colour and outlined in grey.
+void RebuildCairoPanelFrame(benchmark::State& state) {
+    constexpr int kW = 181, kH = 226;
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kW, kH);
+    cairo_t* cr = cairo_create(target);
+    const double pen = 5.0 / 3.0;
+    for (auto _ : state) {
+        SetRgb(cr, 212, 208, 200);
+        cairo_paint(cr);
+        RoundedRectangle(cr, pen / 2, pen / 2, kW - pen, kH - pen, 5);
+        SetRgb(cr, 223, 223, 227);
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, pen);
+        SetRgb(cr, 128, 128, 128);
+        cairo_stroke(cr);
+        cairo_surface_flush(target);
+        benchmark::DoNotOptimize(cairo_image_surface_get_data(target));
+        benchmark::ClobberMemory();
+    }
+    ReportBudget(state);
+    cairo_destroy(cr);
+    cairo_surface_destroy(target);
+}
+BENCHMARK(RebuildCairoPanelFrame)->Unit(benchmark::kMicrosecond);
+
+#endif
+
+}  // namespace
+
+BENCHMARK_MAIN();

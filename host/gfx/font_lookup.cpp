@@ -110,4 +110,6 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n"
            "leak:libdbus-1.so\n";
 }
+// Known leaks are not worth a report at every exit.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif

@@ -91,7 +91,9 @@ void Application::HandleEvent(const BackendEvent& event) {
     if (form == nullptr) return;
     switch (event.EventType) {
         case BackendEvent::Type::CloseRequest:
-            SendMessage(form->GetHandle(), WM_CLOSE, 0, 0);
+            // A form that a modal dialog disabled cannot be closed from its window, as a
+            // disabled window's close box does nothing; the dialog must end first.
+            if (form->Enabled()) SendMessage(form->GetHandle(), WM_CLOSE, 0, 0);
             break;
         case BackendEvent::Type::Exposed:
             backend_->Present(form->Window(), form->BackBuffer(), form->BackBuffer().Bounds());

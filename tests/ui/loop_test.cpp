@@ -185,9 +185,22 @@ TEST_F(LoopTest, DestroyingTheMainFormEndsTheLoop) {
     EXPECT_EQ(app->MainForm(), nullptr);  // the first form made was the main form
 }
 
-TEST_F(LoopTest, PlaceholderDialogsShowNothingAndCancel) {
+TEST_F(LoopTest, DefaultDialogsWithNoInputEndWithoutAChoice) {
     app->GetDialogs().ShowMessage(&main, "Default");
     EXPECT_EQ(app->GetDialogs().OpenFile(OpenFileRequest{}), std::nullopt);
+}
+
+TEST_F(LoopTest, ADisabledFormIgnoresTheCloseBoxOfItsWindow) {
+    main.Show();
+    main.SetEnabled(false);
+    backend.RequestClose(main.Window());
+    app->ProcessPending();
+    EXPECT_TRUE(main.Visible());
+    EXPECT_FALSE(app->Terminated());
+    main.SetEnabled(true);
+    backend.RequestClose(main.Window());
+    app->ProcessPending();
+    EXPECT_TRUE(app->Terminated());
 }
 
 }  // namespace

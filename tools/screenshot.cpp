@@ -40,7 +40,8 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
         arguments.StyleFile = argv[2];
         next = 3;
     }
-    if (next != argc - 1) return std::nullopt;
+    // An option where the folder should be is a mistyped command line, not a folder name.
+    if (next != argc - 1 || std::string_view(argv[next]).starts_with("--")) return std::nullopt;
     arguments.OutputFolder = argv[next];
     return arguments;
 }

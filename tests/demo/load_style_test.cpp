@@ -176,6 +176,24 @@ TEST_F(LoadStyleTest, LoadingTheSameFileTwiceLooksLikeLoadingItOnce) {
     EXPECT_EQ(GetPosition(main[MC::ProgressBar1]), 50);
 }
 
+TEST_F(LoadStyleTest, EverySampleStyleRestylesTheRegisteredControls) {
+    std::vector<std::filesystem::path> samples;
+    for (const auto& entry : std::filesystem::directory_iterator(ZOVA_SOURCE_DIR "/styles")) {
+        if (entry.path().extension() == ".tzs") samples.push_back(entry.path());
+    }
+    ASSERT_FALSE(samples.empty());
+    for (const std::filesystem::path& sample : samples) {
+        SCOPED_TRACE(sample.filename().string());
+        const std::unique_ptr<TzStyle> expected = NewTzStyle();
+        ASSERT_TRUE(SaveLoadStyle(*expected, sample.string(), false));
+        LoadStyle(sample.string());
+        EXPECT_EQ(StyleToText(*main.Style), StyleToText(*expected));
+        EXPECT_EQ(GetScheme(main[MC::Select1])->NormalEndColor,
+                  expected->ControlScheme->NormalEndColor);
+        EXPECT_EQ(main[MC::CheckBox1].GetFont().FontColor, expected->Font.FontColor);
+    }
+}
+
 struct UnreadableCase {
     const char* Name;
     std::string (*Make)(const TempFolder& folder);

@@ -53,11 +53,11 @@ endfunction()
 
 zova_install_headers(host/gfx bitmap.h bmp.h canvas.h color.h font.h geometry.h region.h
                      resources.h system_colors.h text.h text_flags.h)
-# The host's own controls are public; edit_text.h and scroll_bar.h come along because the edit
-# box and the list box hold their parts by value.
+# The host's own controls and dialogs are public; edit_text.h and scroll_bar.h come along
+# because the edit box and the list box hold their parts by value.
 zova_install_headers(host/ui application.h backend.h control.h dialogs.h form.h messages.h
                      paint.h window_api.h panel.h splitter.h label.h push_button.h edit_box.h
-                     edit_text.h list_box.h scroll_bar.h)
+                     edit_text.h list_box.h scroll_bar.h message_box.h open_file_dialog.h)
 zova_install_headers(host/backend/headless headless_backend.h)
 if(TARGET host_backend_sdl)
     # sdl_backend.h holds its cursors, video and windows by value, so their headers come along.

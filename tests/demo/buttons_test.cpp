@@ -51,6 +51,41 @@ TEST_F(ButtonsTest, TheDownButtonShowsThePressedLookAndTheReleasedOneFadesBack) 
     EXPECT_TRUE(SamePixels(Screen(), rect, downLook, {rect.Left, rect.Top}));
 }
 
+// Whether any pixel of the control on the screen has exactly this colour.
+bool Shows(const host::Bitmap& screen, host::Control& control, host::Color color) {
+    const host::Rect rect = control.VisibleRectInForm();
+    for (std::int32_t y = rect.Top; y < rect.Bottom; ++y) {
+        for (std::int32_t x = rect.Left; x < rect.Right; ++x) {
+            if (screen.GetPixel(x, y) == color) return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(ButtonsTest, HotTrackingButtonsWriteTheirCaptionInTheirHotTextColourWhileHovered) {
+    constexpr host::Color kRed = 0x000000FF;
+    constexpr host::Color kBlue = 0x00FF0000;  // the default hot text colour
+    const struct {
+        MainControl Id;
+        host::Color HotText;
+        bool Tracks;
+    } cases[] = {{MC::PlusTen, kRed, true},
+                 {MC::MinusTen, kBlue, true},
+                 {MC::HotTrack, kBlue, true},
+                 {MC::Form2, kBlue, false}};
+    for (const auto& button : cases) {
+        host::Control& control = main[button.Id];
+        SCOPED_TRACE(control.Caption());
+        EXPECT_FALSE(Shows(Screen(), control, button.HotText));
+        const host::Point at = CentreOf(control);
+        backend.MovePointer(main.Form->Window(), at.X, at.Y);
+        Settle();
+        EXPECT_EQ(Shows(Screen(), control, button.HotText), button.Tracks);
+        backend.MovePointer(main.Form->Window(), 1, 1);
+        Settle();
+    }
+}
+
 TEST_F(ButtonsTest, EnterInTheEditBoxClicksTheDefaultButton) {
     Click(MC::EditBox);
     ASSERT_EQ(main.Form->FocusedControl(), &main[MC::EditBox]);

@@ -3,6 +3,7 @@
 #include "pack/paint/background_cache.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "host/gfx/canvas.h"
@@ -12,9 +13,6 @@
 #include "pack/render/ornaments.h"
 
 namespace {
-
-// The size every check box picture keeps, whatever the control's size.
-constexpr std::int32_t kCheckBoxSize = 13;
 
 struct GradientPair {
     host::Color Start;
@@ -70,25 +68,25 @@ void RebuildButton(TzControlData& data, std::int32_t width, std::int32_t height)
     FillGradient(Renew(data.BackDown, width, height), DownPair(scheme), data.GradientKind);
 }
 
-// The check box's three pictures are redrawn in place; the normal and hot ones get a one-pixel
-// frame along their outermost ring.
-void RedrawCheckBoxPicture(host::Bitmap* bitmap, GradientPair pair, bool framed,
-                           host::Color frameColor) {
+// The check box's three pictures are redrawn in place, at the size they were made with; the
+// normal and hot ones get a one-pixel frame along their outermost ring.
+void RedrawCheckBoxPicture(host::Bitmap* bitmap, GradientPair pair,
+                           std::optional<host::Color> frame) {
     if (bitmap == nullptr) return;
     FillGradient(*bitmap, pair, gkDiagonalTopLeft);
-    if (!framed) return;
+    if (!frame) return;
     host::Canvas canvas(*bitmap);
     canvas.SetBrushStyle(host::BrushStyle::Clear);
-    canvas.SetPenColor(frameColor);
+    canvas.SetPenColor(*frame);
     canvas.SetPenWidth(1);
     canvas.Rectangle(bitmap->Bounds());
 }
 
 void RebuildCheckBox(TzControlData& data) {
     const TzColorScheme& scheme = *data.Scheme;
-    RedrawCheckBoxPicture(data.BackNormal.get(), NormalPair(scheme), true, scheme.BorderColor);
-    RedrawCheckBoxPicture(data.BackHot.get(), HotPair(scheme), true, scheme.BorderColor);
-    RedrawCheckBoxPicture(data.BackDown.get(), DownPair(scheme), false, scheme.BorderColor);
+    RedrawCheckBoxPicture(data.BackNormal.get(), NormalPair(scheme), scheme.BorderColor);
+    RedrawCheckBoxPicture(data.BackHot.get(), HotPair(scheme), scheme.BorderColor);
+    RedrawCheckBoxPicture(data.BackDown.get(), DownPair(scheme), std::nullopt);
 }
 
 // Each picture is the host colour with the gradient inside the inscribed circle and the

@@ -193,4 +193,20 @@ TEST_F(ButtonPainterTest, HotTrackingDrawsTheCaptionInTheHotTextColourWhileHover
     EXPECT_TRUE(BoundsOf(Paint(button), hotText).IsEmpty());
 }
 
+// The whole road: the pointer comes in, the fade runs on its timer, and the form shows the
+// hot look; it goes out, and the form shows the normal look again.
+TEST_F(ButtonPainterTest, PointerOverTheButtonFadesTheFormsPictureToTheHotLookAndBack) {
+    SetShowCaption(button, false);
+    backend.MovePointer(form.Window(), 30, 20);
+    host::RunFor(app, backend, 1000);
+    ASSERT_EQ(Data().HoverLevel, 100);
+    EXPECT_TRUE(
+        SamePicture(Cut(Shown(button), kInside), Cut(*Data().BackHot, kInside), "button_faded_in"));
+    backend.MovePointer(form.Window(), 300, 200);
+    host::RunFor(app, backend, 1000);
+    ASSERT_EQ(Data().HoverLevel, 0);
+    EXPECT_TRUE(SamePicture(Cut(Shown(button), kInside), Cut(*Data().BackNormal, kInside),
+                            "button_faded_out"));
+}
+
 }  // namespace

@@ -21,6 +21,8 @@ struct TextMetrics {
     std::int32_t AverageCharWidth = 0;
 };
 
+// The metrics, in pixels, of the face the font resolves to. When no installed face can be
+// found at all, the metrics still describe a line of the font's height, and text draws nothing.
 TextMetrics GetTextMetrics(const Font& font);
 
 // GetTextExtentPoint32: advance width of the whole UTF-8 string and the font's tmHeight.

@@ -3,6 +3,7 @@
 // dropped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -78,7 +79,9 @@ SDL_Event TextInput(const char* text) {
     SDL_Event event{};
     event.type = SDL_TEXTINPUT;
     event.text.windowID = kWindow;
-    std::strncpy(event.text.text, text, sizeof event.text.text);
+    // Filled like strncpy: a text as long as the field leaves no NUL, which the translation must
+    // cope with (the rest of the field is already zero).
+    std::memcpy(event.text.text, text, std::min(std::strlen(text), sizeof event.text.text));
     return event;
 }
 

@@ -10,9 +10,9 @@ namespace demo::test {
 namespace {
 
 using MC = MainControl;
-using ButtonsTest = DemoTest;
+using DemoButtonsTest = DemoTest;
 
-TEST_F(ButtonsTest, SelectOneIsTheOnlyDownButtonAndNothingIsCheckedAtStart) {
+TEST_F(DemoButtonsTest, SelectOneIsTheOnlyDownButtonAndNothingIsCheckedAtStart) {
     EXPECT_TRUE(GetDown(main[MC::Select1]));
     for (MainControl id : {MC::Select2, MC::Select3, MC::Select4}) EXPECT_FALSE(GetDown(main[id]));
     for (MainControl id :
@@ -21,7 +21,7 @@ TEST_F(ButtonsTest, SelectOneIsTheOnlyDownButtonAndNothingIsCheckedAtStart) {
     }
 }
 
-TEST_F(ButtonsTest, ClickingSelectThreeMakesItDownAndReleasesSelectOne) {
+TEST_F(DemoButtonsTest, ClickingSelectThreeMakesItDownAndReleasesSelectOne) {
     Click(MC::Select3);
     EXPECT_TRUE(GetDown(main[MC::Select3]));
     EXPECT_FALSE(GetDown(main[MC::Select1]));
@@ -29,14 +29,14 @@ TEST_F(ButtonsTest, ClickingSelectThreeMakesItDownAndReleasesSelectOne) {
     EXPECT_FALSE(GetDown(main[MC::Select4]));
 }
 
-TEST_F(ButtonsTest, ClickingTheDownButtonAgainLeavesItDown) {
+TEST_F(DemoButtonsTest, ClickingTheDownButtonAgainLeavesItDown) {
     Click(MC::Select3);
     Click(MC::Select3);
     EXPECT_TRUE(GetDown(main[MC::Select3]));
     EXPECT_FALSE(GetDown(main[MC::Select1]));
 }
 
-TEST_F(ButtonsTest, TheDownButtonShowsThePressedLookAndTheReleasedOneFadesBack) {
+TEST_F(DemoButtonsTest, TheDownButtonShowsThePressedLookAndTheReleasedOneFadesBack) {
     host::Control& select1 = main[MC::Select1];
     const host::Rect rect = select1.VisibleRectInForm();
     const host::Bitmap downLook = Screen();
@@ -62,7 +62,7 @@ bool Shows(const host::Bitmap& screen, host::Control& control, host::Color color
     return false;
 }
 
-TEST_F(ButtonsTest, HotTrackingButtonsWriteTheirCaptionInTheirHotTextColourWhileHovered) {
+TEST_F(DemoButtonsTest, HotTrackingButtonsWriteTheirCaptionInTheirHotTextColourWhileHovered) {
     constexpr host::Color kRed = 0x000000FF;
     constexpr host::Color kBlue = 0x00FF0000;  // the default hot text colour
     const struct {
@@ -86,7 +86,7 @@ TEST_F(ButtonsTest, HotTrackingButtonsWriteTheirCaptionInTheirHotTextColourWhile
     }
 }
 
-TEST_F(ButtonsTest, EnterInTheEditBoxClicksTheDefaultButton) {
+TEST_F(DemoButtonsTest, EnterInTheEditBoxClicksTheDefaultButton) {
     Click(MC::EditBox);
     ASSERT_EQ(main.Form->FocusedControl(), &main[MC::EditBox]);
     Tap(host::VK_RETURN);
@@ -95,14 +95,14 @@ TEST_F(ButtonsTest, EnterInTheEditBoxClicksTheDefaultButton) {
     EXPECT_EQ(main[MC::EditBox].Caption(), "Press Enter here for test default button");
 }
 
-TEST_F(ButtonsTest, EnterOnAFocusedPackButtonClicksThatButtonNotTheDefault) {
+TEST_F(DemoButtonsTest, EnterOnAFocusedPackButtonClicksThatButtonNotTheDefault) {
     Click(MC::Select2);
     Tap(host::VK_RETURN);
     EXPECT_TRUE(dialogs.Messages.empty());
     EXPECT_TRUE(GetDown(main[MC::Select2]));
 }
 
-TEST_F(ButtonsTest, EscapeClicksTheCancelButtonWhereverTheFocusIs) {
+TEST_F(DemoButtonsTest, EscapeClicksTheCancelButtonWhereverTheFocusIs) {
     for (MainControl focus : {MC::PlusTen, MC::EditBox, MC::Select4, MC::CheckBox2,
                               MC::BorderLinesRadio, MC::DefaultButton, MC::CancelButton}) {
         SCOPED_TRACE(main[focus].Caption());
@@ -115,7 +115,7 @@ TEST_F(ButtonsTest, EscapeClicksTheCancelButtonWhereverTheFocusIs) {
     }
 }
 
-TEST_F(ButtonsTest, ClickingTheDefaultAndCancelButtonsShowsTheirMessagesOverTheMainForm) {
+TEST_F(DemoButtonsTest, ClickingTheDefaultAndCancelButtonsShowsTheirMessagesOverTheMainForm) {
     Click(MC::DefaultButton);
     Click(MC::CancelButton);
     EXPECT_EQ(dialogs.Messages, (std::vector<std::string>{"Default", "cancel"}));

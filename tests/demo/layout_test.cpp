@@ -27,7 +27,7 @@ namespace demo::test {
 namespace {
 
 using MC = MainControl;
-using LayoutTest = DemoTest;
+using DemoLayoutTest = DemoTest;
 
 constexpr host::Color kPanelColor = 0x00E3DFDF;
 constexpr host::Color kFormColor = host::SystemColor(host::COLOR_BTNFACE);
@@ -78,7 +78,7 @@ const ExpectedControl kExpected[] = {
 // clang-format on
 static_assert(std::size(kExpected) == kMainControlCount);
 
-TEST_F(LayoutTest, TheFormHasItsCaptionPlaceSizeFontAndNavigation) {
+TEST_F(DemoLayoutTest, TheFormHasItsCaptionPlaceSizeFontAndNavigation) {
     EXPECT_EQ(main.Form->Caption(), "VIRErEzid v1.1");
     EXPECT_EQ(main.Form->Bounds(), (host::Rect{267, 112, 267 + 608, 112 + 226}));
     EXPECT_EQ(main.Form->ClientRect(), (host::Rect{0, 0, 608, 226}));
@@ -87,7 +87,7 @@ TEST_F(LayoutTest, TheFormHasItsCaptionPlaceSizeFontAndNavigation) {
     EXPECT_EQ(main.Form->GetFont().Height, -11);
 }
 
-TEST_F(LayoutTest, EveryControlHasItsKindParentCaptionPlaceColourAndTheFormsFont) {
+TEST_F(DemoLayoutTest, EveryControlHasItsKindParentCaptionPlaceColourAndTheFormsFont) {
     for (const ExpectedControl& expected : kExpected) {
         host::Control& control = main[expected.Id];
         SCOPED_TRACE(expected.Caption[0] != '\0' ? expected.Caption : expected.ClassName);
@@ -102,7 +102,7 @@ TEST_F(LayoutTest, EveryControlHasItsKindParentCaptionPlaceColourAndTheFormsFont
     }
 }
 
-TEST_F(LayoutTest, ThePanelsKeepTwoPixelsOfChildSpacingAndTheRestNone) {
+TEST_F(DemoLayoutTest, ThePanelsKeepTwoPixelsOfChildSpacingAndTheRestNone) {
     for (MainControl panel : {MC::LeftPanel, MC::TestPanel, MC::TogglePanel, MC::MiddlePanel}) {
         EXPECT_EQ(main[panel].ChildSpacing(), 2);
     }
@@ -110,7 +110,7 @@ TEST_F(LayoutTest, ThePanelsKeepTwoPixelsOfChildSpacingAndTheRestNone) {
     EXPECT_EQ(main[MC::ProgressBar1].ChildSpacing(), 0);
 }
 
-TEST_F(LayoutTest, RadioButtonsAreTheirCaptionWidthPlus24WideAndTheirCaptionHeightHigh) {
+TEST_F(DemoLayoutTest, RadioButtonsAreTheirCaptionWidthPlus24WideAndTheirCaptionHeightHigh) {
     const struct {
         MainControl Id;
         host::Point At;
@@ -130,7 +130,7 @@ TEST_F(LayoutTest, RadioButtonsAreTheirCaptionWidthPlus24WideAndTheirCaptionHeig
     }
 }
 
-TEST_F(LayoutTest, DraggingTheFormSplitterLeftNarrowsTheMiddlePanelAndWidensTheRightArea) {
+TEST_F(DemoLayoutTest, DraggingTheFormSplitterLeftNarrowsTheMiddlePanelAndWidensTheRightArea) {
     const host::Point grip = CentreOf(main[MC::FormSplitter]);
     Drag(grip, host::Point{grip.X - 30, grip.Y + 7});
     EXPECT_EQ(main[MC::MiddlePanel].Bounds(), (host::Rect{181, 0, 349, 226}));
@@ -139,7 +139,7 @@ TEST_F(LayoutTest, DraggingTheFormSplitterLeftNarrowsTheMiddlePanelAndWidensTheR
     EXPECT_EQ(main[MC::TogglePanel].Width(), 254);
 }
 
-TEST_F(LayoutTest, DraggingTheRightSplitterDownMakesTheTogglePanelTallerAndTheTestPanelShorter) {
+TEST_F(DemoLayoutTest, DraggingTheRightSplitterDownMakesTheTogglePanelTallerAndTheTestPanelShorter) {
     const host::Point grip = CentreOf(main[MC::RightSplitter]);
     Drag(grip, host::Point{grip.X + 5, grip.Y + 20});
     EXPECT_EQ(main[MC::TogglePanel].Bounds(), (host::Rect{0, 0, 224, 146}));
@@ -147,7 +147,7 @@ TEST_F(LayoutTest, DraggingTheRightSplitterDownMakesTheTogglePanelTallerAndTheTe
     EXPECT_EQ(main[MC::TestPanel].Bounds(), (host::Rect{0, 151, 224, 226}));
 }
 
-TEST_F(LayoutTest, TabVisitsTheTabStopControlsInCreationOrderAndComesBackToPlusTen) {
+TEST_F(DemoLayoutTest, TabVisitsTheTabStopControlsInCreationOrderAndComesBackToPlusTen) {
     const MainControl order[] = {
         MC::PlusTen,      MC::MinusTen,         MC::LoadStyle, MC::DefaultButton, MC::EditBox,
         MC::CancelButton, MC::Select1,          MC::Select2,   MC::Select3,       MC::Select4,
@@ -165,7 +165,7 @@ TEST_F(LayoutTest, TabVisitsTheTabStopControlsInCreationOrderAndComesBackToPlusT
     EXPECT_EQ(visited, expected);
 }
 
-TEST_F(LayoutTest, TheSecondFormHasItsPlaceAndItsGlyphButton) {
+TEST_F(DemoLayoutTest, TheSecondFormHasItsPlaceAndItsGlyphButton) {
     EXPECT_EQ(second.Form->Caption(), "Form2");
     EXPECT_EQ(second.Form->Bounds(), (host::Rect{192, 107, 192 + 307, 107 + 149}));
     host::Control& button = *second.GlyphButton;

@@ -35,7 +35,7 @@ bool IsRegistered(MainControl id) {
     return std::find(kRegistered.begin(), kRegistered.end(), id) != kRegistered.end();
 }
 
-class LoadStyleTest : public DemoTest {
+class DemoLoadStyleTest : public DemoTest {
   protected:
     // A blue style with a larger font, as a user would have saved it.
     std::string WriteBlueStyle() {
@@ -96,7 +96,7 @@ class LoadStyleTest : public DemoTest {
     TempFolder folder;
 };
 
-TEST_F(LoadStyleTest, AsksForAStyleFileInTheProgramsFolderOverTheMainForm) {
+TEST_F(DemoLoadStyleTest, AsksForAStyleFileInTheProgramsFolderOverTheMainForm) {
     LoadStyle(std::nullopt);
     ASSERT_EQ(dialogs.Requests.size(), 1u);
     const host::OpenFileRequest& request = dialogs.Requests[0];
@@ -110,7 +110,7 @@ TEST_F(LoadStyleTest, AsksForAStyleFileInTheProgramsFolderOverTheMainForm) {
     EXPECT_TRUE(request.PathMustExist);
 }
 
-TEST_F(LoadStyleTest, CancellingChangesNeitherTheStyleNorAnyControl) {
+TEST_F(DemoLoadStyleTest, CancellingChangesNeitherTheStyleNorAnyControl) {
     const std::string styleBefore = StyleToText(*main.Style);
     std::vector<TzColorScheme> schemes;
     std::vector<host::Font> fonts;
@@ -132,7 +132,7 @@ TEST_F(LoadStyleTest, CancellingChangesNeitherTheStyleNorAnyControl) {
     }
 }
 
-TEST_F(LoadStyleTest, AChosenFileRestylesTheTenRegisteredControlsAndNothingElse) {
+TEST_F(DemoLoadStyleTest, AChosenFileRestylesTheTenRegisteredControlsAndNothingElse) {
     const std::string path = WriteBlueStyle();
     Click(MC::Form2);
     const host::Bitmap secondBefore = SecondScreen();
@@ -167,7 +167,7 @@ TEST_F(LoadStyleTest, AChosenFileRestylesTheTenRegisteredControlsAndNothingElse)
     EXPECT_TRUE(SamePixels(SecondScreen(), SecondScreen().Bounds(), secondBefore, {}));
 }
 
-TEST_F(LoadStyleTest, LoadingTheSameFileTwiceLooksLikeLoadingItOnce) {
+TEST_F(DemoLoadStyleTest, LoadingTheSameFileTwiceLooksLikeLoadingItOnce) {
     const std::string path = WriteBlueStyle();
     LoadStyle(path);
     const host::Bitmap once = Screen();
@@ -176,7 +176,7 @@ TEST_F(LoadStyleTest, LoadingTheSameFileTwiceLooksLikeLoadingItOnce) {
     EXPECT_EQ(GetPosition(main[MC::ProgressBar1]), 50);
 }
 
-TEST_F(LoadStyleTest, EverySampleStyleRestylesTheRegisteredControls) {
+TEST_F(DemoLoadStyleTest, EverySampleStyleRestylesTheRegisteredControls) {
     std::vector<std::filesystem::path> samples;
     for (const auto& entry : std::filesystem::directory_iterator(ZOVA_SOURCE_DIR "/styles")) {
         if (entry.path().extension() == ".tzs") samples.push_back(entry.path());
@@ -210,7 +210,7 @@ const UnreadableCase kUnreadable[] = {
      }},
 };
 
-TEST_F(LoadStyleTest, AFileThatCannotBeReadChangesNothing) {
+TEST_F(DemoLoadStyleTest, AFileThatCannotBeReadChangesNothing) {
     const host::Bitmap before = Baseline();
     const std::string styleBefore = StyleToText(*main.Style);
     for (const UnreadableCase& unreadable : kUnreadable) {
@@ -241,7 +241,7 @@ const GarbageCase kGarbage[] = {
     {"a face of a thousand letters", std::string(132, 'F') + std::string(1000, 'x')},
 };
 
-TEST_F(LoadStyleTest, GarbageIsReadLenientlyAndChangesOnlyTheRegisteredControls) {
+TEST_F(DemoLoadStyleTest, GarbageIsReadLenientlyAndChangesOnlyTheRegisteredControls) {
     const host::Bitmap before = Baseline();
     const std::vector<host::Rect> registered = RegisteredRects();
     for (const GarbageCase& garbage : kGarbage) {

@@ -14,7 +14,7 @@ using MC = MainControl;
 
 constexpr host::Color kPanelColor = 0x00E3DFDF;
 
-class ProgressTest : public DemoTest {
+class DemoProgressTest : public DemoTest {
   protected:
     // The bar's client rectangle in form coordinates, less what the two-pixel rings (border
     // line and gap) take: where the gradient may show.
@@ -56,7 +56,7 @@ class ProgressTest : public DemoTest {
     host::Control& bar2 = main[MC::ProgressBar2];
 };
 
-TEST_F(ProgressTest, BothBarsStartAtHalfAndShowIt) {
+TEST_F(DemoProgressTest, BothBarsStartAtHalfAndShowIt) {
     EXPECT_EQ(GetPosition(bar1), 50);
     EXPECT_EQ(GetPosition(bar2), 50);
     // 150 wide: the bar ends at 50% of 150, less the rings; 131 high: it starts at 65 + 2.
@@ -67,7 +67,7 @@ TEST_F(ProgressTest, BothBarsStartAtHalfAndShowIt) {
                       {area2.Left, bar2.ClientOriginInForm().Y + 67, area2.Right, area2.Bottom}));
 }
 
-TEST_F(ProgressTest, FivePlusTensFillBothBarsAndASixthChangesNothing) {
+TEST_F(DemoProgressTest, FivePlusTensFillBothBarsAndASixthChangesNothing) {
     for (int i = 0; i < 5; ++i) Click(MC::PlusTen);
     EXPECT_EQ(GetPosition(bar1), 100);
     EXPECT_EQ(GetPosition(bar2), 100);
@@ -86,7 +86,7 @@ TEST_F(ProgressTest, FivePlusTensFillBothBarsAndASixthChangesNothing) {
     }
 }
 
-TEST_F(ProgressTest, MinusTenFromFullLowersBothBarsTo90) {
+TEST_F(DemoProgressTest, MinusTenFromFullLowersBothBarsTo90) {
     for (int i = 0; i < 5; ++i) Click(MC::PlusTen);
     Click(MC::MinusTen);
     EXPECT_EQ(GetPosition(bar1), 90);
@@ -101,14 +101,14 @@ TEST_F(ProgressTest, MinusTenFromFullLowersBothBarsTo90) {
                       {area2.Left, bar2.ClientOriginInForm().Y + 15, area2.Right, area2.Bottom}));
 }
 
-TEST_F(ProgressTest, MinusTenStopsAtEmpty) {
+TEST_F(DemoProgressTest, MinusTenStopsAtEmpty) {
     for (int i = 0; i < 6; ++i) Click(MC::MinusTen);
     EXPECT_EQ(GetPosition(bar1), 0);
     EXPECT_EQ(GetPosition(bar2), 0);
     EXPECT_TRUE(Shows(bar2, BarArea(bar2), {}));
 }
 
-TEST_F(ProgressTest, EnterRightAfterStartClicksPlusTenWhichHasTheFocus) {
+TEST_F(DemoProgressTest, EnterRightAfterStartClicksPlusTenWhichHasTheFocus) {
     ASSERT_EQ(main.Form->FocusedControl(), &main[MC::PlusTen]);
     Tap(host::VK_RETURN);
     EXPECT_EQ(GetPosition(bar1), 60);

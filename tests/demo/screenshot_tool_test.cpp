@@ -39,14 +39,14 @@ PngSize SizeOf(const std::string& file) {
     return PngSize{word(16), word(20)};
 }
 
-TEST(ScreenshotToolTest, WritesBothFormsAtTheirClientSizes) {
+TEST(DemoScreenshotToolTest, WritesBothFormsAtTheirClientSizes) {
     TempFolder folder;
     ASSERT_EQ(RunTool(folder, "."), 0);
     EXPECT_EQ(SizeOf(folder.File("main_form.png")), (PngSize{608, 226}));
     EXPECT_EQ(SizeOf(folder.File("form2.png")), (PngSize{307, 149}));
 }
 
-TEST(ScreenshotToolTest, AStyleNamesThePicturesAndChangesTheMainForm) {
+TEST(DemoScreenshotToolTest, AStyleNamesThePicturesAndChangesTheMainForm) {
     TempFolder folder;
     ASSERT_EQ(RunTool(folder, "."), 0);
     const std::string style = std::string(ZOVA_SOURCE_DIR) + "/styles/blue.tzs";
@@ -58,7 +58,7 @@ TEST(ScreenshotToolTest, AStyleNamesThePicturesAndChangesTheMainForm) {
               TempFolder::Read(folder.File("form2.png")));
 }
 
-TEST(ScreenshotToolTest, AStyleThatCannotBeReadOrAWrongCommandLineWritesNothing) {
+TEST(DemoScreenshotToolTest, AStyleThatCannotBeReadOrAWrongCommandLineWritesNothing) {
     TempFolder folder;
     EXPECT_EQ(RunTool(folder, "--style none.tzs ."), 1);
     EXPECT_EQ(RunTool(folder, ""), 2);

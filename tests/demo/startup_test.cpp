@@ -10,28 +10,28 @@
 namespace demo::test {
 namespace {
 
-using StartupTest = DemoTest;
+using DemoStartupTest = DemoTest;
 
-TEST_F(StartupTest, TheSecondFormIsHiddenAfterStartAndTheMainFormIsTheApplicationsMainForm) {
+TEST_F(DemoStartupTest, TheSecondFormIsHiddenAfterStartAndTheMainFormIsTheApplicationsMainForm) {
     EXPECT_EQ(app.MainForm(), main.Form);
     EXPECT_TRUE(backend.Window(main.Form->Window())->Visible);
     EXPECT_FALSE(second.Form->Visible());
     EXPECT_FALSE(backend.Window(second.Form->Window())->Visible);
 }
 
-TEST_F(StartupTest, RunEndsWhenTheMainFormIsClosed) {
+TEST_F(DemoStartupTest, RunEndsWhenTheMainFormIsClosed) {
     backend.RequestClose(main.Form->Window());
     app.Run();
     EXPECT_TRUE(app.Terminated());
 }
 
-TEST_F(StartupTest, RunEndsWhenTheSessionEnds) {
+TEST_F(DemoStartupTest, RunEndsWhenTheSessionEnds) {
     backend.EndSession();
     app.Run();
     EXPECT_TRUE(app.Terminated());
 }
 
-TEST_F(StartupTest, ClosingTheMainFormEndsTheProgramWhileTheSecondFormIsVisible) {
+TEST_F(DemoStartupTest, ClosingTheMainFormEndsTheProgramWhileTheSecondFormIsVisible) {
     Click(MainControl::Form2);
     ASSERT_TRUE(second.Form->Visible());
     backend.RequestClose(main.Form->Window());
@@ -39,7 +39,7 @@ TEST_F(StartupTest, ClosingTheMainFormEndsTheProgramWhileTheSecondFormIsVisible)
     EXPECT_TRUE(app.Terminated());
 }
 
-TEST_F(StartupTest, ClosingTheSecondFormHidesItAndLeavesTheProgramRunning) {
+TEST_F(DemoStartupTest, ClosingTheSecondFormHidesItAndLeavesTheProgramRunning) {
     Click(MainControl::Form2);
     backend.RequestClose(second.Form->Window());
     Settle();
@@ -49,7 +49,7 @@ TEST_F(StartupTest, ClosingTheSecondFormHidesItAndLeavesTheProgramRunning) {
     EXPECT_FALSE(second.Form->IsDestroyed());
 }
 
-TEST_F(StartupTest, Form2ShowsTheSecondFormAgainWithTheSameButtonAndPicture) {
+TEST_F(DemoStartupTest, Form2ShowsTheSecondFormAgainWithTheSameButtonAndPicture) {
     Click(MainControl::Form2);
     ASSERT_TRUE(backend.Window(second.Form->Window())->Visible);
     EXPECT_EQ(backend.FrontWindow(), second.Form->Window());
@@ -65,7 +65,7 @@ TEST_F(StartupTest, Form2ShowsTheSecondFormAgainWithTheSameButtonAndPicture) {
     EXPECT_TRUE(SamePixels(SecondScreen(), SecondScreen().Bounds(), firstPicture, {}));
 }
 
-TEST_F(StartupTest, Form2BringsTheVisibleSecondFormToTheFront) {
+TEST_F(DemoStartupTest, Form2BringsTheVisibleSecondFormToTheFront) {
     Click(MainControl::Form2);
     main.Form->BringToFront();
     ASSERT_EQ(backend.FrontWindow(), main.Form->Window());
@@ -73,7 +73,7 @@ TEST_F(StartupTest, Form2BringsTheVisibleSecondFormToTheFront) {
     EXPECT_EQ(backend.FrontWindow(), second.Form->Window());
 }
 
-TEST_F(StartupTest, TheGlyphButtonPressesAndFadesButRunsNothing) {
+TEST_F(DemoStartupTest, TheGlyphButtonPressesAndFadesButRunsNothing) {
     Click(MainControl::Form2);
     const host::Bitmap before = SecondScreen();
     host::Control& button = *second.GlyphButton;

@@ -139,7 +139,8 @@ TEST_F(DemoLayoutTest, DraggingTheFormSplitterLeftNarrowsTheMiddlePanelAndWidens
     EXPECT_EQ(main[MC::TogglePanel].Width(), 254);
 }
 
-TEST_F(DemoLayoutTest, DraggingTheRightSplitterDownMakesTheTogglePanelTallerAndTheTestPanelShorter) {
+TEST_F(DemoLayoutTest,
+       DraggingTheRightSplitterDownMakesTheTogglePanelTallerAndTheTestPanelShorter) {
     const host::Point grip = CentreOf(main[MC::RightSplitter]);
     Drag(grip, host::Point{grip.X + 5, grip.Y + 20});
     EXPECT_EQ(main[MC::TogglePanel].Bounds(), (host::Rect{0, 0, 224, 146}));

@@ -2,14 +2,10 @@
 # Drives the real VIRErEzid on a virtual X server: "+ 10" must grow the vertical progress bar,
 # "Form2" must bring up the second window, and closing the main window, with the second one
 # still open, must end the program with status 0. A second run ends by SIGTERM.
-# Usage: demo_smoke_test.sh VIRERIZID SMOKE_PROBE OUTPUT_DIR
+# Usage: demo_smoke_test.sh VIRErEzid SMOKE_PROBE OUTPUT_DIR
 # Exits with 77 (skipped) when xvfb-run is not installed.
 set -euo pipefail
-app=$1
-probe=$2
-out=$3
-source "$(dirname "$0")/smoke_lib.sh"
-run_under_xvfb "$0" "$@"
+source "$(dirname "$0")/smoke_lib.sh" "$@"
 
 title="VIRErEzid v1.1"
 panel=dfdfe3      # the panels' colour, 0xE3DFDF as RRGGBB

@@ -1,14 +1,18 @@
-# Helpers of the Xvfb smoke tests, sourced by each test script after it has set
-#   out    the folder for screenshots and logs
-#   probe  the smoke_probe program
-# The program under test is started with start_app; its pid is app_pid and the X window found
-# for it is window.
+# Helpers of the Xvfb smoke tests. A test script sources this file with its own arguments,
+#   source "$(dirname "$0")/smoke_lib.sh" "$@"     (arguments: PROGRAM SMOKE_PROBE OUTPUT_DIR)
+# which sets app, probe and out from them and runs the script again on a virtual X server
+# unless it already runs on one (exit 77, skipped, when xvfb-run is not installed). The program
+# under test is started with start_app; its pid is app_pid and the X window found for it is
+# window.
 
+app=$1
+probe=$2
+out=$3
 app_pid=
 window=
 
 # run_under_xvfb SCRIPT ARGS...: unless already on the virtual server, runs the script again
-# under xvfb-run (exits with 77, skipped, when xvfb-run is not installed).
+# under xvfb-run.
 run_under_xvfb() {
     [ -n "${ZOVA_SMOKE_ON_XVFB:-}" ] && return 0
     if ! command -v xvfb-run >/dev/null; then
@@ -23,8 +27,11 @@ run_under_xvfb() {
     exec xvfb-run -a -e "$out/xvfb.log" -s "-screen 0 1024x768x24" bash "$@"
 }
 
+run_under_xvfb "$0" "$@"
+
 # The leak checker's suppressions for what the system libraries keep.
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp:print_suppressions=0"
+suppressions="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$suppressions:print_suppressions=0"
 
 fail() {
     echo "FAIL: $*"

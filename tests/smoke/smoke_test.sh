@@ -6,11 +6,7 @@
 # Usage: smoke_test.sh SMOKE_APP SMOKE_PROBE OUTPUT_DIR
 # Exits with 77 (skipped) when xvfb-run is not installed.
 set -euo pipefail
-app=$1
-probe=$2
-out=$3
-source "$(dirname "$0")/smoke_lib.sh"
-run_under_xvfb "$0" "$@"
+source "$(dirname "$0")/smoke_lib.sh" "$@"
 
 title="Zova smoke"
 # Form client coordinates (the X window is the client area): the box spans 20..300 x 20..180,

@@ -1,5 +1,8 @@
-// What the main form's buttons do. Each handler reaches the record through the form that owns
-// it, so a handler never outlives what it uses.
+// What the main form's buttons do. The handlers hold the record, which the form owns and
+// releases after its controls, so no handler can outlive it.
+
+#include <optional>
+#include <string>
 
 #include "demo/main_form_parts.h"
 #include "host/ui/window_api.h"

@@ -1,7 +1,6 @@
 // The pack settings of the main form's controls as one table, and the controls that follow the
 // style. A control not in the table keeps the defaults of its creation function.
 
-#include <iterator>
 #include <optional>
 
 #include "demo/main_form_parts.h"

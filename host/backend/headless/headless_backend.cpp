@@ -71,35 +71,33 @@ void HeadlessBackend::Inject(BackendEvent event) {
     events_.push_back(std::move(event));
 }
 
-void HeadlessBackend::MovePointer(WindowId window, std::int32_t x, std::int32_t y) {
+namespace {
+
+BackendEvent PointerEvent(BackendEvent::Type type, WindowId window, std::int32_t x,
+                          std::int32_t y, std::int32_t button) {
     BackendEvent event;
-    event.EventType = BackendEvent::Type::PointerMove;
+    event.EventType = type;
     event.Window = window;
     event.X = x;
     event.Y = y;
-    Inject(std::move(event));
+    event.Button = button;
+    return event;
+}
+
+}  // namespace
+
+void HeadlessBackend::MovePointer(WindowId window, std::int32_t x, std::int32_t y) {
+    Inject(PointerEvent(BackendEvent::Type::PointerMove, window, x, y, 0));
 }
 
 void HeadlessBackend::PressButton(WindowId window, std::int32_t x, std::int32_t y,
                                   std::int32_t button) {
-    BackendEvent event;
-    event.EventType = BackendEvent::Type::ButtonDown;
-    event.Window = window;
-    event.X = x;
-    event.Y = y;
-    event.Button = button;
-    Inject(std::move(event));
+    Inject(PointerEvent(BackendEvent::Type::ButtonDown, window, x, y, button));
 }
 
 void HeadlessBackend::ReleaseButton(WindowId window, std::int32_t x, std::int32_t y,
                                     std::int32_t button) {
-    BackendEvent event;
-    event.EventType = BackendEvent::Type::ButtonUp;
-    event.Window = window;
-    event.X = x;
-    event.Y = y;
-    event.Button = button;
-    Inject(std::move(event));
+    Inject(PointerEvent(BackendEvent::Type::ButtonUp, window, x, y, button));
 }
 
 void HeadlessBackend::PointerLeavesWindow(WindowId window) {

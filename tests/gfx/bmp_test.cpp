@@ -34,7 +34,7 @@ std::uint32_t Get32(const Bytes& bytes, std::size_t at) {
 
 // A BMP file described field by field and written without the encoder, so that the decoder
 // meets every layout the format allows (and broken copies of them).
-struct BmpSpec {
+struct BmpLayout {
     std::int32_t Width = 0;
     std::int32_t Height = 0;  // negative: rows stored from the top
     std::uint16_t BitCount = 24;
@@ -43,8 +43,8 @@ struct BmpSpec {
     std::uint32_t PaletteSize = 0;  // colours stored, and the colours-used field
 };
 
-std::int32_t RowCount(const BmpSpec& spec) {
-    return spec.Height < 0 ? -spec.Height : spec.Height;
+std::int32_t RowCount(const BmpLayout& layout) {
+    return layout.Height < 0 ? -layout.Height : layout.Height;
 }
 
 Color PaletteColor(std::uint32_t i) {
@@ -53,18 +53,18 @@ Color PaletteColor(std::uint32_t i) {
 }
 
 // What the file holds at (x, y) counted from the top: a palette index or a colour.
-std::uint32_t StoredValue(const BmpSpec& spec, std::int32_t x, std::int32_t y) {
-    if (spec.BitCount <= 8) return static_cast<std::uint32_t>(x * 5 + y * 3) % spec.PaletteSize;
+std::uint32_t StoredValue(const BmpLayout& layout, std::int32_t x, std::int32_t y) {
+    if (layout.BitCount <= 8) return static_cast<std::uint32_t>(x * 5 + y * 3) % layout.PaletteSize;
     return MakeRgb(static_cast<std::uint8_t>(x * 37), static_cast<std::uint8_t>(y * 71),
                    static_cast<std::uint8_t>(x + y * 13));
 }
 
-Bitmap ExpectedPicture(const BmpSpec& spec) {
-    Bitmap picture(spec.Width, RowCount(spec));
+Bitmap ExpectedPicture(const BmpLayout& layout) {
+    Bitmap picture(layout.Width, RowCount(layout));
     for (std::int32_t y = 0; y < picture.Height(); ++y) {
         for (std::int32_t x = 0; x < picture.Width(); ++x) {
-            const std::uint32_t value = StoredValue(spec, x, y);
-            picture.SetPixel(x, y, spec.BitCount <= 8 ? PaletteColor(value) : value);
+            const std::uint32_t value = StoredValue(layout, x, y);
+            picture.SetPixel(x, y, layout.BitCount <= 8 ? PaletteColor(value) : value);
         }
     }
     return picture;
@@ -76,65 +76,65 @@ void Append(Bytes& out, std::uint32_t value, int byteCount) {
 
 // One stored row; padding bytes hold 0xEE and 32-bit pixels an alpha byte, neither of which
 // may reach the picture.
-Bytes StoredRow(const BmpSpec& spec, std::int32_t y) {
+Bytes StoredRow(const BmpLayout& layout, std::int32_t y) {
     const std::size_t rowBytes =
-        (static_cast<std::size_t>(spec.Width) * spec.BitCount + 31) / 32 * 4;
+        (static_cast<std::size_t>(layout.Width) * layout.BitCount + 31) / 32 * 4;
     Bytes row;
-    for (std::int32_t x = 0; x < spec.Width; ++x) {
-        const std::uint32_t value = StoredValue(spec, x, y);
-        if (spec.BitCount <= 8) {
-            const std::size_t bit = static_cast<std::size_t>(x) * spec.BitCount;
+    for (std::int32_t x = 0; x < layout.Width; ++x) {
+        const std::uint32_t value = StoredValue(layout, x, y);
+        if (layout.BitCount <= 8) {
+            const std::size_t bit = static_cast<std::size_t>(x) * layout.BitCount;
             if (bit % 8 == 0) row.push_back(0);
-            row.back() |= static_cast<std::uint8_t>(value << (8 - spec.BitCount - bit % 8));
+            row.back() |= static_cast<std::uint8_t>(value << (8 - layout.BitCount - bit % 8));
         } else {
             row.insert(row.end(), {BlueOf(value), GreenOf(value), RedOf(value)});
-            if (spec.BitCount == 32) row.push_back(0x80);
+            if (layout.BitCount == 32) row.push_back(0x80);
         }
     }
     row.resize(rowBytes, 0xEE);
     return row;
 }
 
-Bytes BuildBmp(const BmpSpec& spec) {
-    const bool core = spec.HeaderSize == 12;
-    const bool trailingMasks = spec.Compression == 3 && spec.HeaderSize == 40;
+Bytes BuildBmp(const BmpLayout& layout) {
+    const bool core = layout.HeaderSize == 12;
+    const bool trailingMasks = layout.Compression == 3 && layout.HeaderSize == 40;
     const std::uint32_t entryBytes = core ? 3 : 4;
     const std::uint32_t pixelOffset =
-        14 + spec.HeaderSize + (trailingMasks ? 12 : 0) + spec.PaletteSize * entryBytes;
+        14 + layout.HeaderSize + (trailingMasks ? 12 : 0) + layout.PaletteSize * entryBytes;
     Bytes out;
     Append(out, 0x4D42, 2);
     Append(out, 0, 4);  // file size, filled in at the end
     Append(out, 0, 4);
     Append(out, pixelOffset, 4);
-    Append(out, spec.HeaderSize, 4);
+    Append(out, layout.HeaderSize, 4);
     if (core) {
-        Append(out, static_cast<std::uint32_t>(spec.Width), 2);
-        Append(out, static_cast<std::uint32_t>(spec.Height), 2);
+        Append(out, static_cast<std::uint32_t>(layout.Width), 2);
+        Append(out, static_cast<std::uint32_t>(layout.Height), 2);
         Append(out, 1, 2);
-        Append(out, spec.BitCount, 2);
+        Append(out, layout.BitCount, 2);
     } else {
-        Append(out, static_cast<std::uint32_t>(spec.Width), 4);
-        Append(out, static_cast<std::uint32_t>(spec.Height), 4);
+        Append(out, static_cast<std::uint32_t>(layout.Width), 4);
+        Append(out, static_cast<std::uint32_t>(layout.Height), 4);
         Append(out, 1, 2);
-        Append(out, spec.BitCount, 2);
-        Append(out, spec.Compression, 4);
+        Append(out, layout.BitCount, 2);
+        Append(out, layout.Compression, 4);
         out.insert(out.end(), 12, 0);  // image size (may be 0 uncompressed), resolution
-        Append(out, spec.PaletteSize, 4);
+        Append(out, layout.PaletteSize, 4);
         Append(out, 0, 4);
-        if (spec.Compression == 3) {
+        if (layout.Compression == 3) {
             Append(out, 0x00FF0000, 4);
             Append(out, 0x0000FF00, 4);
             Append(out, 0x000000FF, 4);
         }
-        out.resize(14 + spec.HeaderSize + (trailingMasks ? 12 : 0), 0);
+        out.resize(14 + layout.HeaderSize + (trailingMasks ? 12 : 0), 0);
     }
-    for (std::uint32_t i = 0; i < spec.PaletteSize; ++i) {
+    for (std::uint32_t i = 0; i < layout.PaletteSize; ++i) {
         const Color c = PaletteColor(i);
         out.insert(out.end(), {BlueOf(c), GreenOf(c), RedOf(c)});
         if (!core) out.push_back(0);
     }
-    for (std::int32_t i = 0; i < RowCount(spec); ++i) {
-        const Bytes row = StoredRow(spec, spec.Height < 0 ? i : RowCount(spec) - 1 - i);
+    for (std::int32_t i = 0; i < RowCount(layout); ++i) {
+        const Bytes row = StoredRow(layout, layout.Height < 0 ? i : RowCount(layout) - 1 - i);
         out.insert(out.end(), row.begin(), row.end());
     }
     Put32(out, 2, static_cast<std::uint32_t>(out.size()));
@@ -162,22 +162,22 @@ TEST(DecodeBmp, ReadsAHandWrittenBottomUpFileWithTheFirstStoredRowAtTheBottom) {
 }
 
 TEST(DecodeBmp, ReadsEveryDepthOrientationAndHeaderAndRefusesEveryTruncation) {
-    const BmpSpec cases[] = {
+    const BmpLayout cases[] = {
         {13, 3, 1, 40, 0, 2},   {13, -3, 1, 40, 0, 2}, {9, 4, 4, 40, 0, 16},  {7, -5, 4, 40, 0, 16},
         {5, 2, 4, 40, 0, 3},    {5, 4, 8, 40, 0, 256}, {6, -3, 8, 40, 0, 20}, {5, 3, 24, 40, 0, 0},
         {5, -3, 24, 40, 0, 0},  {3, 4, 32, 40, 0, 0},  {3, -4, 32, 40, 0, 0}, {3, 2, 32, 40, 3, 0},
         {4, -2, 32, 124, 3, 0}, {4, 3, 24, 108, 0, 0}, {3, 2, 8, 56, 0, 7},   {11, 2, 1, 12, 0, 2},
         {3, 3, 4, 12, 0, 16},   {3, 3, 8, 12, 0, 256}, {2, 3, 24, 12, 0, 0},
     };
-    for (const BmpSpec& spec : cases) {
+    for (const BmpLayout& layout : cases) {
         SCOPED_TRACE(testing::Message()
-                     << spec.BitCount << " bits, " << spec.Width << " x " << spec.Height
-                     << ", header " << spec.HeaderSize << ", compression " << spec.Compression);
-        const Bytes file = BuildBmp(spec);
+                     << layout.BitCount << " bits, " << layout.Width << " x " << layout.Height
+                     << ", header " << layout.HeaderSize << ", compression " << layout.Compression);
+        const Bytes file = BuildBmp(layout);
         const BmpDecodeResult result = DecodeBmp(file);
         ASSERT_TRUE(result.Ok()) << result.Error;
-        EXPECT_TRUE(host_test::SamePicture(result.Image, ExpectedPicture(spec), kNoLegend,
-                                           "bmp_decode_" + std::to_string(spec.BitCount)));
+        EXPECT_TRUE(host_test::SamePicture(result.Image, ExpectedPicture(layout), kNoLegend,
+                                           "bmp_decode_" + std::to_string(layout.BitCount)));
         for (std::size_t size = 0; size < file.size(); ++size) {
             const BmpDecodeResult cut = DecodeBmp(std::span(file.data(), size));
             ASSERT_FALSE(cut.Ok()) << "cut to " << size << " bytes";

@@ -2,10 +2,10 @@
 
 #include "host/ui/window_api.h"
 #include "pack/core/control_data.h"
+#include "pack/core/live_record.h"
 #include "pack/input/fade.h"
 #include "pack/input/groups.h"
 #include "pack/input/input_handler.h"
-#include "pack/input/live_record.h"
 
 namespace {
 

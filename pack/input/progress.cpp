@@ -4,7 +4,7 @@
 
 #include "host/ui/window_api.h"
 #include "pack/core/control_data.h"
-#include "pack/input/live_record.h"
+#include "pack/core/live_record.h"
 #include "pack/render/rounding.h"
 
 namespace {

@@ -4,13 +4,9 @@
 
 #include "host/ui/window_api.h"
 #include "pack/core/control_data.h"
+#include "pack/core/live_record.h"
 
 namespace {
-
-TzControlData* LiveRecord(host::Handle handle) {
-    host::Control* control = host::ControlFromHandle(handle);
-    return control != nullptr ? GetControlData(*control) : nullptr;
-}
 
 bool IsButtonLike(TzControlKind kind) {
     return kind == ckButton || kind == ckCheckBox || kind == ckRadioButton;

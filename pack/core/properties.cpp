@@ -1,15 +1,9 @@
 #include "pack/core/properties.h"
 
 #include "pack/core/control_data.h"
+#include "pack/core/record_field.h"
 
 namespace {
-
-// The field's value, or the type's zero for a control without a record.
-template <class T>
-T Read(host::Control& control, T TzControlData::*field) {
-    const TzControlData* data = GetControlData(control);
-    return data != nullptr ? data->*field : T{};
-}
 
 // Stores value when it differs; true when it stored.
 template <class T>
@@ -39,13 +33,13 @@ std::uint8_t Byte(bool value) {
 }  // namespace
 
 bool GetShowCaption(host::Control& control) {
-    return Read(control, &TzControlData::ShowCaption) != 0;
+    return ReadRecordField(control, &TzControlData::ShowCaption) != 0;
 }
 void SetShowCaption(host::Control& control, bool value) {
     Write(control, &TzControlData::ShowCaption, Byte(value));
 }
 bool GetTextShadow(host::Control& control) {
-    return Read(control, &TzControlData::TextShadow) != 0;
+    return ReadRecordField(control, &TzControlData::TextShadow) != 0;
 }
 void SetGlyphLayout(host::Control& control, std::uint8_t value) {
     Write(control, &TzControlData::GlyphLayout, value);
@@ -58,7 +52,7 @@ void SetShowFocusRect(host::Control& control, bool value) {
 }
 
 std::uint8_t GetGradientKind(host::Control& control) {
-    return Read(control, &TzControlData::GradientKind);
+    return ReadRecordField(control, &TzControlData::GradientKind);
 }
 void SetGradientKind(host::Control& control, std::uint8_t value) {
     WriteShaping(control, &TzControlData::GradientKind, value);
@@ -73,11 +67,11 @@ TzColorScheme* GetScheme(host::Control& control) {
     return data != nullptr ? data->Scheme.get() : nullptr;
 }
 bool GetPressInset(host::Control& control) {
-    return Read(control, &TzControlData::PressInset) != 0;
+    return ReadRecordField(control, &TzControlData::PressInset) != 0;
 }
 
 bool GetSmooth(host::Control& control) {
-    return Read(control, &TzControlData::Smooth) != 0;
+    return ReadRecordField(control, &TzControlData::Smooth) != 0;
 }
 void SetSmooth(host::Control& control, bool value) {
     TzControlData* data = GetControlData(control);
@@ -95,21 +89,21 @@ void SetGradientFill(host::Control& control, bool value) {
 }
 
 std::int32_t GetCornerSize(host::Control& control) {
-    return Read(control, &TzControlData::CornerSize);
+    return ReadRecordField(control, &TzControlData::CornerSize);
 }
 void SetCornerSize(host::Control& control, std::int32_t value) {
     if (value >= 0) WriteShaping(control, &TzControlData::CornerSize, value);
 }
 
 host::Color GetOuterColor(host::Control& control) {
-    return Read(control, &TzControlData::OuterColor);
+    return ReadRecordField(control, &TzControlData::OuterColor);
 }
 void SetOuterColor(host::Control& control, host::Color value) {
     WriteShaping(control, &TzControlData::OuterColor, value);
 }
 
 std::uint8_t GetCaptionPlacement(host::Control& control) {
-    return Read(control, &TzControlData::CaptionPlacement);
+    return ReadRecordField(control, &TzControlData::CaptionPlacement);
 }
 void SetCaptionPlacement(host::Control& control, std::uint8_t value) {
     TzControlData* data = GetControlData(control);
@@ -121,46 +115,46 @@ void SetCaptionPlacement(host::Control& control, std::uint8_t value) {
 }
 
 host::Color GetFrameColor(host::Control& control) {
-    return Read(control, &TzControlData::FrameColor);
+    return ReadRecordField(control, &TzControlData::FrameColor);
 }
 std::int32_t GetBorderWidth(host::Control& control) {
-    return Read(control, &TzControlData::BorderWidth);
+    return ReadRecordField(control, &TzControlData::BorderWidth);
 }
 host::Color GetCaptionShadowColor(host::Control& control) {
-    return Read(control, &TzControlData::CaptionShadowColor);
+    return ReadRecordField(control, &TzControlData::CaptionShadowColor);
 }
 void SetGlyphTransparentColor(host::Control& control, host::Color value) {
     Write(control, &TzControlData::GlyphTransparentColor, value);
 }
 
 std::uint8_t GetBorderLines(host::Control& control) {
-    return Read(control, &TzControlData::BorderLines);
+    return ReadRecordField(control, &TzControlData::BorderLines);
 }
 void SetBorderLines(host::Control& control, std::uint8_t value) {
     Write(control, &TzControlData::BorderLines, value);
 }
 host::Color GetBorderLineColor(host::Control& control) {
-    return Read(control, &TzControlData::BorderLineColor);
+    return ReadRecordField(control, &TzControlData::BorderLineColor);
 }
 
 bool GetVertical(host::Control& control) {
-    return Read(control, &TzControlData::Vertical) != 0;
+    return ReadRecordField(control, &TzControlData::Vertical) != 0;
 }
 void SetVertical(host::Control& control, bool value) {
     Write(control, &TzControlData::Vertical, Byte(value));
 }
 bool GetShowPercent(host::Control& control) {
-    return Read(control, &TzControlData::ShowPercent) != 0;
+    return ReadRecordField(control, &TzControlData::ShowPercent) != 0;
 }
 void SetShowPercent(host::Control& control, bool value) {
     Write(control, &TzControlData::ShowPercent, Byte(value));
 }
 
 bool GetShowGrip(host::Control& control) {
-    return Read(control, &TzControlData::ShowGrip) != 0;
+    return ReadRecordField(control, &TzControlData::ShowGrip) != 0;
 }
 bool GetGripHorizontal(host::Control& control) {
-    return Read(control, &TzControlData::GripHorizontal) != 0;
+    return ReadRecordField(control, &TzControlData::GripHorizontal) != 0;
 }
 void SetGripHorizontal(host::Control& control, bool value) {
     WriteShaping(control, &TzControlData::GripHorizontal, Byte(value));

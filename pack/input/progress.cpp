@@ -5,6 +5,7 @@
 #include "host/ui/window_api.h"
 #include "pack/core/control_data.h"
 #include "pack/core/live_record.h"
+#include "pack/core/record_field.h"
 #include "pack/render/rounding.h"
 
 namespace {
@@ -38,12 +39,6 @@ void ApplyPosition(host::Handle handle, std::int32_t value, bool clamp) {
     if (host::Control* control = host::ControlFromHandle(handle)) control->Invalidate();
 }
 
-template <class T>
-T Read(host::Control& control, T TzControlData::*field) {
-    const TzControlData* data = GetControlData(control);
-    return data != nullptr ? data->*field : T{};
-}
-
 }  // namespace
 
 void SetPosition(host::Control& control, std::int32_t value) {
@@ -51,17 +46,17 @@ void SetPosition(host::Control& control, std::int32_t value) {
 }
 
 std::int32_t GetPosition(host::Control& control) {
-    return Read(control, &TzControlData::Position);
+    return ReadRecordField(control, &TzControlData::Position);
 }
 
 std::int32_t GetPercent(host::Control& control) {
-    return Read(control, &TzControlData::Percent);
+    return ReadRecordField(control, &TzControlData::Percent);
 }
 
 std::int32_t GetMax(host::Control& control) {
-    return Read(control, &TzControlData::Max);
+    return ReadRecordField(control, &TzControlData::Max);
 }
 
 std::int32_t GetMin(host::Control& control) {
-    return Read(control, &TzControlData::Min);
+    return ReadRecordField(control, &TzControlData::Min);
 }

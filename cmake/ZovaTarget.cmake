@@ -17,11 +17,6 @@ endfunction()
 # One static library per folder: every .cpp in the folder belongs to it.
 function(zova_folder_library target)
     file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
-    if(NOT sources)
-        # A folder whose code has not landed yet still makes a (empty) library.
-        set(sources "${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp")
-        file(WRITE "${sources}" "")
-    endif()
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC
         $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)

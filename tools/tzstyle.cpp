@@ -127,7 +127,7 @@ std::optional<T> ParseNumber(std::string_view text, int base = 10) {
     return value;
 }
 
-// "r,g,b" with each part 0 to 255.
+// "r,g,b" with each of r, g and b a decimal from 0 to 255.
 std::optional<host::Color> ParseRgb(std::string_view text) {
     std::array<std::uint8_t, 3> parts{};
     for (std::size_t i = 0; i < parts.size(); ++i) {

@@ -1,39 +1,16 @@
 // What the screen shows follows the fade levels: the control's area of the back buffer is, after
 // each tick, the control painted directly at that tick's levels.
 
-#include <filesystem>
 #include <string>
 
-#include "host/gfx/bmp.h"
 #include "host/gfx/canvas.h"
 #include "host/ui/paint.h"
 #include "tests/pack/input/input_fixture.h"
+#include "tests/pack/render/render_support.h"
 
 namespace {
 
-// Equal bitmaps, or a failure naming the first differing pixel, with both pictures written to
-// the test output folder for a person to look at.
-testing::AssertionResult SamePicture(const host::Bitmap& actual, const host::Bitmap& expected,
-                                     const std::string& name) {
-    if (actual == expected) return testing::AssertionSuccess();
-    const std::filesystem::path folder = ZOVA_TEST_OUTPUT_DIR;
-    std::filesystem::create_directories(folder);
-    host::WritePng(actual, (folder / (name + ".png")).string());
-    host::WritePng(expected, (folder / (name + "_expected.png")).string());
-    testing::AssertionResult failure = testing::AssertionFailure();
-    failure << name << ": " << actual.Width() << " x " << actual.Height() << " against "
-            << expected.Width() << " x " << expected.Height();
-    for (std::int32_t y = 0; y < actual.Height(); ++y) {
-        for (std::int32_t x = 0; x < actual.Width(); ++x) {
-            if (actual.GetPixel(x, y) != expected.GetPixel(x, y)) {
-                return failure << ", first difference at (" << x << ", " << y << "): " << std::hex
-                               << actual.GetPixel(x, y) << " against " << expected.GetPixel(x, y)
-                               << "; pictures in " << folder;
-            }
-        }
-    }
-    return failure;
-}
+using render_test::SamePicture;
 
 class FadePictureTest : public InputFixture {
   protected:

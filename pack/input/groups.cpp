@@ -2,6 +2,7 @@
 
 #include "host/ui/window_api.h"
 #include "pack/core/control_data.h"
+#include "pack/core/record_field.h"
 #include "pack/input/fade.h"
 
 namespace {
@@ -84,18 +85,15 @@ void SetGroupIndex(host::Control& control, std::int32_t value) {
 }
 
 bool GetDown(host::Control& control) {
-    const TzControlData* data = GetControlData(control);
-    return data != nullptr && data->Down != 0;
+    return ReadRecordField(control, &TzControlData::Down) != 0;
 }
 
 bool GetAllowAllUp(host::Control& control) {
-    const TzControlData* data = GetControlData(control);
-    return data != nullptr && data->AllowAllUp != 0;
+    return ReadRecordField(control, &TzControlData::AllowAllUp) != 0;
 }
 
 std::int32_t GetGroupIndex(host::Control& control) {
-    const TzControlData* data = GetControlData(control);
-    return data != nullptr ? data->GroupIndex : 0;
+    return ReadRecordField(control, &TzControlData::GroupIndex);
 }
 
 std::string ClassNameOf(host::Handle window) {

@@ -15,22 +15,22 @@ void InputRouter::Route(Application& app, Form& form, const BackendEvent& event)
             PointerMoved(app, form, Point{event.X, event.Y});
             break;
         case Type::ButtonDown:
-            ButtonChanged(app, form, event, true);
+            ButtonChanged(form, event, true);
             break;
         case Type::ButtonUp:
-            ButtonChanged(app, form, event, false);
+            ButtonChanged(form, event, false);
             break;
         case Type::Wheel:
-            WheelTurned(app, form, event);
+            WheelTurned(form, event);
             break;
         case Type::PointerLeft:
             PointerLeft(form);
             break;
         case Type::KeyDown:
-            KeyDown(app, form, event);
+            KeyDown(form, event);
             break;
         case Type::KeyUp:
-            KeyUp(app, form, event);
+            KeyUp(form, event);
             break;
         case Type::Text:
             TextTyped(form, event);

@@ -53,11 +53,11 @@ class InputRouter {
 
   private:
     void PointerMoved(Application& app, Form& form, Point point);
-    void ButtonChanged(Application& app, Form& form, const BackendEvent& event, bool down);
-    void WheelTurned(Application& app, Form& form, const BackendEvent& event);
+    void ButtonChanged(Form& form, const BackendEvent& event, bool down);
+    void WheelTurned(Form& form, const BackendEvent& event);
     void PointerLeft(Form& form);
-    void KeyDown(Application& app, Form& form, const BackendEvent& event);
-    void KeyUp(Application& app, Form& form, const BackendEvent& event);
+    void KeyDown(Form& form, const BackendEvent& event);
+    void KeyUp(Form& form, const BackendEvent& event);
     void TextTyped(Form& form, const BackendEvent& event);
 
     // Where a pointer message for the point goes (capture first), and the point in its client

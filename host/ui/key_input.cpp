@@ -44,7 +44,7 @@ Control* InputRouter::KeyTarget(Form& form) const {
     return focused != nullptr ? focused : &form;
 }
 
-void InputRouter::KeyDown(Application&, Form& form, const BackendEvent& event) {
+void InputRouter::KeyDown(Form& form, const BackendEvent& event) {
     CurrentState()->Keys.SetDown(event.Key, true);
     if (!form.Enabled()) return;
     const std::uint32_t lParam = 1 | (event.Repeat ? kKeyDownRepeatBit : 0);
@@ -64,7 +64,7 @@ void InputRouter::KeyDown(Application&, Form& form, const BackendEvent& event) {
     SendMessage(KeyTarget(form)->GetHandle(), WM_KEYDOWN, event.Key, lParam);
 }
 
-void InputRouter::KeyUp(Application&, Form& form, const BackendEvent& event) {
+void InputRouter::KeyUp(Form& form, const BackendEvent& event) {
     CurrentState()->Keys.SetDown(event.Key, false);
     const auto redirected = redirectedKeys_.find(event.Key);
     if (redirected != redirectedKeys_.end()) {

@@ -77,7 +77,7 @@ void InputRouter::PointerMoved(Application& app, Form& form, Point point) {
     }
 }
 
-void InputRouter::ButtonChanged(Application&, Form& form, const BackendEvent& event, bool down) {
+void InputRouter::ButtonChanged(Form& form, const BackendEvent& event, bool down) {
     CurrentState()->Keys.SetDown(ButtonVirtualKey(event.Button), down);
     const std::uint32_t msg = ButtonMessage(event.Button, down);
     Point client{};
@@ -87,7 +87,7 @@ void InputRouter::ButtonChanged(Application&, Form& form, const BackendEvent& ev
 }
 
 // The wheel message carries screen coordinates, as WM_MOUSEWHEEL does.
-void InputRouter::WheelTurned(Application&, Form& form, const BackendEvent& event) {
+void InputRouter::WheelTurned(Form& form, const BackendEvent& event) {
     Point client{};
     Control* target = PointerTarget(form, Point{event.X, event.Y}, client);
     if (target == nullptr) return;

@@ -69,7 +69,7 @@ class InputRouter {
     void SendLeaves(Handle keep);
     void UpdateCursor(Application& app, Control* under);
     bool HandleNavigationKey(Form& form, std::uint32_t key, bool shift);
-    bool RedirectToButton(Form& form, Control* button, std::uint32_t key, std::uint32_t lParam);
+    bool RedirectToButton(Control* button, std::uint32_t key, std::uint32_t lParam);
     Control* KeyTarget(Form& form) const;
 
     Handle hovered_ = 0;  // the control under the pointer, 0 when none

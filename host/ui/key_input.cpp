@@ -55,10 +55,10 @@ void InputRouter::KeyDown(Form& form, const BackendEvent& event) {
         return;
     }
     if (event.Key == VK_RETURN && !(focused != nullptr && focused->TakesEnter()) &&
-        RedirectToButton(form, form.DefaultButton(), event.Key, lParam)) {
+        RedirectToButton(form.DefaultButton(), event.Key, lParam)) {
         return;
     }
-    if (event.Key == VK_ESCAPE && RedirectToButton(form, form.CancelButton(), event.Key, lParam)) {
+    if (event.Key == VK_ESCAPE && RedirectToButton(form.CancelButton(), event.Key, lParam)) {
         return;
     }
     SendMessage(KeyTarget(form)->GetHandle(), WM_KEYDOWN, event.Key, lParam);
@@ -103,8 +103,7 @@ bool InputRouter::HandleNavigationKey(Form& form, std::uint32_t key, bool shift)
 
 // The button takes the focus and hears the key as Space; its key-up follows it there, even if
 // the focus moves on in between.
-bool InputRouter::RedirectToButton(Form&, Control* button, std::uint32_t key,
-                                   std::uint32_t lParam) {
+bool InputRouter::RedirectToButton(Control* button, std::uint32_t key, std::uint32_t lParam) {
     if (button == nullptr || !button->VisibleInForm() || !button->EnabledInForm()) return false;
     button->SetFocus();
     redirectedKeys_[key] = button->GetHandle();

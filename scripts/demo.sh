@@ -5,7 +5,4 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOVA_BUILD_TESTS=OFF -DZOVA_BUILD_BENCH=OFF
 cmake --build build
-if [ -x build/demo/VIRErEzid ]; then
-    exec build/demo/VIRErEzid
-fi
-echo "Everything is built; VIRErEzid (build/demo/VIRErEzid) starts here once the demo lands."
+exec build/demo/VIRErEzid

@@ -36,4 +36,20 @@ struct ApplicationState {
 // The state of Application::Current(), or nullptr when no application exists.
 ApplicationState* CurrentState();
 
+// One level of a depth counter (DispatchDepth, PaintDepth) for as long as it lives; nothing
+// when there is no state.
+struct DepthScope {
+    DepthScope(ApplicationState* state, std::int32_t ApplicationState::*depth)
+        : State(state), Depth(depth) {
+        if (State != nullptr) ++(State->*Depth);
+    }
+    ~DepthScope() {
+        if (State != nullptr) --(State->*Depth);
+    }
+    DepthScope(const DepthScope&) = delete;
+    DepthScope& operator=(const DepthScope&) = delete;
+    ApplicationState* State;
+    std::int32_t ApplicationState::*Depth;
+};
+
 }  // namespace host

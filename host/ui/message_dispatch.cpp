@@ -4,23 +4,6 @@
 #include "host/ui/window_api.h"
 
 namespace host {
-namespace {
-
-// Counts the messages being dispatched, so that destroyed controls are freed only when none
-// is (application_state.h).
-struct DispatchScope {
-    explicit DispatchScope(ApplicationState* state) : State(state) {
-        if (State != nullptr) ++State->DispatchDepth;
-    }
-    ~DispatchScope() {
-        if (State != nullptr) --State->DispatchDepth;
-    }
-    DispatchScope(const DispatchScope&) = delete;
-    DispatchScope& operator=(const DispatchScope&) = delete;
-    ApplicationState* State;
-};
-
-}  // namespace
 
 void Control::AddHandler(MessageHandler handler) {
     handlers_.push_back(std::make_shared<MessageHandler>(std::move(handler)));
@@ -30,7 +13,8 @@ void Control::AddHandler(MessageHandler handler) {
 // destroyed the control the chain stops: nothing more may run on it.
 LResult Control::Dispatch(Message& message) {
     if (destroyed_) return 0;
-    const DispatchScope scope(CurrentState());
+    // Destroyed controls are freed only when no message is being dispatched.
+    const DepthScope scope(CurrentState(), &ApplicationState::DispatchDepth);
     for (std::size_t i = handlers_.size(); i-- > 0;) {
         const std::shared_ptr<MessageHandler> handler = handlers_[i];
         LResult result = 0;

@@ -13,18 +13,6 @@ Rect ToClient(Rect formRect, Point origin) {
     return OffsetRect(formRect, -origin.X, -origin.Y);
 }
 
-struct PaintDepthScope {
-    explicit PaintDepthScope(ApplicationState* state) : State(state) {
-        if (State != nullptr) ++State->PaintDepth;
-    }
-    ~PaintDepthScope() {
-        if (State != nullptr) --State->PaintDepth;
-    }
-    PaintDepthScope(const PaintDepthScope&) = delete;
-    PaintDepthScope& operator=(const PaintDepthScope&) = delete;
-    ApplicationState* State;
-};
-
 }  // namespace
 
 bool PaintScheduler::PaintAll(Application& app) {
@@ -91,7 +79,7 @@ void PaintScheduler::SendPaint(Control& control, Rect clientArea, bool erase) {
     control.paintTaken_ = false;
     const Handle handle = control.handle_;
     {
-        PaintDepthScope scope(CurrentState());
+        const DepthScope scope(CurrentState(), &ApplicationState::PaintDepth);
         SendMessage(handle, WM_PAINT, 0, 0);
     }
     ReleaseDCsOf(handle);

@@ -265,7 +265,7 @@ TEST_F(EditBoxTest, DrawsTheSelectionInTheHighlightColourAndTheCaretOnlyWhileFoc
     Press(VK_RIGHT, {VK_SHIFT});
     Press(VK_RIGHT, {VK_SHIFT});
     app->ProcessPending();
-    const Bitmap& screen = backend.Window(form->Window())->Screen;
+    const Bitmap& screen = Screen();
     const std::int32_t y = 21;
     const std::int32_t from = XBefore(0);
     const std::int32_t to = XBefore(3);

@@ -13,7 +13,7 @@ class LabelTest : public UiTest {
   protected:
     // How many pixels of each colour lie inside and outside r.
     int Count(Color color, Rect r, bool inside) const {
-        const Bitmap& screen = backend.Window(form->Window())->Screen;
+        const Bitmap& screen = Screen();
         int count = 0;
         for (std::int32_t y = 0; y < screen.Height(); ++y) {
             for (std::int32_t x = 0; x < screen.Width(); ++x) {

@@ -179,7 +179,7 @@ TEST_F(ListBoxTest, EmptyAndReplacedRowsAreSafe) {
 TEST_F(ListBoxTest, DrawsTheSelectedRowHighlightedAndTheScrollBar) {
     ClickRow(1);
     app->ProcessPending();
-    const Bitmap& screen = backend.Window(form->Window())->Screen;
+    const Bitmap& screen = Screen();
     const Point row = RowPoint(1);
     EXPECT_EQ(screen.GetPixel(row.X + 60, row.Y), GetSysColor(COLOR_HIGHLIGHT));
     EXPECT_EQ(screen.GetPixel(row.X + 60, RowPoint(3).Y), GetSysColor(COLOR_WINDOW));

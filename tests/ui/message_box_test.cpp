@@ -63,7 +63,7 @@ TEST_F(MessageBoxTest, TheOwnerTakesNoInputWhileOtherWindowsKeepPainting) {
     int clicks = 0;
     button.OnClick = [&](Control&) { ++clicks; };
     app->ProcessPending();
-    const Color before = backend.Window(form->Window())->Screen.GetPixel(21, 201);
+    const Color before = ScreenAt(21, 201);
 
     driver
         .Then([&](Form&) {
@@ -73,7 +73,7 @@ TEST_F(MessageBoxTest, TheOwnerTakesNoInputWhileOtherWindowsKeepPainting) {
             label.SetColor(0x0000FF);
         })
         .Then([&](Form& box) {
-            EXPECT_EQ(backend.Window(form->Window())->Screen.GetPixel(21, 201), 0x0000FFu);
+            EXPECT_EQ(ScreenAt(21, 201), 0x0000FFu);
             driver.Tap(box, VK_RETURN);
         });
     ShowMessageBox(*app, form, "Modal");

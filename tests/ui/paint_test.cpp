@@ -41,7 +41,6 @@ class PaintTest : public UiTest {
         OwnerDrawn(c, seen,
                    [&c, color](Canvas& canvas) { canvas.FillRect(c.ClientRect(), color); });
     }
-    const Bitmap& Screen() { return backend.Window(form->Window())->Screen; }
 };
 
 TEST_F(PaintTest, PaintWithACanvasInWParamDrawsOnItWithoutBeginPaint) {

@@ -11,12 +11,7 @@ namespace {
 constexpr Color kRed = 0x0000FF;
 constexpr Color kGreen = 0x00FF00;
 
-class PanelTest : public UiTest {
-  protected:
-    Color ScreenAt(std::int32_t x, std::int32_t y) const {
-        return backend.Window(form->Window())->Screen.GetPixel(x, y);
-    }
-};
+class PanelTest : public UiTest {};
 
 TEST_F(PanelTest, IsAContainerWithTheEdgeItWasMadeWith) {
     struct Case {

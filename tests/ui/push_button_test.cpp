@@ -30,9 +30,6 @@ class PushButtonTest : public UiTest {
         backend.ReleaseButton(form->Window(), p.X, p.Y);
         app->ProcessPending();
     }
-    Color ScreenAt(std::int32_t x, std::int32_t y) const {
-        return backend.Window(form->Window())->Screen.GetPixel(x, y);
-    }
 
     EditBox& field;
     PushButton& button;
@@ -152,8 +149,7 @@ TEST_F(PushButtonTest, DrawsTheClassicRaisedAndPressedLooks) {
         EXPECT_EQ(ScreenAt(10, 10), GetSysColor(c.TopLeft));
         EXPECT_EQ(ScreenAt(84, 32), GetSysColor(c.BottomRight));
         EXPECT_EQ(ScreenAt(11, 11), GetSysColor(c.InnerTopLeft));
-        WritePng(backend.Window(form->Window())->Screen,
-                 OutputPath(std::string("push_button_") + c.Name + ".png"));
+        WritePng(Screen(), OutputPath(std::string("push_button_") + c.Name + ".png"));
     }
     Release(Point{40, 20});
 }

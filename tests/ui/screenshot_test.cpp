@@ -45,7 +45,7 @@ TEST_F(ScreenshotTest, SmallFormIsPresentedWholeAndSavedAsPng) {
 
     const std::string path = OutputPath("small_form.png");
     ASSERT_TRUE(backend.SavePng(form->Window(), path)) << path;
-    const Bitmap& screen = backend.Window(form->Window())->Screen;
+    const Bitmap& screen = Screen();
     EXPECT_EQ(screen, form->BackBuffer());
     EXPECT_EQ(screen.GetPixel(2, 2), MakeRgb(223, 223, 227));
     EXPECT_EQ(screen.GetPixel(56, 6), GetSysColor(COLOR_BTNSHADOW));  // the edge's corner

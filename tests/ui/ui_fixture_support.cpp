@@ -39,6 +39,10 @@ void UiTest::ShowForm() {
     app->ProcessPending();
 }
 
+const Bitmap& UiTest::Screen() const {
+    return backend.Window(form->Window())->Screen;
+}
+
 void MessageLog::Watch(Control& control, std::string name) {
     control.AddHandler([this, name](Control&, Message& message, LResult&) {
         entries_.emplace_back(name, message.Msg);

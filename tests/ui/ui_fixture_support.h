@@ -54,6 +54,10 @@ class UiTest : public ::testing::Test {
     // Shows the form and serves everything pending.
     void ShowForm();
 
+    // What the backend last presented of the main form, and one pixel of it.
+    const Bitmap& Screen() const;
+    Color ScreenAt(std::int32_t x, std::int32_t y) const { return Screen().GetPixel(x, y); }
+
     MessageLog messages;
     std::vector<std::string> log;
     HeadlessBackend backend;

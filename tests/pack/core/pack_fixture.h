@@ -44,19 +44,19 @@ inline std::shared_ptr<int> CountMessages(host::Control& control, std::uint32_t 
     return count;
 }
 
+// The record of a pack control; fails the test (by an exception) for any other control.
+inline TzControlData& Record(host::Control& control) {
+    TzControlData* data = GetControlData(control);
+    if (data == nullptr) throw std::logic_error("not a pack control: " + control.ClassName());
+    return *data;
+}
+
 class PackFixture : public ::testing::Test {
   protected:
     PackFixture() {
         form.SetClientSize(400, 300);
         form.Show();
         app.ProcessPending();
-    }
-
-    // The record of a pack control; fails the test (by an exception) for any other control.
-    static TzControlData& Record(host::Control& control) {
-        TzControlData* data = GetControlData(control);
-        if (data == nullptr) throw std::logic_error("not a pack control: " + control.ClassName());
-        return *data;
     }
 
     // The pointer moved to form client coordinates, and everything that follows served.

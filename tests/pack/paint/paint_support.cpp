@@ -1,8 +1,5 @@
 #include "tests/pack/paint/paint_support.h"
 
-#include <stdexcept>
-#include <string>
-
 #include "host/gfx/canvas.h"
 #include "host/ui/paint.h"
 #include "host/ui/window_api.h"
@@ -32,12 +29,6 @@ PaintFixture::PaintFixture() {
     form.SetClientSize(400, 300);
     form.Show();
     app.ProcessPending();
-}
-
-TzControlData& PaintFixture::Record(host::Control& control) {
-    TzControlData* data = GetControlData(control);
-    if (data == nullptr) throw std::logic_error("not a pack control: " + control.ClassName());
-    return *data;
 }
 
 host::Bitmap PaintFixture::Paint(host::Control& control) {

@@ -12,6 +12,7 @@
 #include "host/ui/application.h"
 #include "host/ui/form.h"
 #include "pack/core/control_data.h"
+#include "tests/pack/core/pack_fixture.h"
 #include "tests/pack/render/render_support.h"
 
 namespace paint_test {
@@ -30,8 +31,6 @@ host::Rect BoundsOf(const host::Bitmap& bitmap, host::Color color);
 class PaintFixture : public ::testing::Test {
   protected:
     PaintFixture();
-
-    static TzControlData& Record(host::Control& control);
 
     // The control's picture drawn through the whole paint path (WM_PAINT carrying a canvas, so a
     // Dirty record is rebuilt first) on a bitmap of the control's size filled with kGuard.

@@ -70,9 +70,7 @@ zova_install_headers(pack/paint background_cache.h painters.h)
 zova_install_headers(pack/input fade.h groups.h input_handler.h progress.h)
 
 # The style-file tool for the users of the package.
-if(TARGET tzstyle)
-    install(TARGETS tzstyle RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-endif()
+install(TARGETS tzstyle RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 
 # The CMake package.
 install(EXPORT ZOVAzOdazuruvTargets

@@ -35,7 +35,6 @@ class ModalDialog {
     // back. Returns at once when called again after it ended.
     void Run();
     void End() { ended_ = true; }
-    bool Ended() const { return ended_; }
 
     // The window's close button; End() when not set.
     std::function<void()> OnCloseRequest;

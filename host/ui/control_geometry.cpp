@@ -20,6 +20,14 @@ Rect ClampedRect(std::int64_t left, std::int64_t top, std::int64_t right, std::i
     return Rect{l, t, std::max(l, ClampCoordinate(right)), std::max(t, ClampCoordinate(bottom))};
 }
 
+// The parent repaints where a visible control was and where it is now.
+void RepaintMoveInParent(const Control& control, Rect old) {
+    Control* parent = control.Parent();
+    if (parent == nullptr || !control.Visible()) return;
+    parent->InvalidateRect(old);
+    parent->InvalidateRect(control.Bounds());
+}
+
 }  // namespace
 
 std::int32_t Control::EdgeWidth() const {
@@ -70,10 +78,7 @@ void Control::SetBounds(Rect requested) {
     if (destroyed_ || bounds == bounds_) return;
     const Rect old = bounds_;
     bounds_ = bounds;
-    if (parent_ != nullptr && Visible()) {
-        parent_->InvalidateRect(old);
-        parent_->InvalidateRect(bounds_);
-    }
+    RepaintMoveInParent(*this, old);
     BoundsChanged(old);
     if (old.Width() != bounds_.Width() || old.Height() != bounds_.Height()) {
         const Rect client = ClientRect();
@@ -86,10 +91,7 @@ void Control::SetBounds(Rect requested) {
 void Control::SetBoundsDirect(Rect bounds) {
     const Rect old = bounds_;
     bounds_ = ClampedRect(bounds.Left, bounds.Top, bounds.Right, bounds.Bottom);
-    if (parent_ != nullptr && Visible()) {
-        parent_->InvalidateRect(old);
-        parent_->InvalidateRect(bounds_);
-    }
+    RepaintMoveInParent(*this, old);
 }
 
 void Control::SetPosition(std::int32_t left, std::int32_t top) {

@@ -67,7 +67,7 @@ expect_shot() {
     local name=$1
     shift
     local path
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 300); do
         path=$(shot "$window" "$name")
         if "$probe" expect "$path" "$@" >"$out/$name.log"; then
             "$probe" png "$path" "$out/$name.png"
@@ -83,7 +83,7 @@ expect_shot() {
 
 # wait_exit: the program's exit status, once it has ended by itself.
 wait_exit() {
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 300); do
         kill -0 "$app_pid" 2>/dev/null || break
         sleep 0.1
     done

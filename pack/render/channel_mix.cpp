@@ -5,7 +5,9 @@
 // decides: mostly it lands on k + 0.5 itself and rounds to the even neighbour, but for a few
 // hundred (t, o) pairs of some percents it lands just above or below and gives the odd one.
 // Those pairs are found once per percent, by running the double formula over every tie, and
-// kept in a table; the exhaustive test of BlendBitmap compares every (t, o, p) with the formula.
+// kept in a table (with AVX2, only whether a percent has any is used: a block of 32 bytes
+// holding a tie of such a percent runs the formula itself, in vector registers); the exhaustive
+// test of BlendBitmap compares every (t, o, p) with the formula.
 #include "pack/render/channel_mix.h"
 
 #include <algorithm>
@@ -14,6 +16,8 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+
+#include <immintrin.h>
 
 #include "pack/render/rounding.h"
 
@@ -120,6 +124,93 @@ void FixOddTies(std::uint8_t* target, const std::uint8_t* before, const std::uin
     }
 }
 
+// The same mix, 32 bytes at a time in AVX2 registers. The integer pass gives each byte its even
+// neighbour at a tie; for a percent whose table is not empty, a block holding any tie is instead
+// run through the double formula itself, four lanes at a time, which no table or lookup needs.
+// Ties fall in blocks with no pattern worth predicting, so every such block pays the same.
+constexpr std::size_t kBlock = 32;
+
+// The double formula for 32 bytes t with o, a and b in every lane. Byte g of each 64-bit quarter
+// in turn goes to a double exactly (its bits under those of 2^52, less 2^52); adding 2^52 to the
+// mix rounds it to an integer, halves to even, as the rounding mode does.
+__attribute__((target("avx2"))) inline __m256i MixByFormulaAvx2(__m256i t, __m256i o, __m256d a,
+                                                                __m256d b) {
+    const __m256i magic_bits = _mm256_set1_epi64x(0x4330000000000000);
+    const __m256d magic = _mm256_set1_pd(4503599627370496.0);  // 2^52
+    __m256i mixed = _mm256_setzero_si256();
+    for (int g = 0; g < 8; ++g) {
+        // Byte g of each quarter into the low byte of that quarter, the rest zero.
+        const __m256i pick = _mm256_set1_epi64x(
+            static_cast<std::int64_t>(0xFFFFFFFFFFFFFF00ULL | static_cast<std::uint64_t>(g)));
+        const __m256i pick_all =
+            _mm256_add_epi64(pick, _mm256_setr_epi64x(0, 8, 0, 8));  // within each 128-bit half
+        const __m256d td = _mm256_sub_pd(
+            _mm256_castsi256_pd(_mm256_or_si256(_mm256_shuffle_epi8(t, pick_all), magic_bits)),
+            magic);
+        const __m256d od = _mm256_sub_pd(
+            _mm256_castsi256_pd(_mm256_or_si256(_mm256_shuffle_epi8(o, pick_all), magic_bits)),
+            magic);
+        const __m256d mix = _mm256_add_pd(_mm256_mul_pd(td, a), _mm256_mul_pd(od, b));
+        const __m256i rounded =
+            _mm256_sub_epi64(_mm256_castpd_si256(_mm256_add_pd(mix, magic)), magic_bits);
+        mixed = _mm256_or_si256(mixed, _mm256_slli_epi64(rounded, 8 * g));
+    }
+    return mixed;
+}
+
+// Mixes 32 bytes of target with overlay; with some_odd (some tie of the percent rounds to the odd
+// neighbour), a block holding a tie takes the formula's bytes.
+__attribute__((target("avx2"))) inline void MixBlockAvx2(__m256i weights, __m256d a, __m256d b,
+                                                         std::uint8_t* __restrict target,
+                                                         const std::uint8_t* __restrict overlay,
+                                                         bool some_odd) {
+    const __m256i half = _mm256_set1_epi16(50);
+    const __m256i reciprocal = _mm256_set1_epi16(5243);
+    const __m256i hundred = _mm256_set1_epi16(100);
+    const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(target));
+    const __m256i o = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(overlay));
+    const __m256i pairs_low = _mm256_unpacklo_epi8(o, t);   // bytes 0-7 and 16-23
+    const __m256i pairs_high = _mm256_unpackhi_epi8(o, t);  // bytes 8-15 and 24-31
+    // o * take + t * keep is at most 25500, so the signed sixteen-bit sum never saturates.
+    const __m256i mix_low = _mm256_add_epi16(_mm256_maddubs_epi16(pairs_low, weights), half);
+    const __m256i mix_high = _mm256_add_epi16(_mm256_maddubs_epi16(pairs_high, weights), half);
+    const __m256i q_low = _mm256_srli_epi16(_mm256_mulhi_epu16(mix_low, reciprocal), 3);
+    const __m256i q_high = _mm256_srli_epi16(_mm256_mulhi_epu16(mix_high, reciprocal), 3);
+    const __m256i tie_low = _mm256_cmpeq_epi16(mix_low, _mm256_mullo_epi16(q_low, hundred));
+    const __m256i tie_high = _mm256_cmpeq_epi16(mix_high, _mm256_mullo_epi16(q_high, hundred));
+    const __m256i even_low = _mm256_andnot_si256(_mm256_srli_epi16(tie_low, 15), q_low);
+    const __m256i even_high = _mm256_andnot_si256(_mm256_srli_epi16(tie_high, 15), q_high);
+    if (some_odd && _mm256_movemask_epi8(_mm256_packs_epi16(tie_low, tie_high)) != 0) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target), MixByFormulaAvx2(t, o, a, b));
+        return;
+    }
+    // The unpacks and the packs all work within 128-bit halves, so bytes come back in order.
+    const __m256i mixed = _mm256_packus_epi16(even_low, even_high);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(target), mixed);
+}
+
+__attribute__((target("avx2"))) void MixAvx2(std::uint8_t* __restrict target,
+                                             const std::uint8_t* __restrict overlay,
+                                             std::size_t count, std::uint16_t keep,
+                                             std::uint16_t take, double keep_weight,
+                                             double take_weight, const OddTiesTable* odd) {
+    const __m256d a = _mm256_set1_pd(keep_weight);
+    const __m256d b = _mm256_set1_pd(take_weight);
+    // (take, keep) in each pair of bytes, to match the pairs (o, t) that maddubs multiplies.
+    const __m256i weights = _mm256_set1_epi16(static_cast<std::int16_t>(take | (keep << 8)));
+    std::size_t i = 0;
+    for (; i + kBlock <= count; i += kBlock) {
+        MixBlockAvx2(weights, a, b, target + i, overlay + i, odd != nullptr);
+    }
+    if (i == count) return;
+    std::array<std::uint8_t, kBlock> before{}, marks{};
+    std::memcpy(before.data(), target + i, count - i);
+    MixEvenBody<true>(target + i, overlay + i, count - i, keep, take, marks.data());
+    if (odd != nullptr) {
+        FixOddTies(target + i, before.data(), overlay + i, marks.data(), count - i, take, *odd);
+    }
+}
+
 }  // namespace
 
 TzChannelMix::TzChannelMix(std::int32_t percent)
@@ -138,6 +229,10 @@ void TzChannelMix::Apply(std::uint8_t* target, const std::uint8_t* overlay,
     const OddTiesTable* odd = OddTiesOf(percent_);
     const auto keep = static_cast<std::uint16_t>(100 - percent_);
     const auto take = static_cast<std::uint16_t>(percent_);
+    if (__builtin_cpu_supports("avx2")) {
+        MixAvx2(target, overlay, count, keep, take, keep_, take_, odd);
+        return;
+    }
     if (odd == nullptr) {
         MixEven(target, overlay, count, keep, take);
         return;

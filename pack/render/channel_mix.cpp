@@ -226,6 +226,12 @@ void TzChannelMix::Apply(std::uint8_t* target, const std::uint8_t* overlay,
         for (std::size_t i = 0; i < count; ++i) target[i] = Channel(target[i], overlay[i]);
         return;
     }
+    // The formula is t * 1 + o * 0 = t at 0 and t * 0 + o * 1 = o at 100, exactly.
+    if (percent_ == 0) return;
+    if (percent_ == kMaxIntegerPercent) {
+        std::memcpy(target, overlay, count);
+        return;
+    }
     const OddTiesTable* odd = OddTiesOf(percent_);
     const auto keep = static_cast<std::uint16_t>(100 - percent_);
     const auto take = static_cast<std::uint16_t>(percent_);

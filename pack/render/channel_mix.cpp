@@ -5,9 +5,9 @@
 // decides: mostly it lands on k + 0.5 itself and rounds to the even neighbour, but for a few
 // hundred (t, o) pairs of some percents it lands just above or below and gives the odd one.
 // Those pairs are found once per percent, by running the double formula over every tie, and
-// kept in a table (with AVX2, only whether a percent has any is used: a block of 32 bytes
-// holding a tie of such a percent runs the formula itself, in vector registers); the exhaustive
-// test of BlendBitmap compares every (t, o, p) with the formula.
+// kept in a table, with a coarser sieve of them that byte shuffles can look up (with AVX2, a
+// block of 32 bytes holding a tie that passes the sieve runs the formula itself, in vector
+// registers); the exhaustive test of BlendBitmap compares every (t, o, p) with the formula.
 #include "pack/render/channel_mix.h"
 
 #include <algorithm>
@@ -25,9 +25,17 @@ namespace {
 
 constexpr std::int32_t kMaxIntegerPercent = 100;
 
-// Bit t * 256 + o (bit k of word k / 32 is k % 32) is set where the tie (t, o) rounds to the
-// odd neighbour.
-using OddTiesTable = std::array<std::uint32_t, 256 * 256 / 32>;
+// Bit t * 256 + o of bits (bit k of word k / 32 is k % 32) is set where the tie (t, o) rounds
+// to the odd neighbour. A tie rounds up to the odd neighbour only when k = N div 100 is even, and
+// down only when it is odd; sieve holds four sets of byte values: the t and the o of some odd
+// tie with k even (sets 0 and 1), and the same with k odd (sets 2 and 3). Value x of set s is
+// bit (x / 16) % 8 of sieve[2 * s + x / 128][x % 16], the layout that byte shuffles look up.
+// A tie of an odd tie's kind, whose t and o both lie in that kind's sets, is a candidate: about
+// one byte in a hundred at most, against one in ten for ties.
+struct OddTiesTable {
+    std::array<std::uint32_t, 256 * 256 / 32> bits{};
+    std::array<std::array<std::uint8_t, 16>, 8> sieve{};
+};
 
 double KeepWeight(std::int32_t percent) {
     return (100.0 - percent) / 100.0;
@@ -49,7 +57,12 @@ std::unique_ptr<OddTiesTable> FindOddTies(std::int32_t percent) {
             if (MixByFormula(static_cast<std::uint8_t>(t), static_cast<std::uint8_t>(o), keep,
                              take) != even) {
                 const auto pair = static_cast<std::uint32_t>(t * 256 + o);
-                (*odd)[pair / 32] |= std::uint32_t{1} << (pair % 32);
+                odd->bits[pair / 32] |= std::uint32_t{1} << (pair % 32);
+                const int first = 4 * ((mix / 100) % 2);  // the rows of this kind's t set
+                odd->sieve[static_cast<std::size_t>(first + t / 128)][t % 16] |=
+                    static_cast<std::uint8_t>(1 << ((t / 16) % 8));
+                odd->sieve[static_cast<std::size_t>(first + 2 + o / 128)][o % 16] |=
+                    static_cast<std::uint8_t>(1 << ((o / 16) % 8));
                 any = true;
             }
         }
@@ -103,7 +116,7 @@ __attribute__((target_clones("avx2", "default"))) void MixEvenMarkingTies(
 
 bool IsOddTie(const OddTiesTable& odd, std::uint8_t t, std::uint8_t o) {
     const std::uint32_t pair = std::uint32_t{t} * 256 + o;
-    return ((odd[pair / 32] >> (pair % 32)) & 1) != 0;
+    return ((odd.bits[pair / 32] >> (pair % 32)) & 1) != 0;
 }
 
 // Turns the ties that the table marks to their odd neighbour; before holds the target bytes as
@@ -125,9 +138,10 @@ void FixOddTies(std::uint8_t* target, const std::uint8_t* before, const std::uin
 }
 
 // The same mix, 32 bytes at a time in AVX2 registers. The integer pass gives each byte its even
-// neighbour at a tie; for a percent whose table is not empty, a block holding any tie is instead
-// run through the double formula itself, four lanes at a time, which no table or lookup needs.
-// Ties fall in blocks with no pattern worth predicting, so every such block pays the same.
+// neighbour at a tie; for a percent with odd ties, a block holding a tie looks its ties up in the
+// sieve, and a block with a candidate among them is run through the double formula itself, four
+// lanes at a time. The sieve is only looked at in blocks with ties: looking it up costs more
+// than the integer pass itself.
 constexpr std::size_t kBlock = 32;
 
 // The double formula for 32 bytes t with o, a and b in every lane. Byte g of each 64-bit quarter
@@ -158,12 +172,26 @@ __attribute__((target("avx2"))) inline __m256i MixByFormulaAvx2(__m256i t, __m25
     return mixed;
 }
 
-// Mixes 32 bytes of target with overlay; with some_odd (some tie of the percent rounds to the odd
-// neighbour), a block holding a tie takes the formula's bytes.
+// The sieve's rows, each in both 128-bit halves.
+struct SieveAvx2 {
+    __m256i rows[8];
+};
+
+// 0xFF where byte x is in the set whose rows are low (x < 128) and high, given x's low nibbles
+// and bit, the bit (x / 16) % 8.
+__attribute__((target("avx2"))) inline __m256i InSetAvx2(__m256i low, __m256i high, __m256i x,
+                                                         __m256i nibbles, __m256i bit) {
+    const __m256i row = _mm256_blendv_epi8(_mm256_shuffle_epi8(low, nibbles),
+                                           _mm256_shuffle_epi8(high, nibbles), x);
+    return _mm256_cmpeq_epi8(_mm256_and_si256(row, bit), bit);
+}
+
+// Mixes 32 bytes of target with overlay; with a sieve (some tie of the percent rounds to the odd
+// neighbour), a block holding a candidate takes the formula's bytes.
 __attribute__((target("avx2"))) inline void MixBlockAvx2(__m256i weights, __m256d a, __m256d b,
                                                          std::uint8_t* __restrict target,
                                                          const std::uint8_t* __restrict overlay,
-                                                         bool some_odd) {
+                                                         const SieveAvx2* sieve) {
     const __m256i half = _mm256_set1_epi16(50);
     const __m256i reciprocal = _mm256_set1_epi16(5243);
     const __m256i hundred = _mm256_set1_epi16(100);
@@ -180,9 +208,37 @@ __attribute__((target("avx2"))) inline void MixBlockAvx2(__m256i weights, __m256
     const __m256i tie_high = _mm256_cmpeq_epi16(mix_high, _mm256_mullo_epi16(q_high, hundred));
     const __m256i even_low = _mm256_andnot_si256(_mm256_srli_epi16(tie_low, 15), q_low);
     const __m256i even_high = _mm256_andnot_si256(_mm256_srli_epi16(tie_high, 15), q_high);
-    if (some_odd && _mm256_movemask_epi8(_mm256_packs_epi16(tie_low, tie_high)) != 0) {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target), MixByFormulaAvx2(t, o, a, b));
-        return;
+    if (sieve != nullptr) {
+        const __m256i ties = _mm256_packs_epi16(tie_low, tie_high);
+        if (_mm256_movemask_epi8(ties) != 0) {
+            const __m256i nibble = _mm256_set1_epi8(0x0F);
+            const __m256i bits =
+                _mm256_setr_epi8(1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128, 1, 2,
+                                 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128);
+            const __m256i t_low = _mm256_and_si256(t, nibble);
+            const __m256i o_low = _mm256_and_si256(o, nibble);
+            const __m256i t_bit =
+                _mm256_shuffle_epi8(bits, _mm256_and_si256(_mm256_srli_epi16(t, 4), nibble));
+            const __m256i o_bit =
+                _mm256_shuffle_epi8(bits, _mm256_and_si256(_mm256_srli_epi16(o, 4), nibble));
+            const auto& r = sieve->rows;
+            const __m256i up = _mm256_and_si256(InSetAvx2(r[0], r[1], t, t_low, t_bit),
+                                                InSetAvx2(r[2], r[3], o, o_low, o_bit));
+            const __m256i down = _mm256_and_si256(InSetAvx2(r[4], r[5], t, t_low, t_bit),
+                                                  InSetAvx2(r[6], r[7], o, o_low, o_bit));
+            // At a tie q = k + 1: k is even where q is odd. The packed low bits of q, moved to
+            // the top of each byte, choose up there.
+            const __m256i one = _mm256_set1_epi16(1);
+            const __m256i q_odd = _mm256_slli_epi16(
+                _mm256_packus_epi16(_mm256_and_si256(q_low, one), _mm256_and_si256(q_high, one)),
+                7);
+            const __m256i candidates = _mm256_and_si256(ties, _mm256_blendv_epi8(down, up, q_odd));
+            if (_mm256_movemask_epi8(candidates) != 0) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(target),
+                                    MixByFormulaAvx2(t, o, a, b));
+                return;
+            }
+        }
     }
     // The unpacks and the packs all work within 128-bit halves, so bytes come back in order.
     const __m256i mixed = _mm256_packus_epi16(even_low, even_high);
@@ -199,8 +255,15 @@ __attribute__((target("avx2"))) void MixAvx2(std::uint8_t* __restrict target,
     // (take, keep) in each pair of bytes, to match the pairs (o, t) that maddubs multiplies.
     const __m256i weights = _mm256_set1_epi16(static_cast<std::int16_t>(take | (keep << 8)));
     std::size_t i = 0;
+    SieveAvx2 sieve;
+    if (odd != nullptr) {
+        for (std::size_t r = 0; r < 8; ++r) {
+            sieve.rows[r] = _mm256_broadcastsi128_si256(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(odd->sieve[r].data())));
+        }
+    }
     for (; i + kBlock <= count; i += kBlock) {
-        MixBlockAvx2(weights, a, b, target + i, overlay + i, odd != nullptr);
+        MixBlockAvx2(weights, a, b, target + i, overlay + i, odd != nullptr ? &sieve : nullptr);
     }
     if (i == count) return;
     std::array<std::uint8_t, kBlock> before{}, marks{};

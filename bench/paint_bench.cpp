@@ -15,6 +15,7 @@
 #include "host/ui/application.h"
 #include "host/ui/form.h"
 #include "host/ui/paint.h"
+#include "pack/controls/controls.h"
 #include "pack/core/control_data.h"
 #include "pack/core/properties.h"
 #include "pack/paint/background_cache.h"

@@ -12,11 +12,9 @@ include(CMakePackageConfigHelpers)
 set(ZOVA_INCLUDE_SUBDIR "${CMAKE_INSTALL_INCLUDEDIR}/zovazodazuruv")
 set(ZOVA_CMAKE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/ZOVAzOdazuruv")
 
-# The libraries in an order in which each needs only those after it, except that the five pack
-# libraries call each other (the message hook calls the painters and the input handler, which
-# read the record); the pkg-config file links those five as a group.
-set(ZOVA_PACK_LIBRARIES pack_core pack_style pack_paint pack_input pack_render)
-set(ZOVA_HOST_LIBRARIES host_backend_headless host_ui host_gfx)
+# The libraries in an order in which each needs only those after it.
+set(ZOVA_PACK_LIBRARIES pack_controls pack_style pack_paint pack_input pack_core pack_render)
+set(ZOVA_HOST_LIBRARIES host_backend_headless host_dialogs host_widgets host_ui host_gfx)
 if(TARGET host_backend_sdl)
     list(PREPEND ZOVA_HOST_LIBRARIES host_backend_sdl)
 endif()
@@ -53,18 +51,21 @@ endfunction()
 
 zova_install_headers(host/gfx bitmap.h bmp.h canvas.h color.h font.h geometry.h region.h
                      resources.h system_colors.h text.h text_flags.h)
+zova_install_headers(host/ui application.h backend.h control.h dialogs.h form.h messages.h
+                     paint.h window_api.h)
 # The host's own controls and dialogs are public; edit_text.h and scroll_bar.h come along
 # because the edit box and the list box hold their parts by value.
-zova_install_headers(host/ui application.h backend.h control.h dialogs.h form.h messages.h
-                     paint.h window_api.h panel.h splitter.h label.h push_button.h edit_box.h
-                     edit_text.h list_box.h scroll_bar.h message_box.h open_file_dialog.h)
+zova_install_headers(host/widgets panel.h splitter.h label.h push_button.h edit_box.h edit_text.h
+                     list_box.h scroll_bar.h)
+zova_install_headers(host/dialogs message_box.h open_file_dialog.h)
 zova_install_headers(host/backend/headless headless_backend.h)
 if(TARGET host_backend_sdl)
     # sdl_backend.h holds its cursors, video and windows by value, so their headers come along.
     zova_install_headers(host/backend/sdl sdl_backend.h sdl_cursors.h sdl_video.h sdl_window.h)
 endif()
-zova_install_headers(pack/core control_data.h message_hook.h properties.h)
-zova_install_headers(pack/style color_scheme.h style.h style_file.h style_file_fields.h)
+zova_install_headers(pack/controls controls.h message_hook.h)
+zova_install_headers(pack/core color_scheme.h control_data.h properties.h)
+zova_install_headers(pack/style style.h style_file.h style_file_fields.h)
 zova_install_headers(pack/render caption.h compositing.h gradient.h ornaments.h)
 zova_install_headers(pack/paint background_cache.h painters.h)
 zova_install_headers(pack/input fade.h groups.h input_handler.h progress.h)

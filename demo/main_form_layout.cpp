@@ -8,8 +8,9 @@
 
 #include "demo/main_form_parts.h"
 #include "host/gfx/system_colors.h"
-#include "host/ui/edit_box.h"
-#include "host/ui/panel.h"
+#include "host/widgets/edit_box.h"
+#include "host/widgets/panel.h"
+#include "pack/controls/controls.h"
 #include "pack/core/control_data.h"
 
 namespace demo {

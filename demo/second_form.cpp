@@ -2,6 +2,7 @@
 
 #include "demo/owned_form.h"
 #include "host/gfx/resources.h"
+#include "pack/controls/controls.h"
 #include "pack/core/control_data.h"
 #include "pack/core/properties.h"
 #include "pack/render/gradient.h"

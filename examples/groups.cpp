@@ -16,6 +16,7 @@
 #include "host/backend/sdl/sdl_backend.h"
 #include "host/ui/application.h"
 #include "host/ui/form.h"
+#include "pack/controls/controls.h"
 #include "pack/core/control_data.h"
 #include "pack/input/groups.h"
 

@@ -10,6 +10,7 @@
 #include "host/backend/headless/headless_backend.h"
 #include "host/ui/application.h"
 #include "host/ui/form.h"
+#include "pack/controls/controls.h"
 #include "pack/core/control_data.h"
 #include "pack/core/properties.h"
 #include "pack/input/groups.h"

@@ -12,6 +12,7 @@
 #include "host/backend/sdl/sdl_backend.h"
 #include "host/ui/application.h"
 #include "host/ui/form.h"
+#include "pack/controls/controls.h"
 #include "pack/core/control_data.h"
 #include "pack/core/properties.h"
 #include "pack/input/groups.h"

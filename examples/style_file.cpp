@@ -12,6 +12,7 @@
 #include "host/gfx/color.h"
 #include "host/ui/application.h"
 #include "host/ui/form.h"
+#include "pack/controls/controls.h"
 #include "pack/core/control_data.h"
 #include "pack/input/groups.h"
 #include "pack/input/progress.h"

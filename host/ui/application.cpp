@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "host/ui/application_state.h"
-#include "host/ui/host_dialogs.h"
+#include "host/ui/dialogs.h"
 #include "host/ui/window_api.h"
 
 namespace host {
@@ -73,7 +73,7 @@ std::optional<std::uint64_t> Application::NextTimerDeadline() const {
 }
 
 Dialogs& Application::GetDialogs() {
-    if (!dialogs_) dialogs_ = std::make_unique<HostDialogs>(*this);
+    if (!dialogs_) dialogs_ = backend_->MakeDialogs(*this);
     return *dialogs_;
 }
 

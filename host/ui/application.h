@@ -59,7 +59,8 @@ class Application {
     // The earliest due time of any running timer, if one runs.
     std::optional<std::uint64_t> NextTimerDeadline() const;
 
-    // Message boxes and the open-file dialog (dialogs.h); a program or test may replace them.
+    // Message boxes and the open-file dialog (dialogs.h): the backend's (Backend::MakeDialogs)
+    // until a program or test replaces them.
     Dialogs& GetDialogs();
     void SetDialogs(std::unique_ptr<Dialogs> dialogs);
 

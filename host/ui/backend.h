@@ -3,6 +3,7 @@
 // clock and the clipboard. One interface; sdl/ and headless/ implement it.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,24 +13,27 @@
 
 namespace host {
 
+class Application;
+class Dialogs;
+
 using WindowId = std::uint32_t;
 
 struct BackendEvent {
     enum class Type : std::uint8_t {
-        PointerMove,    // X, Y in the window's client coordinates
-        ButtonDown,     // Button: 1 left, 2 right, 3 middle
+        PointerMove,  // X, Y in the window's client coordinates
+        ButtonDown,   // Button: 1 left, 2 right, 3 middle
         ButtonUp,
-        Wheel,          // Delta: 120 per notch, positive away from the user
-        PointerLeft,    // the pointer left the window (for another window or the desktop)
-        KeyDown,        // Key: virtual-key code; Repeat for auto-repeat
+        Wheel,        // Delta: 120 per notch, positive away from the user
+        PointerLeft,  // the pointer left the window (for another window or the desktop)
+        KeyDown,      // Key: virtual-key code; Repeat for auto-repeat
         KeyUp,
-        Text,           // Text: UTF-8 typed by the user
-        CloseRequest,   // the user asked to close the window
-        Exposed,        // the window's pixels must be presented again
-        Moved,          // X, Y: new screen position of the client area
+        Text,          // Text: UTF-8 typed by the user
+        CloseRequest,  // the user asked to close the window
+        Exposed,       // the window's pixels must be presented again
+        Moved,         // X, Y: new screen position of the client area
         FocusGained,
         FocusLost,
-        SessionEnd,     // logout, shutdown, terminate or interrupt signal
+        SessionEnd,  // logout, shutdown, terminate or interrupt signal
     };
     Type EventType = Type::PointerMove;
     WindowId Window = 0;
@@ -43,7 +47,7 @@ struct BackendEvent {
 };
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
 
     // A hidden top-level window whose client area is clientRect in screen coordinates.
@@ -67,6 +71,10 @@ public:
 
     virtual std::string ClipboardText() = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
+
+    // The message box and open-file dialog an application uses unless the program sets others;
+    // made on first use. Both backends give the host's own (host/dialogs/host_dialogs.h).
+    virtual std::unique_ptr<Dialogs> MakeDialogs(Application& app) = 0;
 };
 
 }  // namespace host

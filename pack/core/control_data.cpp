@@ -1,13 +1,13 @@
 #include "pack/core/control_data.h"
 
 #include "host/ui/window_api.h"
-#include "pack/input/fade.h"
 #include "pack/render/gradient.h"
 
 TzControlData::~TzControlData() {
-    // The host destroys the extension while the owner's handle still resolves; stopping the
-    // timers first means no fade or double-click tick can arrive for a freed record.
-    if (host::Control* owner = host::ControlFromHandle(Owner)) KillTimers(*owner);
+    // The host destroys the extension while the owner's handle still resolves.
+    if (ReleaseStep != nullptr) {
+        if (host::Control* owner = host::ControlFromHandle(Owner)) ReleaseStep(*owner);
+    }
     Scheme.reset();
     BackNormal.reset();
     BackHot.reset();

@@ -4,22 +4,21 @@
 // Every pack control is an ordinary host control whose extension slot holds one TzControlData:
 // its kind, its look (gradient kind, colour scheme, glyph, frame and caption options), its
 // cached background bitmaps and its interaction state. The record lives exactly as long as the
-// control: the host destroys it with the control, and its destructor first stops the control's
-// timers 1 (fade) and 2 (double click), so no tick can reach a freed record, then frees the
-// scheme and the bitmaps.
+// control: the host destroys it with the control, and its destructor first runs the release step
+// that the creation functions give it (pack/controls: stop the control's timers 1 (fade) and 2
+// (double click), so no tick can reach a freed record), then frees the scheme and the bitmaps.
 //
 // Every pack operation takes the host control and finds the record with GetControlData; on a
 // control without a record it does nothing.
 
 #include <cstdint>
 #include <memory>
-#include <string_view>
 
 #include "host/gfx/bitmap.h"
 #include "host/gfx/color.h"
 #include "host/ui/control.h"
 #include "host/ui/messages.h"
-#include "pack/style/color_scheme.h"
+#include "pack/core/color_scheme.h"
 
 enum TzControlKind : std::uint8_t {
     ckButton = 0,
@@ -43,6 +42,9 @@ constexpr std::uint8_t kBorderLinesAll = 0x0F;
 
 // One fade step (fade-in or fade-out), run on each tick of timer 1; null until the first fade.
 using TzAnimStep = void (*)(host::Control& control);
+// What the layer that made the record runs on the owner when the record is destroyed, while the
+// owner's handle still resolves.
+using TzReleaseStep = void (*)(host::Control& owner);
 
 // Fields in declaration order. Booleans are bytes holding 0 or 1. A bitmap pointer that is null
 // is "none"; a Bitmap without pixels is "empty" (for Glyph: no glyph).
@@ -97,11 +99,12 @@ struct TzControlData : host::Extension {
     std::uint8_t ShowPercent = 0;             // progress bar draws its percentage
     std::uint8_t ShowGrip = 0;                // splitter: draw the grip
     std::uint8_t GripHorizontal = 0;          // splitter: grip is a row (else a column)
+    TzReleaseStep ReleaseStep = nullptr;      // run first by the destructor; null for none
 
     TzControlData() = default;
     TzControlData(const TzControlData&) = delete;
     TzControlData& operator=(const TzControlData&) = delete;
-    // Stops timers 1 and 2 of the owner, then frees the scheme and the bitmaps.
+    // Runs ReleaseStep on the owner, then frees the scheme and the bitmaps.
     ~TzControlData() override;
 };
 
@@ -117,16 +120,3 @@ TzControlData& AttachControlData(host::Control& control, TzControlKind kind, std
 // The record of a control; null for a control that is not a pack control (no extension, or an
 // extension of another type).
 TzControlData* GetControlData(host::Control& control);
-
-// The creation functions: each makes a child control of parent of the pack's window class,
-// with the kind's style, size, host settings and defaults, attaches its record and installs the
-// message hook. The parent owns the new control.
-host::Control& NewTzButton(host::Control& parent, std::string_view caption);
-host::Control& NewTzPanel(host::Control& parent);
-host::Control& NewTzCheckBox(host::Control& parent, std::string_view caption);
-host::Control& NewTzRadioButton(host::Control& parent, std::string_view caption);
-host::Control& NewTzProgressBar(host::Control& parent);
-// Adopts the host's splitter (host/ui/splitter.h) as ckSplitter. edgeStyle: 0 a dialog frame,
-// 1 a sunken edge, 2 none.
-host::Control& NewTzSplitter(host::Control& parent, std::int32_t minSizePrev,
-                             std::int32_t minSizeNext, std::uint8_t edgeStyle);

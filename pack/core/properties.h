@@ -19,7 +19,7 @@
 #include "host/gfx/bitmap.h"
 #include "host/gfx/color.h"
 #include "host/ui/control.h"
-#include "pack/style/color_scheme.h"
+#include "pack/core/color_scheme.h"
 
 // Buttons, check boxes, radio buttons, progress bars: whether the caption is drawn. Panels
 // always draw theirs; for them it cuts the frame beneath a caption on the frame (placement 0).

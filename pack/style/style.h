@@ -15,7 +15,7 @@
 #include "host/gfx/font.h"
 #include "host/gfx/system_colors.h"
 #include "host/ui/control.h"
-#include "pack/style/color_scheme.h"
+#include "pack/core/color_scheme.h"
 
 struct TzStyle {
     // The controls to restyle, in registration order, each once.

@@ -96,8 +96,7 @@ fi
 
 # Every installed header alone, then all of them in one program, linked through pkg-config,
 # that checks that the check and radio marks come with the library. Its only other pack call
-# is into the style library, which needs pack_core, named before it on the link line: that
-# links only because the pack libraries are read as a group.
+# is into the style library, which needs pack_core after it on the link line.
 read -r -a cflags <<<"$(pkg-config --cflags zovazodazuruv)"
 mapfile -t headers < <(cd "$include_dir" && find . -name '*.h' | sed 's|^\./||' | sort)
 [ ${#headers[@]} -gt 0 ] || fail "no headers installed"

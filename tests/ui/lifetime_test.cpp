@@ -1,6 +1,6 @@
 #include <set>
 
-#include "tests/ui/ui_fixture_support.h"
+#include "tests/ui/ui_fixture.h"
 
 namespace host::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "host/ui/paint.h"
-#include "tests/ui/ui_fixture_support.h"
+#include "tests/ui/ui_fixture.h"
 
 namespace host::test {
 namespace {

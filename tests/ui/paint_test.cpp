@@ -1,5 +1,5 @@
 #include "host/ui/paint.h"
-#include "tests/ui/ui_fixture_support.h"
+#include "tests/ui/ui_fixture.h"
 
 namespace host::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/ui/ui_fixture_support.h"
+#include "tests/ui/ui_fixture.h"
 
 namespace host::test {
 namespace {

@@ -1,6 +1,6 @@
 #include "host/gfx/text_flags.h"
 #include "host/ui/paint.h"
-#include "tests/ui/ui_fixture_support.h"
+#include "tests/ui/ui_fixture.h"
 
 namespace host::test {
 namespace {

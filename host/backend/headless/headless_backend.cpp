@@ -1,5 +1,6 @@
 #include "host/backend/headless/headless_backend.h"
 
+#include "host/dialogs/host_dialogs.h"
 #include "host/gfx/bmp.h"
 #include "host/gfx/canvas.h"
 
@@ -73,8 +74,8 @@ void HeadlessBackend::Inject(BackendEvent event) {
 
 namespace {
 
-BackendEvent PointerEvent(BackendEvent::Type type, WindowId window, std::int32_t x,
-                          std::int32_t y, std::int32_t button) {
+BackendEvent PointerEvent(BackendEvent::Type type, WindowId window, std::int32_t x, std::int32_t y,
+                          std::int32_t button) {
     BackendEvent event;
     event.EventType = type;
     event.Window = window;
@@ -165,6 +166,10 @@ WindowId HeadlessBackend::FrontWindow() const {
         }
     }
     return front;
+}
+
+std::unique_ptr<Dialogs> HeadlessBackend::MakeDialogs(Application& app) {
+    return std::make_unique<HostDialogs>(app);
 }
 
 }  // namespace host

@@ -15,12 +15,12 @@
 namespace host {
 
 class HeadlessBackend : public Backend {
-public:
+  public:
     struct WindowState {
         std::string Title;
-        Rect ClientRect;      // on the virtual screen
+        Rect ClientRect;  // on the virtual screen
         bool Visible = false;
-        Bitmap Screen;        // what was presented, at the client size
+        Bitmap Screen;  // what was presented, at the client size
         int PresentCount = 0;
         std::uint64_t RaisedAt = 0;  // order of RaiseWindow/ShowWindow calls
     };
@@ -42,6 +42,7 @@ public:
     std::uint64_t NowMs() const override { return now_; }
     std::string ClipboardText() override { return clipboard_; }
     void SetClipboardText(const std::string& text) override { clipboard_ = text; }
+    std::unique_ptr<Dialogs> MakeDialogs(Application& app) override;
 
     // The clock, in milliseconds from 0. Timers that fall due by the new time tick at the
     // loop's next pass (ProcessPending); a clock moved back leaves every timer waiting until
@@ -77,7 +78,7 @@ public:
     // The visible window raised last, or 0.
     WindowId FrontWindow() const;
 
-private:
+  private:
     std::uint64_t now_ = 0;
     std::uint64_t raiseCounter_ = 0;
     WindowId nextWindow_ = 1;

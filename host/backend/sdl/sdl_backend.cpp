@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "host/backend/sdl/sdl_event_translate.h"
+#include "host/dialogs/host_dialogs.h"
 
 namespace host {
 namespace {
@@ -121,6 +122,10 @@ std::string SdlBackend::ClipboardText() {
 
 void SdlBackend::SetClipboardText(const std::string& text) {
     SDL_SetClipboardText(text.c_str());
+}
+
+std::unique_ptr<Dialogs> SdlBackend::MakeDialogs(Application& app) {
+    return std::make_unique<HostDialogs>(app);
 }
 
 SdlWindow* SdlBackend::Find(WindowId window) const {

@@ -44,6 +44,7 @@ class SdlBackend final : public Backend {
 
     std::string ClipboardText() override;
     void SetClipboardText(const std::string& text) override;
+    std::unique_ptr<Dialogs> MakeDialogs(Application& app) override;
 
     // The window of an id, or nullptr; for tests and tools that look at what is shown.
     const SdlWindow* Window(WindowId window) const { return Find(window); }

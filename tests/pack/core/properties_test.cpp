@@ -4,9 +4,10 @@
 #include <functional>
 
 #include "host/ui/window_api.h"
+#include "pack/controls/controls.h"
 #include "pack/core/control_data.h"
 #include "pack/core/properties.h"
-#include "tests/pack/core/pack_fixture.h"
+#include "tests/pack/pack_fixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "host/ui/window_api.h"
 #include "pack/input/fade.h"
 #include "pack/input/input_handler.h"
-#include "tests/pack/core/pack_fixture.h"
+#include "tests/pack/pack_fixture.h"
 
 // The kinds that take pointer and keys, each made at a size that can be pointed at.
 inline const std::array<PackKind, 4> kInteractiveKinds = {{

@@ -7,7 +7,7 @@
 
 #include "host/ui/window_api.h"
 #include "pack/input/progress.h"
-#include "tests/pack/core/pack_fixture.h"
+#include "tests/pack/pack_fixture.h"
 
 namespace {
 

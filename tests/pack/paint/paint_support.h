@@ -12,7 +12,7 @@
 #include "host/ui/application.h"
 #include "host/ui/form.h"
 #include "pack/core/control_data.h"
-#include "tests/pack/core/pack_fixture.h"
+#include "tests/pack/pack_fixture.h"
 #include "tests/pack/render/render_support.h"
 
 namespace paint_test {

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "host/gfx/font.h"
+#include "pack/core/color_scheme.h"
 #include "pack/core/control_data.h"
-#include "pack/style/color_scheme.h"
 #include "pack/style/style.h"
-#include "tests/pack/core/pack_fixture.h"
+#include "tests/pack/pack_fixture.h"
 
 class StyleApplyTest : public PackFixture {
   protected:

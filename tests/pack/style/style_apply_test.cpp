@@ -3,8 +3,9 @@
 #include <cstdint>
 
 #include "host/gfx/font.h"
+#include "pack/controls/controls.h"
+#include "pack/core/color_scheme.h"
 #include "pack/core/control_data.h"
-#include "pack/style/color_scheme.h"
 #include "pack/style/style.h"
 #include "tests/pack/style/style_apply_fixture.h"
 

@@ -1,0 +1,282 @@
+#include "host/dialogs/open_file_dialog.h"
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "host/dialogs/file_choice.h"
+#include "host/dialogs/file_filter.h"
+#include "host/dialogs/file_listing.h"
+#include "host/dialogs/message_box.h"
+#include "host/dialogs/modal_dialog.h"
+#include "host/gfx/text.h"
+#include "host/gfx/text_flags.h"
+#include "host/gfx/utf8.h"
+#include "host/ui/window_api.h"
+#include "host/widgets/edit_box.h"
+#include "host/widgets/label.h"
+#include "host/widgets/list_box.h"
+#include "host/widgets/push_button.h"
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::int32_t kWidth = 440;
+constexpr std::int32_t kMargin = 10;
+constexpr std::int32_t kFieldLeft = 92;
+constexpr std::int32_t kButtonLeft = kWidth - kMargin - PushButton::kDefaultWidth;
+constexpr std::int32_t kFieldRight = kButtonLeft - 10;
+constexpr std::int32_t kListTop = 30;
+constexpr std::int32_t kListBottom = 210;
+constexpr std::int32_t kNameTop = 240;
+constexpr std::int32_t kTypesTop = 270;
+constexpr std::int32_t kMaxTypeRows = 3;
+
+struct Row {
+    std::string Name;  // the entry's own bytes
+    bool IsFolder = false;
+    bool IsParent = false;
+};
+
+std::string RowText(const Row& row) {
+    if (row.IsParent) return "[..]";
+    return row.IsFolder ? "[" + DisplayName(row.Name) + "]" : DisplayName(row.Name);
+}
+
+// A folder path without a trailing separator (but the root keeps its own).
+fs::path NormalFolder(const fs::path& folder) {
+    fs::path normal = folder.lexically_normal();
+    if (!normal.has_filename() && normal.has_relative_path()) normal = normal.parent_path();
+    return normal;
+}
+
+// The end of text, led by an ellipsis, when all of it is wider than width: the end of a path is
+// what tells where one is.
+std::string ElideFront(const Font& font, const std::string& text, std::int32_t width) {
+    if (MeasureText(font, text).Width <= width) return text;
+    const std::u32string all = DecodeUtf8(text);
+    std::int64_t room = std::int64_t{width} - MeasureText(font, "\u2026").Width;
+    std::size_t start = all.size();
+    while (start > 0) {
+        room -= MeasureText(font, EncodeUtf8(all.substr(start - 1, 1))).Width;
+        if (room < 0) break;
+        --start;
+    }
+    return "\u2026" + EncodeUtf8(all.substr(start));
+}
+
+fs::path StartFolder(const std::string& initial) {
+    std::error_code error;
+    fs::path current = fs::current_path(error);
+    if (error) current = "/";
+    if (initial.empty()) return NormalFolder(current);
+    const fs::path wanted = fs::path(initial).is_absolute() ? fs::path(initial) : current / initial;
+    return NormalFolder(fs::is_directory(wanted, error) ? wanted : current);
+}
+
+class OpenFileDialog {
+  public:
+    OpenFileDialog(Application& app, const OpenFileRequest& request)
+        : app_(app),
+          request_(request),
+          filters_(ParseFileFilter(request.Filter)),
+          dialog_(app, request.Owner, request.Title.empty() ? "Open" : request.Title,
+                  Size{kWidth, TypesBottom() + kMargin}) {
+        Build();
+        Navigate(StartFolder(request.InitialFolder));
+    }
+
+    std::optional<std::string> Run() {
+        dialog_.Run();
+        return result_;
+    }
+
+  private:
+    std::int32_t TypesBottom() const {
+        const std::int32_t rows =
+            std::min(kMaxTypeRows, static_cast<std::int32_t>(filters_.size()));
+        const std::int32_t listHeight = rows * (GetTextMetrics(Font{}).Height + 2) + 4;
+        return std::max(kTypesTop + listHeight, kTypesTop + PushButton::kDefaultHeight);
+    }
+
+    void Build();
+    void Navigate(const fs::path& folder);
+    void Refresh();
+    void RowSelected();
+    void RowActivated();
+    void OpenPressed();
+    void Choose(std::string_view name);
+    bool Listed(const std::string& name) const;
+
+    Application& app_;
+    OpenFileRequest request_;
+    std::vector<FileFilter> filters_;
+    std::string typedPattern_;
+    ModalDialog dialog_;
+    Label* folderLabel_ = nullptr;
+    ListBox* files_ = nullptr;
+    Label* status_ = nullptr;
+    EditBox* name_ = nullptr;
+    ListBox* types_ = nullptr;
+    fs::path folder_;
+    std::vector<Row> rows_;
+    // The picked file's own name while the field shows it (it may not be valid UTF-8).
+    std::string pickedName_;
+    std::optional<std::string> result_;
+};
+
+Label& Caption(Control& parent, std::string_view text, Rect bounds) {
+    Label& label = NewLabel(parent, text);
+    label.SetTextFlags(DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    label.SetBounds(bounds);
+    return label;
+}
+
+void OpenFileDialog::Build() {
+    Form& form = dialog_.GetForm();
+    const std::int32_t right = kWidth - kMargin;
+    Caption(form, "Look in:", Rect{kMargin, kMargin, kFieldLeft, kListTop - 4});
+    folderLabel_ = &Caption(form, "", Rect{kFieldLeft, kMargin, right, kListTop - 4});
+
+    files_ = &NewListBox(form);
+    files_->SetBounds(Rect{kMargin, kListTop, right, kListBottom});
+    files_->OnSelect = [this](ListBox&) { RowSelected(); };
+    files_->OnActivate = [this](ListBox&) { RowActivated(); };
+    files_->AddHandler([this](Control&, Message& message, LResult&) {
+        if (message.Msg != WM_KEYDOWN || message.WParam != VK_BACK) return false;
+        if (folder_.has_relative_path()) Navigate(folder_.parent_path());
+        return true;
+    });
+    status_ = &Caption(form, "", Rect{kMargin, kListBottom + 2, right, kNameTop - 4});
+
+    Caption(form, "File name:", Rect{kMargin, kNameTop, kFieldLeft, kNameTop + 22});
+    name_ = &NewEditBox(form);
+    name_->SetBounds(Rect{kFieldLeft, kNameTop, kFieldRight, kNameTop + EditBox::kDefaultHeight});
+    name_->OnChange = [this](EditBox&) { pickedName_.clear(); };
+
+    Caption(form, "Files of type:", Rect{kMargin, kTypesTop, kFieldLeft, kTypesTop + 22});
+    types_ = &NewListBox(form);
+    types_->SetBounds(Rect{kFieldLeft, kTypesTop, kFieldRight, TypesBottom()});
+    std::vector<std::string> texts;
+    for (const FileFilter& filter : filters_) texts.push_back(DisplayName(filter.Text));
+    types_->SetItems(std::move(texts));
+    types_->SetSelected(0);
+    types_->SetTakesEnter(false);  // Enter on the types means Open
+    types_->OnSelect = [this](ListBox&) {
+        typedPattern_.clear();
+        Refresh();
+    };
+
+    PushButton& open = NewPushButton(form, "Open");
+    open.SetPosition(kButtonLeft, kNameTop - 1);
+    open.OnClick = [this](Control&) { OpenPressed(); };
+    PushButton& cancel = NewPushButton(form, "Cancel");
+    cancel.SetPosition(kButtonLeft, kTypesTop);
+    cancel.OnClick = [this](Control&) { dialog_.End(); };
+    form.SetDefaultButton(&open);
+    form.SetCancelButton(&cancel);
+    for (Control* control :
+         std::initializer_list<Control*>{files_, name_, types_, &open, &cancel}) {
+        AddTabKeys(*control);
+    }
+    name_->SetFocus();
+}
+
+void OpenFileDialog::Navigate(const fs::path& folder) {
+    folder_ = NormalFolder(folder);
+    folderLabel_->SetCaption(
+        ElideFront(folderLabel_->GetFont(), DisplayName(folder_.native()), folderLabel_->Width()));
+    Refresh();
+}
+
+bool OpenFileDialog::Listed(const std::string& name) const {
+    if (!typedPattern_.empty()) return MatchesPattern(name, typedPattern_);
+    const std::int32_t type = std::max(0, types_->Selected());
+    return MatchesFilter(name, filters_[static_cast<std::size_t>(type)]);
+}
+
+void OpenFileDialog::Refresh() {
+    FolderListing listing = ReadFolder(folder_);
+    rows_.clear();
+    if (folder_.has_relative_path()) rows_.push_back(Row{"..", true, true});
+    for (FolderEntry& entry : listing.Entries) {
+        if (entry.IsFolder || Listed(entry.Name)) {
+            rows_.push_back(Row{std::move(entry.Name), entry.IsFolder, false});
+        }
+    }
+    std::vector<std::string> texts;
+    for (const Row& row : rows_) texts.push_back(RowText(row));
+    files_->SetItems(std::move(texts));
+    status_->SetCaption(listing.Error.empty() ? std::string()
+                                              : "This folder cannot be read: " + listing.Error);
+}
+
+void OpenFileDialog::RowSelected() {
+    const std::int32_t index = files_->Selected();
+    if (index < 0) return;
+    const Row& row = rows_[static_cast<std::size_t>(index)];
+    if (row.IsFolder) return;
+    name_->SetCaption(DisplayName(row.Name));
+    pickedName_ = row.Name;
+}
+
+void OpenFileDialog::RowActivated() {
+    const std::int32_t index = files_->Selected();
+    if (index < 0) return;
+    const Row row = rows_[static_cast<std::size_t>(index)];
+    if (row.IsParent) {
+        Navigate(folder_.parent_path());
+    } else if (row.IsFolder) {
+        Navigate(folder_ / row.Name);
+    } else {
+        Choose(row.Name);
+    }
+}
+
+void OpenFileDialog::OpenPressed() {
+    const bool picked = !pickedName_.empty() && name_->Caption() == DisplayName(pickedName_);
+    const std::string name = picked ? pickedName_ : name_->Caption();
+    const std::int32_t index = files_->Selected();
+    if (name.empty() && index >= 0 && rows_[static_cast<std::size_t>(index)].IsFolder) {
+        RowActivated();
+        return;
+    }
+    Choose(name);
+}
+
+void OpenFileDialog::Choose(std::string_view name) {
+    const FileChoice choice =
+        ResolveFileName(folder_, name, request_.FileMustExist, request_.PathMustExist);
+    switch (choice.Outcome) {
+        case FileChoice::Kind::Nothing:
+            break;
+        case FileChoice::Kind::ApplyPattern:
+            typedPattern_ = choice.Pattern;
+            Refresh();
+            break;
+        case FileChoice::Kind::EnterFolder:
+            name_->SetCaption("");
+            Navigate(choice.Path);
+            break;
+        case FileChoice::Kind::Accept:
+            result_ = choice.Path.native();
+            dialog_.End();
+            break;
+        case FileChoice::Kind::Refuse:
+            ShowMessageBox(app_, &dialog_.GetForm(), choice.Message);
+            name_->SetFocus();
+            name_->SelectAll();
+            break;
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> RunOpenFileDialog(Application& app, const OpenFileRequest& request) {
+    OpenFileDialog dialog(app, request);
+    return dialog.Run();
+}
+
+}  // namespace host

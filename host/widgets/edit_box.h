@@ -1,0 +1,98 @@
+#pragma once
+// The host's single-line edit box (class "EDIT"): a sunken field of editable text with a
+// blinking caret, selection, the clipboard and horizontal scrolling.
+//
+// The text is the control's caption (UTF-8); setting the caption from outside replaces the
+// text and puts the caret at its start. A new edit box is a tab stop, 22 pixels high, in the
+// system window colour (a program may give it another) with its parent's font.
+//
+// Keys: Left, Right (with Ctrl by word), Home, End, each with Shift to select; Backspace,
+// Delete; Ctrl+A selects all; Ctrl+C or Ctrl+Insert copies, Ctrl+X or Shift+Delete cuts,
+// Ctrl+V or Shift+Insert pastes (up to the first line break). The box takes the arrow keys and
+// typed characters from the form's navigation, but not Enter, which goes on to the form's
+// default button. Pointer: a press takes the focus and places the caret (Shift+press extends
+// the selection), dragging selects. Taking the focus selects the whole text; the selection is
+// shown only while the box has the focus.
+//
+// The caret blinks on the box's own timer while it has the focus, and stops blinking (staying
+// shown) after a while without input, as desktop toolkits do to spare idle wake-ups; any key or
+// press starts it again.
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "host/gfx/font.h"
+#include "host/ui/control.h"
+#include "host/widgets/edit_text.h"
+
+namespace host {
+
+class EditBox : public Control {
+  public:
+    static constexpr std::uint32_t kCaretTimerId = 1;
+    static constexpr std::uint32_t kCaretBlinkMs = 530;
+    // Blinks (caret phases) without input before the caret stops blinking.
+    static constexpr int kBlinksBeforeRest = 20;
+    static constexpr std::int32_t kDefaultHeight = 22;
+
+    const EditText& Model() const { return model_; }
+    void SelectAll();
+    // Selects from anchor to caret (code points), both clamped to the text.
+    void Select(std::size_t anchor, std::size_t caret);
+    bool CaretShown() const { return caretShown_; }
+    // How far the text is scrolled to the left, in pixels.
+    std::int32_t ScrollOffset() const { return scroll_; }
+
+    // Called after every change of the text made by the user (typing, deleting, cutting,
+    // pasting); not for SetCaption.
+    std::function<void(EditBox&)> OnChange;
+
+    LResult DefaultProcessing(Message& message) override;
+
+  protected:
+    friend class Control;
+    EditBox(Control& parent, std::string_view text);
+
+  private:
+    void CaptionChanged() override;
+
+    void Paint(Canvas& canvas);
+    bool KeyDown(std::uint32_t key);
+    void Typed(std::uint32_t codePoint);
+    void PointerDown(std::int32_t x, bool extend);
+    void PointerMove(std::int32_t x);
+    void FocusChanged(bool focused);
+    void Blink();
+
+    void Copy() const;
+    void Cut();
+    void Paste();
+    // After the text changed: the caption follows it, and OnChange runs.
+    void TextEdited();
+    // After the caret or selection moved: the caret is shown and kept in view.
+    void CaretMoved();
+    void RestartBlink();
+    void ScrollToCaret();
+
+    // Pixel offsets of every caret position from the start of the text, for the current font.
+    const std::vector<std::int32_t>& Offsets();
+    std::size_t PositionAt(std::int32_t x);
+    std::int32_t TextLeft() const;
+
+    EditText model_;
+    std::vector<std::int32_t> offsets_;
+    Font offsetsFont_;
+    bool offsetsValid_ = false;
+    bool updatingCaption_ = false;
+    bool caretShown_ = false;
+    bool selecting_ = false;
+    int idleBlinks_ = 0;
+    std::int32_t scroll_ = 0;
+};
+
+// An edit box child of parent holding text. The parent owns it.
+EditBox& NewEditBox(Control& parent, std::string_view text = {});
+
+}  // namespace host

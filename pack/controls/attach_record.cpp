@@ -1,0 +1,10 @@
+#include "pack/controls/attach_record.h"
+
+#include "pack/input/fade.h"
+
+TzControlData& AttachRecord(host::Control& control, TzControlKind kind, std::int32_t width,
+                            std::int32_t height, std::uint8_t showCaption) {
+    TzControlData& data = AttachControlData(control, kind, width, height, showCaption);
+    data.ReleaseStep = KillTimers;
+    return data;
+}

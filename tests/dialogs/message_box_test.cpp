@@ -1,0 +1,142 @@
+// The host's message box: modal over its owner, closed by Enter, Space, Escape, a click or the
+// close button, sized to its text, and the default Dialogs of an application.
+
+#include "host/dialogs/message_box.h"
+#include "host/dialogs/host_dialogs.h"
+#include "host/gfx/bmp.h"
+#include "host/widgets/label.h"
+#include "host/widgets/push_button.h"
+#include "tests/dialogs/dialog_driver_support.h"
+#include "tests/ui/ui_fixture.h"
+
+namespace host::test {
+namespace {
+
+class MessageBoxTest : public UiTest {
+  protected:
+    MessageBoxTest() : driver(*app, backend, *form) {
+        form->SetScreenPosition(200, 100);
+        form->SetClientSize(400, 300);
+        ShowForm();
+    }
+
+    DialogDriver driver;
+};
+
+TEST_F(MessageBoxTest, EnterSpaceEscapeAClickOrTheCloseButtonCloseIt) {
+    struct Case {
+        const char* Name;
+        std::function<void(DialogDriver&, Form&)> Close;
+    };
+    const Case cases[] = {
+        {"Enter", [](DialogDriver& d, Form& f) { d.Tap(f, VK_RETURN); }},
+        {"Space", [](DialogDriver& d, Form& f) { d.Tap(f, VK_SPACE); }},
+        {"Escape", [](DialogDriver& d, Form& f) { d.Tap(f, VK_ESCAPE); }},
+        {"click", [](DialogDriver& d, Form& f) { d.Click(*FindCaption(f, "OK")); }},
+        {"close button", [this](DialogDriver&, Form& f) { backend.RequestClose(f.Window()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        bool seen = false;
+        driver.Then([&](Form& box) {
+            seen = true;
+            EXPECT_EQ(box.Caption(), "Test");  // the application's caption
+            EXPECT_EQ(backend.FrontWindow(), box.Window());
+            EXPECT_FALSE(form->Enabled());
+            ASSERT_NE(FindCaption(box, "Hello there"), nullptr);
+            c.Close(driver, box);
+        });
+        ShowMessageBox(*app, form, "Hello there");
+        EXPECT_TRUE(seen);
+        EXPECT_TRUE(driver.Done());
+        EXPECT_TRUE(form->Enabled());
+        EXPECT_EQ(app->Forms().size(), 1u);
+        EXPECT_EQ(backend.FrontWindow(), form->Window());
+    }
+}
+
+TEST_F(MessageBoxTest, TheOwnerTakesNoInputWhileOtherWindowsKeepPainting) {
+    PushButton& button = NewPushButton(*form, "Behind");
+    button.SetBounds(Rect{20, 20, 95, 43});
+    Label& label = NewLabel(*form, "");
+    label.SetBounds(Rect{20, 200, 200, 220});
+    int clicks = 0;
+    button.OnClick = [&](Control&) { ++clicks; };
+    app->ProcessPending();
+    const Color before = ScreenAt(21, 201);
+
+    driver
+        .Then([&](Form&) {
+            driver.Click(button);
+            driver.Tap(*form, VK_SPACE);
+            driver.Tap(*form, VK_RETURN);
+            label.SetColor(0x0000FF);
+        })
+        .Then([&](Form& box) {
+            EXPECT_EQ(ScreenAt(21, 201), 0x0000FFu);
+            driver.Tap(box, VK_RETURN);
+        });
+    ShowMessageBox(*app, form, "Modal");
+    EXPECT_EQ(clicks, 0);
+    EXPECT_NE(before, 0x0000FFu);
+
+    ClickAt(*app, backend, *form, 50, 30);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(MessageBoxTest, IsSizedToItsTextAndCentredOverItsOwner) {
+    struct Case {
+        std::string Text;
+        std::int32_t MinWidth;
+        std::int32_t MaxWidth;
+        std::int32_t MinHeight;
+    };
+    const Case cases[] = {
+        {"Default", 180, 180, 60},
+        {"One line that is rather longer than the narrowest box would be", 300, 384, 60},
+        {std::string(40, 'w') + " " + std::string(200, 'x'), 384, 384, 60},
+        {[] {
+             std::string words;
+             for (int i = 0; i < 2000; ++i) words += "word ";
+             return words;
+         }(),
+         300, 384, kMessageBoxMaxTextHeight},
+        {"first line\nsecond line\nthird line", 180, 384, 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text.substr(0, 20));
+        driver.Then([&](Form& box) {
+            EXPECT_GE(box.Width(), c.MinWidth);
+            EXPECT_LE(box.Width(), c.MaxWidth);
+            EXPECT_GE(box.Height(), c.MinHeight);
+            EXPECT_LE(box.Height(), kMessageBoxMaxTextHeight + 80);
+            EXPECT_NEAR(box.Left() + box.Width() / 2, 400, 1);
+            EXPECT_NEAR(box.Top() + box.Height() / 2, 250, 1);
+            const Control* ok = FindCaption(box, "OK");
+            ASSERT_NE(ok, nullptr);
+            EXPECT_LE(ok->Bounds().Bottom, box.Height() - 8);
+            driver.Tap(box, VK_ESCAPE);
+        });
+        ShowMessageBox(*app, form, c.Text);
+    }
+}
+
+TEST_F(MessageBoxTest, WithoutAnyInputTheHeadlessLoopEndsAndTheBoxCloses) {
+    ShowMessageBox(*app, form, "Nobody answers");
+    EXPECT_TRUE(form->Enabled());
+    EXPECT_EQ(app->Forms().size(), 1u);
+}
+
+TEST_F(MessageBoxTest, IsTheDefaultOfTheApplicationAndLooksLikeADesktopMessageBox) {
+    driver.Then([&](Form& box) {
+        app->ProcessPending();
+        const std::string path = OutputPath("message_box.png");
+        EXPECT_TRUE(backend.SavePng(box.Window(), path)) << path;
+        driver.Tap(box, VK_RETURN);
+    });
+    app->GetDialogs().ShowMessage(form, "The style file was loaded.\nAll ten controls took it.");
+    EXPECT_TRUE(driver.Done());
+}
+
+}  // namespace
+}  // namespace host::test

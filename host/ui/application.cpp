@@ -16,13 +16,15 @@ Application* current = nullptr;
 Application::Application(Backend& backend, std::string caption)
     : caption_(std::move(caption)),
       backend_(&backend),
-      state_(std::make_unique<ApplicationState>(backend)) {
+      state_(std::make_unique<ApplicationState>(backend)),
+      mailbox_(std::make_shared<LoopMailbox>(backend)) {
     current = this;
 }
 
-// Every form is destroyed with its controls (messages and extensions included) before any
-// memory goes, and the dialogs last.
+// No other thread's task runs from here on. Every form is destroyed with its controls (messages
+// and extensions included) before any memory goes, and the dialogs last.
 Application::~Application() {
+    mailbox_->Close();
     const std::vector<Form*> forms = formList_;
     for (auto form = forms.rbegin(); form != forms.rend(); ++form) (*form)->Destroy();
     state_->DispatchDepth = 0;

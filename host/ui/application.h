@@ -1,7 +1,8 @@
 #pragma once
 // The application: its caption (the title of message boxes), its forms, and the message loop.
 //
-// The loop serves, in this order: posted messages and backend input, then paint messages for
+// The loop serves, in this order: posted messages and backend input (tasks that other threads
+// posted to the mailbox run when their Wake event is taken), then paint messages for
 // every control with something invalid (parents before children, so the picture is always
 // whole), then presents the changed part of each form's back buffer to the backend once, then
 // the timers that are due. With nothing to do it blocks in the backend until the next event or
@@ -22,6 +23,7 @@
 
 #include "host/ui/backend.h"
 #include "host/ui/form.h"
+#include "host/ui/loop_mailbox.h"
 
 namespace host {
 
@@ -59,6 +61,9 @@ class Application {
     // The earliest due time of any running timer, if one runs.
     std::optional<std::uint64_t> NextTimerDeadline() const;
 
+    // Where other threads hand the loop work (loop_mailbox.h); closed when the application ends.
+    const std::shared_ptr<LoopMailbox>& Mailbox() const { return mailbox_; }
+
     // Message boxes and the open-file dialog (dialogs.h): the backend's (Backend::MakeDialogs)
     // until a program or test replaces them.
     Dialogs& GetDialogs();
@@ -83,6 +88,7 @@ class Application {
     std::string caption_;
     Backend* backend_;
     std::unique_ptr<ApplicationState> state_;
+    std::shared_ptr<LoopMailbox> mailbox_;
     std::vector<std::unique_ptr<Form>> forms_;
     std::vector<Form*> formList_;
     Handle mainForm_ = 0;  // the first form made; resolves to nothing once it is destroyed

@@ -34,6 +34,7 @@ struct BackendEvent {
         FocusGained,
         FocusLost,
         SessionEnd,  // logout, shutdown, terminate or interrupt signal
+        Wake,        // Wake() was called: work was handed to the loop from another thread
     };
     Type EventType = Type::PointerMove;
     WindowId Window = 0;
@@ -66,6 +67,9 @@ class Backend {
     // The next event; waits until one comes or the clock reaches deadlineMs (forever when
     // none). Waiting blocks in the system: it never polls.
     virtual std::optional<BackendEvent> WaitEvent(std::optional<std::uint64_t> deadlineMs) = 0;
+    // Callable from any thread: a Wake event comes from WaitEvent soon, ending a wait that is
+    // under way. Several calls before the event is taken may come as one event.
+    virtual void Wake() = 0;
     // Milliseconds on the backend's clock (virtual for the headless backend).
     virtual std::uint64_t NowMs() const = 0;
 

@@ -84,6 +84,10 @@ void Application::HandleEvent(const BackendEvent& event) {
         Quit();
         return;
     }
+    if (event.EventType == BackendEvent::Type::Wake) {
+        mailbox_->RunPosted();
+        return;
+    }
     Form* form = nullptr;
     for (Form* f : formList_) {
         if (f->Window() == event.Window) form = f;

@@ -1,5 +1,7 @@
 #include "host/backend/headless/headless_backend.h"
 
+#include <utility>
+
 #include "host/dialogs/host_dialogs.h"
 #include "host/gfx/bmp.h"
 #include "host/gfx/canvas.h"
@@ -59,6 +61,11 @@ void HeadlessBackend::Present(WindowId window, const Bitmap& backBuffer, Rect ar
 }
 
 std::optional<BackendEvent> HeadlessBackend::WaitEvent(std::optional<std::uint64_t> deadlineMs) {
+    if (TakeWake()) {
+        BackendEvent wake;
+        wake.EventType = BackendEvent::Type::Wake;
+        return wake;
+    }
     if (!events_.empty()) {
         BackendEvent event = std::move(events_.front());
         events_.pop_front();
@@ -66,6 +73,24 @@ std::optional<BackendEvent> HeadlessBackend::WaitEvent(std::optional<std::uint64
     }
     if (deadlineMs && *deadlineMs > now_) now_ = *deadlineMs;
     return std::nullopt;
+}
+
+void HeadlessBackend::Wake() {
+    {
+        const std::lock_guard<std::mutex> lock(wakeMutex_);
+        wakePending_ = true;
+    }
+    wakeSignal_.notify_all();
+}
+
+bool HeadlessBackend::AwaitWake(std::chrono::milliseconds limit) {
+    std::unique_lock<std::mutex> lock(wakeMutex_);
+    return wakeSignal_.wait_for(lock, limit, [this] { return wakePending_; });
+}
+
+bool HeadlessBackend::TakeWake() {
+    const std::lock_guard<std::mutex> lock(wakeMutex_);
+    return std::exchange(wakePending_, false);
 }
 
 void HeadlessBackend::Inject(BackendEvent event) {

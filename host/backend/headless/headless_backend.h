@@ -3,9 +3,12 @@
 // caller moves, input that the caller injects, and every window's presented picture readable
 // and savable as PNG.
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -39,6 +42,9 @@ class HeadlessBackend : public Backend {
     // the clock forward to deadlineMs (when there is one). So Application::Run on this backend
     // runs its timers on virtual time and returns once the input is used up and no timer runs.
     std::optional<BackendEvent> WaitEvent(std::optional<std::uint64_t> deadlineMs) override;
+    // Safe on any thread: the next WaitEvent returns one Wake event, ahead of injected input,
+    // for however many calls came before it.
+    void Wake() override;
     std::uint64_t NowMs() const override { return now_; }
     std::string ClipboardText() override { return clipboard_; }
     void SetClipboardText(const std::string& text) override { clipboard_ = text; }
@@ -66,6 +72,11 @@ class HeadlessBackend : public Backend {
     void RequestClose(WindowId window);
     void EndSession();
 
+    // For tests that hand work to the loop from another thread: blocks until a Wake is pending
+    // (true) or the limit passes in real time (false). The limit only bounds a test that would
+    // otherwise hang; it measures nothing.
+    bool AwaitWake(std::chrono::milliseconds limit);
+
     // What the windows show. Window answers nullptr for a window that does not exist (never
     // made, or destroyed with its form); Screen holds what was last presented: black until the
     // first present and after a size change.
@@ -79,11 +90,16 @@ class HeadlessBackend : public Backend {
     WindowId FrontWindow() const;
 
   private:
+    bool TakeWake();
+
     std::uint64_t now_ = 0;
     std::uint64_t raiseCounter_ = 0;
     WindowId nextWindow_ = 1;
     std::map<WindowId, WindowState> windows_;
     std::deque<BackendEvent> events_;
+    std::mutex wakeMutex_;
+    std::condition_variable wakeSignal_;
+    bool wakePending_ = false;  // guarded by wakeMutex_
     CursorShape cursor_ = CursorShape::Arrow;
     bool pointerCaptured_ = false;
     std::string clipboard_;

@@ -48,7 +48,10 @@ std::optional<WindowId> WindowOfSdlEvent(const SDL_Event& event) {
 std::unique_ptr<SdlBackend> SdlBackend::Create(std::string* error) {
     std::unique_ptr<SdlVideo> video = SdlVideo::Start(error);
     if (!video) return nullptr;
-    return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(video)));
+    // One event type of the program's own; SDL hands out a range past SDL_USEREVENT.
+    std::uint32_t wakeType = SDL_RegisterEvents(1);
+    if (wakeType == static_cast<std::uint32_t>(-1)) wakeType = SDL_USEREVENT;
+    return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(video), wakeType));
 }
 
 SdlBackend::~SdlBackend() = default;
@@ -99,6 +102,11 @@ std::optional<BackendEvent> SdlBackend::WaitEvent(std::optional<std::uint64_t> d
 }
 
 std::optional<BackendEvent> SdlBackend::Serve(const SDL_Event& event) {
+    if (event.type == wakeEventType_) {
+        BackendEvent wake;
+        wake.EventType = BackendEvent::Type::Wake;
+        return wake;
+    }
     const std::optional<WindowId> window = WindowOfSdlEvent(event);
     if (!window) return TranslateSdlEvent(event);
     SdlWindow* found = Find(*window);
@@ -109,6 +117,12 @@ std::optional<BackendEvent> SdlBackend::Serve(const SDL_Event& event) {
         return std::nullopt;
     }
     return TranslateSdlEvent(event);
+}
+
+void SdlBackend::Wake() {
+    SDL_Event event{};
+    event.type = wakeEventType_;
+    SDL_PushEvent(&event);
 }
 
 std::uint64_t SdlBackend::NowMs() const {

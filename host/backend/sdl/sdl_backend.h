@@ -6,6 +6,7 @@
 // picture and restores it by itself when the system loses it. Waiting for events blocks in the
 // system until an event comes or the deadline passes. The clock is SDL's millisecond tick.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,6 +41,8 @@ class SdlBackend final : public Backend {
     // Events of windows that no longer exist are dropped; exposure and size changes are served
     // here (the window shows its kept picture again) and never reach the host.
     std::optional<BackendEvent> WaitEvent(std::optional<std::uint64_t> deadlineMs) override;
+    // Pushes a user event of the backend's own type (SDL_PushEvent is safe on any thread).
+    void Wake() override;
     std::uint64_t NowMs() const override;
 
     std::string ClipboardText() override;
@@ -50,12 +53,14 @@ class SdlBackend final : public Backend {
     const SdlWindow* Window(WindowId window) const { return Find(window); }
 
   private:
-    explicit SdlBackend(std::unique_ptr<SdlVideo> video) : video_(std::move(video)) {}
+    SdlBackend(std::unique_ptr<SdlVideo> video, std::uint32_t wakeEventType)
+        : video_(std::move(video)), wakeEventType_(wakeEventType) {}
     SdlWindow* Find(WindowId window) const;
     std::optional<BackendEvent> Serve(const SDL_Event& event);
 
     // Declared first so that SDL stops after the windows and cursors are gone.
     std::unique_ptr<SdlVideo> video_;
+    std::uint32_t wakeEventType_;  // registered with SDL when the backend starts
     SdlCursors cursors_;
     std::map<WindowId, std::unique_ptr<SdlWindow>> windows_;
 };

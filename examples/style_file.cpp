@@ -80,13 +80,11 @@ int main(int argc, char** argv) {
     TzStyle& style = form.Own(NewTzStyle());
     host::Control& load = BuildControls(form, style);
 
-    load.OnClick = [&style, &form, path](host::Control&) {
-        // Loading changes only the style; applying it restyles the registered controls.
+    load.OnClick = [&style, path](host::Control&) {
+        // Loading changes only the style; applying it restyles and repaints the registered
+        // controls.
         if (!SaveLoadStyle(style, path, false)) return;
         ApplyStyle(style);
-        // Applying marks each control's cached backgrounds for a rebuild; the repaint is asked
-        // for here, once for the whole form.
-        form.Invalidate();
     };
     app.Run();
     return 0;

@@ -72,6 +72,7 @@ void Control::SetColor(Color color) {
 void Control::SetFont(const Font& font) {
     if (font == font_) return;
     font_ = font;
+    SendMessage(handle_, WM_SETFONT, 0, 0);
     Invalidate();
     AutoSizeNow();
 }

@@ -128,8 +128,9 @@ class Control {
     Color GetColor() const { return color_; }
     void SetColor(Color color);
 
-    // Font (with its colour); a new child takes its parent's. Setting it invalidates the
-    // control and re-sizes it when auto-size is on.
+    // Font (with its colour); a new child takes its parent's. Setting a different one sends
+    // WM_SETFONT (wParam and lParam 0) once it is stored, invalidates the control and re-sizes
+    // it when auto-size is on.
     const Font& GetFont() const { return font_; }
     void SetFont(const Font& font);
     void SetFontHeight(std::int32_t height);

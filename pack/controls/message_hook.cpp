@@ -25,6 +25,11 @@ void PreStep(host::Control& control, TzControlData& data, const host::Message& m
             if (data.Kind != ckCheckBox && data.Kind != ckRadioButton) data.Dirty = 1;
             control.Invalidate(true);
             break;
+        case host::WM_SETFONT:
+            // The frame of a panel with its caption on it is lowered by half the caption's
+            // height.
+            if (data.Kind == ckPanel && data.CaptionPlacement == 0) data.Dirty = 1;
+            break;
         case host::WM_SETFOCUS:
             // A message sent by other code than the host's focus change makes the control the
             // focused one; the host ignores this for the control that has the focus already.

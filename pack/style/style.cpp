@@ -1,10 +1,12 @@
 #include "pack/style/style.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "host/ui/window_api.h"
 #include "pack/core/control_data.h"
 #include "pack/core/live_record.h"
+#include "pack/style/style_follow.h"
 
 namespace {
 
@@ -17,6 +19,37 @@ void CopyFlags(const TzStyle& style, TzControlData& data) {
     data.HotTrack = style.HotTrack;
     data.PressInset = style.PressInset;
     data.TextShadow = style.TextShadow;
+}
+
+bool SameColors(const TzColorScheme& a, const TzColorScheme& b) {
+    const auto colors = [](const TzColorScheme& s) {
+        return std::tie(s.DownStartColor, s.DownEndColor, s.HotTextColor, s.BorderColor,
+                        s.ShadowColor, s.NormalStartColor, s.NormalEndColor, s.HotStartColor,
+                        s.HotEndColor);
+    };
+    return colors(a) == colors(b);
+}
+
+// Whether applying the style would leave the control exactly as it is.
+bool AlreadyStyled(const TzStyle& style, const host::Control& control, const TzControlData& data) {
+    const bool splitter = data.Kind == ckSplitter;
+    if (!SameColors(splitter ? *style.SplitterScheme : *style.ControlScheme, *data.Scheme)) {
+        return false;
+    }
+    if (!splitter && control.GetFont() != style.Font) return false;
+    if (data.AnimSpeed != style.AnimSpeed) return false;
+    if (IsButtonLike(data.Kind) &&
+        std::tie(data.ShowFocusRect, data.HotTrack, data.PressInset, data.TextShadow) !=
+            std::tie(style.ShowFocusRect, style.HotTrack, style.PressInset, style.TextShadow)) {
+        return false;
+    }
+    if ((data.Kind == ckCheckBox || data.Kind == ckRadioButton) &&
+        data.MarkColor != style.MarkColor) {
+        return false;
+    }
+    return data.Kind != ckPanel ||
+           std::make_tuple(control.GetColor(), data.FrameColor, data.OuterColor) ==
+               std::tie(style.PanelColor, style.PanelFrameColor, style.PanelOuterColor);
 }
 
 void ApplyTo(const TzStyle& style, host::Handle handle) {
@@ -43,9 +76,14 @@ void ApplyTo(const TzStyle& style, host::Handle handle) {
         data->OuterColor = style.PanelOuterColor;
     }
     data->Dirty = 1;
+    // The host repaints for a font or colour that differs, not for new scheme colours or flags.
+    host::ControlFromHandle(handle)->Invalidate();
 }
 
 }  // namespace
+
+TzStyle::TzStyle() = default;
+TzStyle::~TzStyle() = default;
 
 std::unique_ptr<TzStyle> NewTzStyle() {
     return std::make_unique<TzStyle>();
@@ -58,11 +96,27 @@ void RegisterControl(TzStyle& style, host::Control& control) {
     }
 }
 
-void ApplyStyle(TzStyle& style) {
+// The live registered controls, the destroyed ones dropped from the list. A control's handlers
+// may register further controls while it is restyled; those wait for the next application.
+std::vector<host::Handle> LiveControls(TzStyle& style) {
     std::erase_if(style.Controls,
                   [](host::Handle handle) { return host::ControlFromHandle(handle) == nullptr; });
-    // A control's handlers may register further controls while it is restyled; those wait for
-    // the next ApplyStyle.
-    const std::vector<host::Handle> controls = style.Controls;
-    for (host::Handle handle : controls) ApplyTo(style, handle);
+    return style.Controls;
+}
+
+void ApplyStyle(TzStyle& style) {
+    for (host::Handle handle : LiveControls(style)) ApplyTo(style, handle);
+}
+
+std::size_t ApplyStyleChanges(TzStyle& style) {
+    std::size_t restyled = 0;
+    for (host::Handle handle : LiveControls(style)) {
+        const TzControlData* data = LiveRecord(handle);
+        if (data == nullptr || AlreadyStyled(style, *host::ControlFromHandle(handle), *data)) {
+            continue;
+        }
+        ApplyTo(style, handle);
+        ++restyled;
+    }
+    return restyled;
 }

@@ -7,6 +7,7 @@
 // registered control that has been destroyed is skipped by ApplyStyle, which drops it from the
 // list; nothing of it is touched.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -17,7 +18,14 @@
 #include "host/ui/control.h"
 #include "pack/core/color_scheme.h"
 
+class TzStyleFollow;
+
 struct TzStyle {
+    TzStyle();
+    ~TzStyle();  // ends the following of a style file, if any
+    TzStyle(const TzStyle&) = delete;
+    TzStyle& operator=(const TzStyle&) = delete;
+
     // The controls to restyle, in registration order, each once.
     std::vector<host::Handle> Controls;
     // Copied into every registered control but splitters; no owner, so it marks nothing.
@@ -37,6 +45,8 @@ struct TzStyle {
     // Given whole to every registered control but splitters. The default: "MS Sans Serif",
     // height 0, DEFAULT_CHARSET, the window-text system colour.
     host::Font Font;
+    // The style file the style follows (style_follow.h), or null.
+    std::unique_ptr<TzStyleFollow> Follow;
 };
 
 std::unique_ptr<TzStyle> NewTzStyle();
@@ -49,6 +59,12 @@ void RegisterControl(TzStyle& style, host::Control& control);
 // and ControlScheme's colours, splitters SplitterScheme's colours; every kind takes AnimSpeed;
 // buttons, check boxes and radio buttons the four flags; check boxes and radio buttons
 // MarkColor; panels PanelColor (as host colour), PanelFrameColor and PanelOuterColor (as
-// FrameColor and OuterColor); then the record is marked Dirty. Each control's scheme keeps the
-// control as its owner. Nothing is repainted here beyond what the host does for a new font.
+// FrameColor and OuterColor); then the record is marked Dirty and the control invalidated, so
+// every live registered control, splitters included, is rebuilt and repainted at the next paint
+// round. Each control's scheme keeps the control as its owner.
 void ApplyStyle(TzStyle& style);
+
+// ApplyStyle for only the controls it would change: one whose scheme colours, flags, mark
+// colour, fade speed, font and panel colours already are the style's is neither marked Dirty
+// nor invalidated. Returns how many controls were restyled.
+std::size_t ApplyStyleChanges(TzStyle& style);

@@ -1,5 +1,5 @@
-// The message hook: its pre-step for size and focus, what it reports handled, the paint path and
-// its place in the handler chain.
+// The message hook: its pre-step for size, font and focus, what it reports handled, the paint path
+// and its place in the handler chain.
 
 #include <array>
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "pack/controls/controls.h"
 #include "pack/controls/message_hook.h"
 #include "pack/core/control_data.h"
+#include "pack/core/properties.h"
 #include "pack/input/input_handler.h"
 #include "pack/input/progress.h"
 #include "tests/pack/pack_fixture.h"
@@ -63,6 +64,29 @@ TEST_F(MessageHookTest, ResizingACheckBoxKeepsItClean) {
     box.SetSize(120, 40);
     EXPECT_EQ(Record(box).Dirty, 0);
     EXPECT_EQ(Record(box).BackNormal->Width(), 13);
+}
+
+// The frame of a panel with its caption on it is lowered by half the caption's height.
+TEST_F(MessageHookTest, AFontChangeRebuildsAPanelWhoseCaptionIsOnTheFrame) {
+    host::Font large;
+    large.Height = -30;
+    for (const std::uint8_t placement : {0, 1, 5}) {
+        SCOPED_TRACE(static_cast<int>(placement));
+        host::Control& changed = NewTzPanel(form);
+        host::Control& fresh = NewTzPanel(form);
+        for (host::Control* panel : {&changed, &fresh}) {
+            panel->SetCaption("Frame");
+            SetCaptionPlacement(*panel, placement);
+        }
+        fresh.SetFont(large);
+        Settle(changed);
+        changed.SetFont(large);
+        EXPECT_EQ(Record(changed).Dirty, placement == 0 ? 1 : 0);
+        app.ProcessPending();
+        EXPECT_EQ(*Record(changed).PanelBack, *Record(fresh).PanelBack);
+        changed.Destroy();
+        fresh.Destroy();
+    }
 }
 
 TEST_F(MessageHookTest, LosingTheFocusEndsAPress) {

@@ -1,6 +1,8 @@
 // ApplyStyle: what each kind takes from a style, and how registered controls are kept.
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "host/gfx/font.h"
 #include "pack/controls/controls.h"
@@ -122,6 +124,34 @@ TEST_F(StyleApplyTest, NothingChangesUntilTheStyleIsApplied) {
     auto empty = NewTzStyle();
     ApplyStyle(*empty);
     EXPECT_EQ(data.Dirty, 0);
+}
+
+// The host repaints a control for a different font, never for new scheme colours or flags.
+TEST_F(StyleApplyTest, AColourOnlyRestyleRepaintsEveryControlSplittersIncluded) {
+    std::vector<host::Control*> controls;
+    for (const PackKind& kind : kPackKinds) controls.push_back(&kind.Make(form));
+    controls.push_back(&NewTzSplitter(form, 0, 0, 2));
+    std::int32_t left = 0;
+    for (host::Control* control : controls) {
+        control->SetBounds({left, 0, left + 60, 40});
+        left += 60;
+        RegisterControl(*style, *control);
+    }
+    ApplyStyle(*style);
+    app.ProcessPending();
+    std::vector<std::shared_ptr<int>> paints;
+    for (host::Control* control : controls) {
+        paints.push_back(CountMessages(*control, host::WM_PAINT));
+    }
+    SetNormalStartColor(*style->ControlScheme, 0x000000AA);
+    SetNormalStartColor(*style->SplitterScheme, 0x000000BB);
+    ApplyStyle(*style);
+    app.ProcessPending();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        SCOPED_TRACE(controls[i]->ClassName());
+        EXPECT_EQ(*paints[i], 1);
+        EXPECT_EQ(Record(*controls[i]).Dirty, 0);
+    }
 }
 
 TEST_F(StyleApplyTest, AppliedSchemesStillMarkTheirControl) {

@@ -1,0 +1,253 @@
+// Following a style file: each way of saving is taken, only what changed is rebuilt and
+// repainted (once, in one present), a file that does not load changes nothing, and following
+// costs nothing at rest and leaves nothing behind when it ends.
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/ui/messages.h"
+#include "pack/controls/controls.h"
+#include "pack/core/control_data.h"
+#include "pack/style/style.h"
+#include "pack/style/style_file.h"
+#include "pack/style/style_follow.h"
+#include "tests/pack/pack_fixture.h"
+#include "tests/pack/style/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The text of a style that differs from the defaults in its normal start colour and, when
+// given, its mark colour.
+std::string StyleText(host::Color normalStart, host::Color mark = 0x00008000) {
+    const auto style = NewTzStyle();
+    SetNormalStartColor(*style->ControlScheme, normalStart);
+    style->MarkColor = mark;
+    return StyleToText(*style);
+}
+
+// The way editors save: a new file renamed over the old one.
+void SaveByRename(const std::string& file, const std::string& text) {
+    TempFolder::Write(file + ".new", text);
+    fs::rename(file + ".new", file);
+}
+
+struct PaintCounts {
+    int Paints = 0;
+    int Rebuilds = 0;  // paints that found the record Dirty
+};
+
+// Counts the control's paints from now on, ahead of the pack's hook.
+std::shared_ptr<PaintCounts> CountPaints(host::Control& control) {
+    auto counts = std::make_shared<PaintCounts>();
+    control.AddHandler([counts](host::Control& self, host::Message& m, host::LResult&) {
+        if (m.Msg != host::WM_PAINT) return false;
+        ++counts->Paints;
+        if (Record(self).Dirty != 0) ++counts->Rebuilds;
+        return false;
+    });
+    return counts;
+}
+
+class StyleFollowTest : public PackFixture {
+  protected:
+    StyleFollowTest() {
+        button.SetBounds({0, 0, 80, 25});
+        check.SetBounds({0, 30, 120, 47});
+        bar.SetBounds({0, 50, 150, 66});
+        for (host::Control* control : {&button, &check, &bar}) RegisterControl(*style, *control);
+        TempFolder::Write(file, StyleText(0x00111111));
+        EXPECT_TRUE(FollowStyleFile(*style, file));
+        app.ProcessPending();
+    }
+
+    // Waits for the watching thread to hand a reload to the loop, then serves it. A test that
+    // expects no reload does not call this.
+    void ServeReload() {
+        ASSERT_TRUE(backend.AwaitWake(std::chrono::seconds(10))) << "no change was noticed";
+        app.ProcessPending();
+    }
+
+    host::Color NormalStart() const { return style->ControlScheme->NormalStartColor; }
+    int Presents() const { return backend.Window(form.Window())->PresentCount; }
+
+    TempFolder folder;
+    const std::string file = folder.File("live.tzs");
+    std::unique_ptr<TzStyle> style = NewTzStyle();
+    host::Control& button = NewTzButton(form, "OK");
+    host::Control& check = NewTzCheckBox(form, "Check");
+    host::Control& bar = NewTzProgressBar(form);
+};
+
+TEST_F(StyleFollowTest, FollowingLoadsAndAppliesTheFileAtOnce) {
+    EXPECT_EQ(NormalStart(), 0x00111111u);
+    EXPECT_EQ(Record(button).Scheme->NormalStartColor, 0x00111111u);
+    EXPECT_EQ(Record(button).Dirty, 0) << "and the paint that followed rebuilt it";
+}
+
+// Saves by rename, each followed by what each control was painted and rebuilt and how often the
+// form was presented. Only check boxes and radio buttons take the mark colour.
+TEST_F(StyleFollowTest, ARenameOverSaveRebuildsAndRepaintsOnlyTheChangedControlsOnce) {
+    struct Case {
+        const char* What;
+        host::Color NormalStart, Mark;
+        int ButtonPaints, CheckPaints, BarPaints, Presents;
+    };
+    const Case cases[] = {
+        {"the mark colour", 0x00111111, 0x000000FF, 0, 1, 0, 1},
+        {"a colour every control takes", 0x00222222, 0x000000FF, 1, 1, 1, 1},
+        {"the same style again", 0x00222222, 0x000000FF, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const auto buttonPaints = CountPaints(button);
+        const auto checkPaints = CountPaints(check);
+        const auto barPaints = CountPaints(bar);
+        const int presents = Presents();
+        SaveByRename(file, StyleText(c.NormalStart, c.Mark));
+        ServeReload();
+        EXPECT_EQ(Record(check).MarkColor, c.Mark);
+        EXPECT_EQ(Record(bar).Scheme->NormalStartColor, c.NormalStart);
+        EXPECT_EQ(buttonPaints->Paints, c.ButtonPaints);
+        EXPECT_EQ(checkPaints->Paints, c.CheckPaints);
+        EXPECT_EQ(barPaints->Paints, c.BarPaints);
+        for (const auto& counts : {buttonPaints, checkPaints, barPaints}) {
+            EXPECT_EQ(counts->Rebuilds, counts->Paints) << "a paint after a restyle rebuilds";
+        }
+        EXPECT_EQ(Presents(), presents + c.Presents);
+    }
+}
+
+TEST_F(StyleFollowTest, AnInPlaceRewriteIsFollowed) {
+    const auto buttonPaints = CountPaints(button);
+    TempFolder::Write(file, StyleText(0x00333333));
+    ServeReload();
+    EXPECT_EQ(Record(button).Scheme->NormalStartColor, 0x00333333u);
+    EXPECT_EQ(buttonPaints->Rebuilds, 1);
+}
+
+TEST_F(StyleFollowTest, AFileDeletedAndMadeAgainIsFollowed) {
+    fs::remove(file);
+    app.ProcessPending();
+    EXPECT_EQ(NormalStart(), 0x00111111u);
+    TempFolder::Write(file, StyleText(0x00444444));
+    ServeReload();
+    EXPECT_EQ(NormalStart(), 0x00444444u);
+}
+
+TEST_F(StyleFollowTest, AVersionThatDoesNotLoadChangesNothingAndTheNextGoodOneIsTaken) {
+    const auto buttonPaints = CountPaints(button);
+    const int presents = Presents();
+    SaveByRename(file, std::string(kMaxStyleFileBytes + 1, '0'));
+    ServeReload();
+    EXPECT_EQ(NormalStart(), 0x00111111u);
+    EXPECT_EQ(buttonPaints->Paints, 0);
+    EXPECT_EQ(Presents(), presents);
+
+    SaveByRename(file, StyleText(0x00555555));
+    ServeReload();
+    EXPECT_EQ(NormalStart(), 0x00555555u);
+    EXPECT_EQ(buttonPaints->Rebuilds, 1);
+}
+
+TEST_F(StyleFollowTest, RapidSavesEndWithTheLastOne) {
+    for (host::Color color = 0x00600001; color <= 0x00600010; ++color) {
+        SaveByRename(file, StyleText(color));
+    }
+    // The saves may be read in one reload or several; each reload reads the file as it is.
+    for (int reloads = 0; NormalStart() != 0x00600010u && reloads < 16; ++reloads) ServeReload();
+    EXPECT_EQ(NormalStart(), 0x00600010u);
+    EXPECT_EQ(Record(button).Scheme->NormalStartColor, 0x00600010u);
+}
+
+TEST_F(StyleFollowTest, EachReloadTellsTheProgramAfterTheRestyle) {
+    std::vector<host::Color> seen;
+    ASSERT_TRUE(FollowStyleFile(*style, file,
+                                [&] { seen.push_back(Record(button).Scheme->NormalStartColor); }));
+    SaveByRename(file, std::string(kMaxStyleFileBytes + 1, '0'));
+    ServeReload();
+    SaveByRename(file, StyleText(0x00777777));
+    ServeReload();
+    EXPECT_EQ(seen, (std::vector<host::Color>{0x00111111, 0x00777777}));
+}
+
+// Entries of a folder of /proc/self: the process's threads (task) or open descriptors (fd).
+std::size_t ProcessEntries(const char* what) {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry :
+         fs::directory_iterator(fs::path("/proc/self") / what)) {
+        ++count;
+    }
+    return count;
+}
+
+// Its own application, so that a test can end it.
+class StyleFollowLifetimeTest : public ::testing::Test {
+  protected:
+    // The headless backend, remembering every wait that could block.
+    class WaitLog : public host::HeadlessBackend {
+      public:
+        std::optional<host::BackendEvent> WaitEvent(
+            std::optional<std::uint64_t> deadlineMs) override {
+            if (!deadlineMs || *deadlineMs > NowMs()) Waits.push_back(deadlineMs);
+            return HeadlessBackend::WaitEvent(deadlineMs);
+        }
+        std::vector<std::optional<std::uint64_t>> Waits;
+    };
+
+    StyleFollowLifetimeTest() { TempFolder::Write(file, StyleText(0x00111111)); }
+
+    TempFolder folder;
+    const std::string file = folder.File("live.tzs");
+    WaitLog backend;
+    std::unique_ptr<host::Application> app = std::make_unique<host::Application>(backend, "t");
+    host::Form& form = app->NewForm("t");
+    const std::size_t threads = ProcessEntries("task");
+    const std::size_t descriptors = ProcessEntries("fd");
+};
+
+TEST_F(StyleFollowLifetimeTest, AtRestTheLoopWaitsWithoutADeadline) {
+    TzStyle& style = form.Own(NewTzStyle());
+    RegisterControl(style, NewTzButton(form, "OK"));
+    ASSERT_TRUE(FollowStyleFile(style, file));
+    app->Run();
+    EXPECT_EQ(app->NextTimerDeadline(), std::nullopt);
+    EXPECT_EQ(backend.Waits, (std::vector<std::optional<std::uint64_t>>{std::nullopt}));
+}
+
+TEST_F(StyleFollowLifetimeTest, StoppingDestroyingTheStyleOrEndingTheProgramReleasesEverything) {
+    auto style = NewTzStyle();
+    ASSERT_TRUE(FollowStyleFile(*style, file));
+    EXPECT_GT(ProcessEntries("task"), threads);
+    EXPECT_GT(ProcessEntries("fd"), descriptors);
+    StopFollowingStyleFile(*style);
+    EXPECT_EQ(ProcessEntries("task"), threads);
+    EXPECT_EQ(ProcessEntries("fd"), descriptors);
+
+    ASSERT_TRUE(FollowStyleFile(*style, file));
+    ASSERT_TRUE(FollowStyleFile(*style, file)) << "following again replaces the watch";
+    style.reset();
+    EXPECT_EQ(ProcessEntries("task"), threads);
+    EXPECT_EQ(ProcessEntries("fd"), descriptors);
+
+    ASSERT_TRUE(FollowStyleFile(form.Own(NewTzStyle()), file));
+    app.reset();  // the form owned the style
+    EXPECT_EQ(ProcessEntries("task"), threads);
+    EXPECT_EQ(ProcessEntries("fd"), descriptors);
+}
+
+TEST_F(StyleFollowLifetimeTest, AFolderThatCannotBeWatchedOrNoApplicationFollowsNothing) {
+    auto style = NewTzStyle();
+    EXPECT_FALSE(FollowStyleFile(*style, folder.File("missing/live.tzs")));
+    EXPECT_EQ(style->Follow, nullptr);
+    app.reset();
+    EXPECT_FALSE(FollowStyleFile(*style, file));
+    EXPECT_EQ(ProcessEntries("fd"), descriptors);
+}
+
+}  // namespace

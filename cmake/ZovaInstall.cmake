@@ -51,7 +51,7 @@ endfunction()
 
 zova_install_headers(host/gfx bitmap.h bmp.h canvas.h color.h font.h geometry.h region.h
                      resources.h system_colors.h text.h text_flags.h)
-zova_install_headers(host/ui application.h backend.h control.h dialogs.h form.h messages.h
+zova_install_headers(host/ui application.h backend.h control.h dialogs.h form.h loop_mailbox.h messages.h
                      paint.h window_api.h)
 # The host's own controls and dialogs are public; edit_text.h and scroll_bar.h come along
 # because the edit box and the list box hold their parts by value.
@@ -65,7 +65,7 @@ if(TARGET host_backend_sdl)
 endif()
 zova_install_headers(pack/controls controls.h message_hook.h)
 zova_install_headers(pack/core color_scheme.h control_data.h properties.h)
-zova_install_headers(pack/style style.h style_file.h style_file_fields.h)
+zova_install_headers(pack/style style.h style_check.h style_file.h style_file_fields.h style_follow.h)
 zova_install_headers(pack/render caption.h compositing.h gradient.h ornaments.h)
 zova_install_headers(pack/paint background_cache.h painters.h)
 zova_install_headers(pack/input fade.h groups.h input_handler.h progress.h)

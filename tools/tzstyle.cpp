@@ -3,6 +3,8 @@
 //   tzstyle show FILE                 every field on its own line, in file order
 //   tzstyle new FILE                  writes the default style
 //   tzstyle set FILE Name=value ...   changes fields and saves
+//   tzstyle check FILE                what makes the style hard to read or use, one finding a
+//                                     line; exit 1 when there is any
 //
 // Values for set: colours as hex (up to 8 digits, optionally after "$" or "0x"), as
 // red,green,blue in decimal, or as a system colour's name (COLOR_BTNFACE); flags 0 or 1;
@@ -23,6 +25,7 @@
 #include "host/gfx/font.h"
 #include "host/gfx/system_colors.h"
 #include "pack/style/style.h"
+#include "pack/style/style_check.h"
 #include "pack/style/style_file.h"
 #include "pack/style/style_file_fields.h"
 
@@ -265,11 +268,31 @@ int Set(const std::string& fileName, const std::vector<std::string_view>& assign
     return Save(*style, fileName) ? kExitOk : kExitFailure;
 }
 
+// "Field, Field: sentence".
+std::string FindingLine(const TzStyleFinding& finding) {
+    std::string line;
+    for (std::string_view field : finding.Fields) {
+        line += line.empty() ? "" : ", ";
+        line += field;
+    }
+    return line + ": " + finding.Text;
+}
+
+int Check(const std::string& fileName) {
+    auto style = NewTzStyle();
+    if (!Load(*style, fileName)) return kExitFailure;
+    const std::vector<TzStyleFinding> findings = CheckStyle(*style);
+    for (const TzStyleFinding& finding : findings)
+        std::printf("%s\n", FindingLine(finding).c_str());
+    return findings.empty() ? kExitOk : kExitFailure;
+}
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: tzstyle show FILE\n"
                  "       tzstyle new FILE\n"
-                 "       tzstyle set FILE Name=value ...\n");
+                 "       tzstyle set FILE Name=value ...\n"
+                 "       tzstyle check FILE\n");
     return kExitUsage;
 }
 
@@ -281,6 +304,7 @@ int main(int argc, char** argv) {
     const std::string fileName(args[1]);
     if (args[0] == "show" && args.size() == 2) return Show(fileName);
     if (args[0] == "new" && args.size() == 2) return New(fileName);
+    if (args[0] == "check" && args.size() == 2) return Check(fileName);
     if (args[0] == "set" && args.size() > 2) return Set(fileName, {args.begin() + 2, args.end()});
     return Usage();
 }

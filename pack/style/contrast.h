@@ -1,0 +1,16 @@
+#pragma once
+// Contrast between colours by the WCAG 2 formula, and against a two-colour gradient at its
+// worst point.
+
+#include "host/gfx/color.h"
+
+// Relative luminance of an RGB colour (0 black to 1 white), from the sRGB channels.
+double RelativeLuminance(host::Color rgb);
+
+// (lighter + 0.05) / (darker + 0.05) of the two luminances: 1 for equal colours, 21 for black
+// on white. System colours are resolved first.
+double ContrastRatio(host::Color a, host::Color b);
+
+// The lowest contrast of color against any colour of the gradient from start to end (every
+// step of 1/255, channels rounded as the gradient engine rounds them).
+double WorstContrastOnGradient(host::Color color, host::Color start, host::Color end);

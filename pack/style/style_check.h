@@ -1,0 +1,38 @@
+#pragma once
+// A style's check: what would make its controls hard to read or to use, found before a user
+// sees it.
+//
+// The rules, each a finding when broken:
+// - Captions against each look's background, by the WCAG 2 contrast formula at the gradient's
+//   worst point, at least kMinContrast: the font colour on the normal look; the caption of the
+//   hot and pressed looks (the font colour, and HotTextColor as well when HotTrack is on) on
+//   theirs; the grey of disabled captions (COLOR_BTNSHADOW) on the normal look.
+// - The check mark (MarkColor) against the box's normal and pressed looks, the same way.
+// - A hot look that cannot be told from the normal one: its two colours, and with HotTrack the
+//   caption colour, each within kIndistinguishable of the normal look's in every channel.
+// - A font whose line is taller than the demo's check boxes (kCheckBoxHeight pixels), or whose
+//   height is no font size at all (beyond kMaxFontHeight pixels either way).
+// - A fade speed outside 0..3.
+// System colours are resolved through the host's system-colour table.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pack/style/style.h"
+
+struct TzStyleFinding {
+    // The style-file fields it is about, named as the style file's field table names them.
+    std::vector<std::string_view> Fields;
+    std::string Text;  // one readable sentence
+};
+
+constexpr double kMinContrast = 3.0;
+constexpr int kIndistinguishable = 8;  // of 255, per channel
+constexpr std::int32_t kCheckBoxHeight = 17;
+constexpr std::int32_t kMaxFontHeight = 1000;
+constexpr std::uint8_t kMaxAnimSpeed = 3;
+
+// The findings, in the order of the rules above; empty for a style that passes.
+std::vector<TzStyleFinding> CheckStyle(const TzStyle& style);

@@ -20,6 +20,7 @@
 #include "pack/core/control_data.h"
 #include "pack/core/properties.h"
 #include "pack/render/gradient.h"
+#include "tools/preview/control_looks.h"
 
 namespace {
 
@@ -44,37 +45,15 @@ struct Kind {
 
 void Normal(host::Control&, TzControlData&) {}
 
+// Hot-tracked, so that the hot caption shows too.
 void Hot(host::Control& control, TzControlData& data) {
     SetHotTrack(control, true);
-    data.MouseInside = 1;
-    data.AnimFlags |= kAnimHover;
-    data.HoverLevel = 100;
+    ShowHot(control, data);
 }
 
 void Pressed(host::Control& control, TzControlData& data) {
-    Hot(control, data);
-    data.Pressed = 1;
-    data.AnimFlags |= kAnimPress;
-    data.PressLevel = 100;
-}
-
-// A check box or radio button checked; a button down as a toggle button.
-void Checked(host::Control& control, TzControlData& data) {
-    control.SetCheckedFlag(true);
-    if (data.Kind != ckButton) return;
-    data.GroupIndex = 1;
-    data.Down = 1;
-    data.PressLevel = 100;
-}
-
-// Check boxes and radio buttons checked too, to show the grey mark.
-void Disabled(host::Control& control, TzControlData& data) {
-    if (data.Kind != ckButton) Checked(control, data);
-    control.SetEnabled(false);
-}
-
-void Focused(host::Control& control, TzControlData&) {
-    control.SetFocus();
+    SetHotTrack(control, true);
+    ShowPressed(control, data);
 }
 
 // Over a gradient panel, so that what the key colour leaves out shows.
@@ -83,8 +62,9 @@ void Transparent(host::Control& control, TzControlData&) {
 }
 
 std::vector<Look> InputLooks() {
-    return {{"normal", Normal},          {"hot", Hot},           {"pressed", Pressed},
-            {"checked", Checked},        {"disabled", Disabled}, {"focused", Focused},
+    return {{"normal", Normal},          {"hot", Hot},
+            {"pressed", Pressed},        {"checked", ShowChecked},
+            {"disabled", ShowDisabled},  {"focused", ShowFocused},
             {"transparent", Transparent}};
 }
 
@@ -115,11 +95,11 @@ std::vector<Look> GlyphLooks() {
     }
     looks.push_back({"disabled", [](host::Control& c, TzControlData& d) {
                          LoadGlyph(c);
-                         Disabled(c, d);
+                         ShowDisabled(c, d);
                      }});
     looks.push_back({"focused", [](host::Control& c, TzControlData& d) {
                          LoadGlyph(c);
-                         Focused(c, d);
+                         ShowFocused(c, d);
                      }});
     looks.push_back({"no_caption", [](host::Control& c, TzControlData&) {
                          LoadGlyph(c);
@@ -131,7 +111,7 @@ std::vector<Look> GlyphLooks() {
 std::vector<Look> PanelLooks() {
     std::vector<Look> looks = {
         {"normal", Normal},
-        {"disabled", Disabled},
+        {"disabled", ShowDisabled},
         {"transparent", Transparent},
         {"hard", [](host::Control& c, TzControlData&) { SetSmooth(c, false); }},
         {"gradient", [](host::Control& c, TzControlData&) {
@@ -261,13 +241,7 @@ class Gallery {
   private:
     // A gradient panel filling the form for the transparent looks; the form itself otherwise.
     host::Control& ParentFor(const Look& look) {
-        if (look.Name != "transparent") return form_;
-        host::Control& panel = NewTzPanel(form_);
-        panel.SetBounds(form_.ClientRect());
-        SetSmooth(panel, false);
-        SetGradientFill(panel, true);
-        SetGradientKind(panel, gkDiagonalTopLeft);
-        return panel;
+        return look.Name == "transparent" ? NewGradientPanel(form_) : form_;
     }
 
     bool Save(const std::string& name, host::Size size) {

@@ -5,6 +5,9 @@
 //   tzstyle set FILE Name=value ...   changes fields and saves
 //   tzstyle check FILE                what makes the style hard to read or use, one finding a
 //                                     line; exit 1 when there is any
+//   tzstyle preview FILE              every control in every look, styled by FILE, in a window
+//                                     that follows FILE as it is saved
+//   tzstyle preview FILE --png OUT    the same sheet drawn headless into OUT (a PNG)
 //
 // Values for set: colours as hex (up to 8 digits, optionally after "$" or "0x"), as
 // red,green,blue in decimal, or as a system colour's name (COLOR_BTNFACE); flags 0 or 1;
@@ -28,6 +31,7 @@
 #include "pack/style/style_check.h"
 #include "pack/style/style_file.h"
 #include "pack/style/style_file_fields.h"
+#include "tools/tzstyle_preview.h"
 
 namespace {
 
@@ -287,12 +291,20 @@ int Check(const std::string& fileName) {
     return findings.empty() ? kExitOk : kExitFailure;
 }
 
+int Preview(const std::string& fileName, const std::vector<std::string_view>& options) {
+    auto style = NewTzStyle();
+    if (!Load(*style, fileName)) return kExitFailure;
+    if (options.empty()) return PreviewInWindow(*style, fileName);
+    return PreviewToPng(*style, std::string(options[1]));
+}
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: tzstyle show FILE\n"
                  "       tzstyle new FILE\n"
                  "       tzstyle set FILE Name=value ...\n"
-                 "       tzstyle check FILE\n");
+                 "       tzstyle check FILE\n"
+                 "       tzstyle preview FILE [--png OUT.png]\n");
     return kExitUsage;
 }
 
@@ -305,6 +317,9 @@ int main(int argc, char** argv) {
     if (args[0] == "show" && args.size() == 2) return Show(fileName);
     if (args[0] == "new" && args.size() == 2) return New(fileName);
     if (args[0] == "check" && args.size() == 2) return Check(fileName);
+    if (args[0] == "preview" && (args.size() == 2 || (args.size() == 4 && args[2] == "--png"))) {
+        return Preview(fileName, {args.begin() + 2, args.end()});
+    }
     if (args[0] == "set" && args.size() > 2) return Set(fileName, {args.begin() + 2, args.end()});
     return Usage();
 }

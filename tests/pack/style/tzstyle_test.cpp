@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "pack/style/style.h"
@@ -77,9 +79,9 @@ TEST_F(TzstyleTest, ShowPrintsEveryFieldInFileOrder) {
 TEST_F(TzstyleTest, SetChangesTheNamedFieldsAndSaves) {
     ASSERT_EQ(Tzstyle("new " + file).ExitCode, 0);
     const ToolRun run = Tzstyle("set " + file +
-                            " BorderColor=COLOR_BTNSHADOW MarkColor=1,2,3 HotEndColor=0xabcdef"
-                            " ShadowColor=\\$00000010 HotTrack=1 AnimSpeed=2 FontHeight=-13"
-                            " 'FontFace=DejaVu Sans'");
+                                " BorderColor=COLOR_BTNSHADOW MarkColor=1,2,3 HotEndColor=0xabcdef"
+                                " ShadowColor=\\$00000010 HotTrack=1 AnimSpeed=2 FontHeight=-13"
+                                " 'FontFace=DejaVu Sans'");
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     auto style = NewTzStyle();
     ASSERT_TRUE(SaveLoadStyle(*style, file, false));
@@ -91,6 +93,38 @@ TEST_F(TzstyleTest, SetChangesTheNamedFieldsAndSaves) {
     EXPECT_EQ(style->AnimSpeed, 2);
     EXPECT_EQ(style->Font.Height, -13);
     EXPECT_EQ(style->Font.Face, "DejaVu Sans");
+}
+
+TEST_F(TzstyleTest, CheckPrintsOneLinePerFindingAndFailsOnlyWithFindings) {
+    ASSERT_EQ(Tzstyle("new " + file).ExitCode, 0);
+    ASSERT_EQ(Tzstyle("set " + file + " AnimSpeed=9").ExitCode, 0);
+    const ToolRun failing = Tzstyle("check " + file);
+    EXPECT_EQ(failing.ExitCode, 1);
+    // The default look's end is too dark for grey disabled captions and the green mark.
+    EXPECT_EQ(failing.Out.substr(0, failing.Out.find(':')), "NormalStartColor, NormalEndColor");
+    EXPECT_NE(failing.Out.find("\nAnimSpeed: The fade speed 9 is outside 0 to 3"),
+              std::string::npos)
+        << failing.Out;
+    EXPECT_EQ(std::count(failing.Out.begin(), failing.Out.end(), '\n'), 3);
+
+    const ToolRun passing = Tzstyle("check " + std::string(ZOVA_SOURCE_DIR) + "/styles/warm.tzs");
+    EXPECT_EQ(passing.ExitCode, 0) << passing.Out;
+    EXPECT_EQ(passing.Out, "");
+}
+
+TEST_F(TzstyleTest, PreviewDrawsTheSheetIntoAPngOrNeedsADisplay) {
+    ASSERT_EQ(Tzstyle("new " + file).ExitCode, 0);
+    const std::string png = folder.File("sheet.png");
+    const ToolRun drawn = Tzstyle("preview " + file + " --png " + png);
+    EXPECT_EQ(drawn.ExitCode, 0) << drawn.Err;
+    EXPECT_EQ(TempFolder::Read(png).substr(0, 8), "\x89PNG\r\n\x1A\n");
+
+    // With a display the window would open and wait for the user.
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        const ToolRun windowed = Tzstyle("preview " + file);
+        EXPECT_EQ(windowed.ExitCode, 1);
+        EXPECT_NE(windowed.Err, "");
+    }
 }
 
 TEST_F(TzstyleTest, ErrorsAreReportedAndLeaveTheFileAsItWas) {
@@ -122,7 +156,8 @@ TEST_F(TzstyleTest, ErrorsAreReportedAndLeaveTheFileAsItWas) {
 TEST_F(TzstyleTest, AMissingFileOrBadCommandIsAnError) {
     for (const std::string& arguments :
          {"show " + file, "set " + file + " HotTrack=1", std::string("show"), "frobnicate " + file,
-          "new " + folder.File("no/such/folder.tzs")}) {
+          "new " + folder.File("no/such/folder.tzs"), "check " + file, "preview " + file,
+          "preview " + file + " --png"}) {
         SCOPED_TRACE(arguments);
         const ToolRun run = Tzstyle(arguments);
         EXPECT_NE(run.ExitCode, 0);

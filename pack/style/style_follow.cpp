@@ -1,6 +1,7 @@
 #include "pack/style/style_follow.h"
 
 #include <atomic>
+#include <filesystem>
 
 #include "host/ui/application.h"
 #include "pack/style/file_name_watch.h"
@@ -53,10 +54,13 @@ bool FollowStyleFile(TzStyle& style, const std::string& fileName, std::function<
     if (app == nullptr) return false;
     auto reload = std::make_shared<TzStyleFollow::Reload>();
     reload->Style = &style;
-    reload->FileName = fileName;
+    // A later change of the working folder must not move the file.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(fileName, error);
+    reload->FileName = error ? fileName : absolute.string();
     reload->OnReload = std::move(onReload);
     std::unique_ptr<FileNameWatch> watch =
-        FileNameWatch::Start(fileName, AskForReload(reload, app->Mailbox()));
+        FileNameWatch::Start(reload->FileName, AskForReload(reload, app->Mailbox()));
     if (!watch) return false;
     style.Follow = std::make_unique<TzStyleFollow>(reload, std::move(watch));
     reload->Run();

@@ -67,7 +67,7 @@ no_display() {
         fail "$1 ran without a display"
     grep -q "display" "$out/nodisplay.log" || { cat "$out/nodisplay.log"; fail "$1 did not say why"; }
 }
-for example in six_controls groups style_file; do
+for example in six_controls groups style_file follow_style; do
     [ -x "$out/examples/$example" ] || continue
     no_display "$out/examples/$example"
 done

@@ -199,9 +199,8 @@ double BestSeconds(int runs, Ours&& ours, Theirs&& theirs, double& theirsBest) {
     for (int run = 0; run < runs; ++run) {
         auto start = std::chrono::steady_clock::now();
         ours();
-        best = std::min(best,
-                        std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
-                            .count());
+        best = std::min(
+            best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         start = std::chrono::steady_clock::now();
         theirs();
         theirsBest = std::min(

@@ -7,7 +7,8 @@
 // Those pairs are found once per percent, by running the double formula over every tie, and
 // kept in a table, with a coarser sieve of them that byte shuffles can look up (with AVX2, the
 // ties of a block of 32 bytes that pass the sieve are looked up in the table one by one): no
-// double is computed while mixing. The exhaustive test of BlendBitmap compares every (t, o, p) with the formula.
+// double is computed while mixing. The exhaustive test of BlendBitmap compares every (t, o, p) with
+// the formula.
 #include "pack/render/channel_mix.h"
 
 #include <algorithm>

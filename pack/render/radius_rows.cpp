@@ -76,12 +76,9 @@ class RadiusRows final : public TzGradientRows {
         std::sort(starts_.begin(), starts_.end());
         starts_.erase(std::unique(starts_.begin(), starts_.end()), starts_.end());
         for (const std::uint64_t q : starts_) {
+            const std::uint8_t pixel[3] = {ChannelAt(2, q), ChannelAt(1, q), ChannelAt(0, q)};
             Pattern pattern;
-            for (std::size_t i = 0; i < pattern.size(); i += 3) {
-                pattern[i] = ChannelAt(2, q);
-                pattern[i + 1] = ChannelAt(1, q);
-                pattern[i + 2] = ChannelAt(0, q);
-            }
+            for (std::size_t i = 0; i < pattern.size(); i += 3) std::memcpy(&pattern[i], pixel, 3);
             patterns_.push_back(pattern);
         }
         starts_.push_back(std::numeric_limits<std::uint64_t>::max());

@@ -19,11 +19,11 @@ std::uint8_t ReducedChannel(std::int64_t sum, std::int32_t divisor) {
 }
 
 // sum div divisor, clamped, for every block sum: from a table when the sums are few (factors up
-// to 16), by division otherwise.
+// to 16) and the pixels to reduce many more, by division otherwise.
 class Quotients {
   public:
-    explicit Quotients(Reduction r) : divisor_(r.Divisor) {
-        if (r.Factor > kMaxTableFactor) return;
+    Quotients(Reduction r, std::int64_t pixels) : divisor_(r.Divisor) {
+        if (r.Factor > kMaxTableFactor || pixels < std::int64_t{16} * r.Factor * r.Factor) return;
         table_.resize(std::size_t{255} * static_cast<std::size_t>(r.Factor * r.Factor) + 1);
         for (std::size_t s = 0; s < table_.size(); ++s) {
             table_[s] = ReducedChannel(static_cast<std::int64_t>(s), divisor_);
@@ -92,6 +92,10 @@ void ReduceArea(const host::Bitmap& source, host::Point origin, host::Bitmap& ta
     }
 }
 
+std::int64_t PixelsOf(const host::Bitmap& bitmap) {
+    return std::int64_t{bitmap.Width()} * bitmap.Height();
+}
+
 bool CanReduce(const host::Bitmap& target, Reduction r) {
     return !target.IsEmpty() && r.Factor >= 1 && r.Divisor != 0;
 }
@@ -157,7 +161,7 @@ void ReduceSupersampled(const host::Bitmap& source, host::Bitmap& target, std::i
                         std::int32_t divisor) {
     const Reduction r{factor, divisor};
     if (!source.IsEmpty() && CanReduce(target, r)) {
-        ReduceArea(source, {}, target, r, Quotients(r), target.Bounds());
+        ReduceArea(source, {}, target, r, Quotients(r, PixelsOf(target)), target.Bounds());
     }
 }
 
@@ -166,7 +170,7 @@ void ReduceSupersampledBorder(const host::Bitmap& source, host::Bitmap& target, 
     const Reduction r{factor, divisor};
     if (source.IsEmpty() || !CanReduce(target, r)) return;
     const BorderBand areas = BandOf(target, r, band);
-    const Quotients quotient(r);
+    const Quotients quotient(r, PixelsOf(target));
     for (const host::Rect& area : areas.Areas) ReduceArea(source, {}, target, r, quotient, area);
     FillInside(target, areas, fillColor);
 }
@@ -176,7 +180,8 @@ void ReduceSupersampledTiles(const TzSupersampledPicture& picture, host::Bitmap&
     const Reduction r{factor, divisor};
     if (!CanReduce(target, r)) return;
     host::Bitmap tile;
-    ReduceTiles(picture, tile, target, r, Quotients(r), host::IntersectRect(area, target.Bounds()));
+    const host::Rect clipped = host::IntersectRect(area, target.Bounds());
+    ReduceTiles(picture, tile, target, r, Quotients(r, PixelsOf(target)), clipped);
 }
 
 void ReduceSupersampledBorderTiles(const TzSupersampledPicture& picture, host::Bitmap& target,
@@ -186,7 +191,7 @@ void ReduceSupersampledBorderTiles(const TzSupersampledPicture& picture, host::B
     if (!CanReduce(target, r)) return;
     const BorderBand areas = BandOf(target, r, band);
     host::Bitmap tile;
-    const Quotients quotient(r);
+    const Quotients quotient(r, PixelsOf(target));
     for (const host::Rect& area : areas.Areas)
         ReduceTiles(picture, tile, target, r, quotient, area);
     FillInside(target, areas, fillColor);

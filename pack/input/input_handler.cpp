@@ -105,6 +105,9 @@ bool HandleInput(host::Control& control, host::Message& message) {
         case host::WM_MOUSELEAVE:
             PointerLeave(control);
             return false;
+        case host::WM_KILLFOCUS:
+            CancelPress(control);
+            return false;
         default:
             return false;
     }

@@ -99,6 +99,63 @@ TEST_F(ClickTest, SpaceAndEnterPressOncePerKeyDownAndClickOncePerKeyUp) {
     }
 }
 
+// A press on A interrupted by a focus change: the key-up of a held Space goes to the control
+// that took the focus, so A must let go of its press look when it loses the focus.
+TEST_F(ClickTest, AFocusLossDuringAPressEndsItWithoutAClick) {
+    struct Case {
+        const char* Name;
+        bool ByMouse;     // the press: the left button over A, or Space with the pointer away
+        bool ByClickOnC;  // the focus goes to C by a click on it, or by Tab
+        Levels End;
+        std::uint8_t Flags;
+    };
+    form.SetNavigation(true);
+    const Case cases[] = {
+        {"Space held, click on another button", false, true, {0, 0}, 0},
+        {"Space held, Tab", false, false, {0, 0}, 0},
+        {"left button held over A, Tab", true, false, {100, 0}, kAnimHover},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        events.clear();
+        host::Control& a = Placed(NewTzButton(form, "A"), 20, 20);
+        host::Control& b = Placed(NewTzButton(form, "C"), 120, 20);
+        Watch(a);
+        a.SetFocus();
+        if (c.ByMouse) {
+            MoveInto(a);
+            PressHere();
+        } else {
+            KeyDown(host::VK_SPACE);
+        }
+        TicksUntilStill(a);
+        ASSERT_EQ(LevelsOf(a).Press, 100);
+        if (c.ByClickOnC) {
+            ClickOn(b);
+        } else {
+            KeyDown(host::VK_TAB);
+            KeyUp(host::VK_TAB);
+        }
+        ASSERT_TRUE(b.Focused());
+        EXPECT_EQ(Record(a).AnimFlags & kAnimPress, 0) << "at the focus loss";
+        if (c.ByMouse) {
+            ReleaseHere();
+        } else {
+            KeyUp(host::VK_SPACE);
+        }
+        TicksUntilStill(a);
+        EXPECT_TRUE(events.empty());
+        EXPECT_EQ(Record(a).Pressed, 0);
+        EXPECT_EQ(Record(a).AnimFlags, c.Flags);
+        EXPECT_EQ(LevelsOf(a), c.End);
+        EXPECT_FALSE(Fading(a));
+        a.Destroy();
+        b.Destroy();
+        MoveAway();
+        Settle();
+    }
+}
+
 TEST_F(ClickTest, AKeyboardClickWithThePointerAwaySendsTheLeaveAndFadesBack) {
     host::Control& button = Placed(NewTzButton(form, "OK"), 20, 20);
     button.SetFocus();

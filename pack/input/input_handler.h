@@ -9,7 +9,8 @@
 //                               the pointer is not over the control
 //   WM_LBUTTONDOWN,             takes the focus (and invalidates) when it has not got it; sets
 //   TZ_KEYBOARD_PRESS           Pressed; Press
-//   WM_LBUTTONUP                Release
+//   WM_LBUTTONUP                Release; off the control (heard only with the capture, as
+//                               a dragging splitter holds it) the press ends without a click
 //   WM_RBUTTONDOWN              takes the focus (and invalidates) when it has not got it; no press
 //   WM_MOUSEMOVE                PointerEnter (every move restarts the fade timer)
 //   WM_MOUSELEAVE               PointerLeave

@@ -58,6 +58,31 @@ TEST_F(ClickTest, DraggingOffAndBackBeforeTheReleaseMakesNoClick) {
     EXPECT_TRUE(events.empty());
 }
 
+// While a control holds the capture the leave waits, so the release reaches it wherever the
+// pointer is; only a release on the control is a click.
+TEST_F(ClickTest, WithTheCaptureHeldOnlyAReleaseOnTheControlClicks) {
+    for (const PackKind& kind : kInteractiveKinds) {
+        for (const bool onControl : {true, false}) {
+            SCOPED_TRACE(std::string(kind.Name) +
+                         (onControl ? " released on it" : " released off"));
+            events.clear();
+            host::Control& control = Placed(kind.Make(form), 20, 20);
+            Watch(control);
+            MoveInto(control);
+            PressHere();
+            host::SetCapture(control.GetHandle());
+            MoveTo(onControl ? host::Point{21, 21} : kAway);
+            ReleaseHere();
+            EXPECT_EQ(events, onControl ? Events{"click"} : Events{});
+            EXPECT_EQ(Record(control).Pressed, 0);
+            host::ReleaseCapture();
+            control.Destroy();
+            MoveAway();
+            Settle();
+        }
+    }
+}
+
 TEST_F(ClickTest, ADownButtonKeepsItsPressWhenThePointerLeaves) {
     host::Control& button = Placed(NewTzButton(form, "toggle"), 20, 20);
     SetGroupIndex(button, 1);

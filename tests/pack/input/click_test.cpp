@@ -143,39 +143,39 @@ TEST_F(ClickTest, AFocusLossDuringAPressEndsItWithoutAClick) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         events.clear();
-        host::Control& a = Placed(NewTzButton(form, "A"), 20, 20);
-        host::Control& b = Placed(NewTzButton(form, "C"), 120, 20);
-        Watch(a);
-        a.SetFocus();
+        host::Control& buttonA = Placed(NewTzButton(form, "A"), 20, 20);
+        host::Control& buttonC = Placed(NewTzButton(form, "C"), 120, 20);
+        Watch(buttonA);
+        buttonA.SetFocus();
         if (c.ByMouse) {
-            MoveInto(a);
+            MoveInto(buttonA);
             PressHere();
         } else {
             KeyDown(host::VK_SPACE);
         }
-        TicksUntilStill(a);
-        ASSERT_EQ(LevelsOf(a).Press, 100);
+        TicksUntilStill(buttonA);
+        ASSERT_EQ(LevelsOf(buttonA).Press, 100);
         if (c.ByClickOnC) {
-            ClickOn(b);
+            ClickOn(buttonC);
         } else {
             KeyDown(host::VK_TAB);
             KeyUp(host::VK_TAB);
         }
-        ASSERT_TRUE(b.Focused());
-        EXPECT_EQ(Record(a).AnimFlags & kAnimPress, 0) << "at the focus loss";
+        ASSERT_TRUE(buttonC.Focused());
+        EXPECT_EQ(Record(buttonA).AnimFlags & kAnimPress, 0) << "at the focus loss";
         if (c.ByMouse) {
             ReleaseHere();
         } else {
             KeyUp(host::VK_SPACE);
         }
-        TicksUntilStill(a);
+        TicksUntilStill(buttonA);
         EXPECT_TRUE(events.empty());
-        EXPECT_EQ(Record(a).Pressed, 0);
-        EXPECT_EQ(Record(a).AnimFlags, c.Flags);
-        EXPECT_EQ(LevelsOf(a), c.End);
-        EXPECT_FALSE(Fading(a));
-        a.Destroy();
-        b.Destroy();
+        EXPECT_EQ(Record(buttonA).Pressed, 0);
+        EXPECT_EQ(Record(buttonA).AnimFlags, c.Flags);
+        EXPECT_EQ(LevelsOf(buttonA), c.End);
+        EXPECT_FALSE(Fading(buttonA));
+        buttonA.Destroy();
+        buttonC.Destroy();
         MoveAway();
         Settle();
     }

@@ -23,14 +23,8 @@ using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
 // without splitting a character, and well-formed UTF-8 so that fontconfig compares it sanely.
 std::string LogFontFaceName(std::string_view name) {
     name = name.substr(0, name.find('\0'));
-    std::u32string chars = DecodeUtf8(name);
-    std::string kept;
-    for (char32_t c : chars) {
-        const std::string encoded = EncodeUtf8(std::u32string_view(&c, 1));
-        if (kept.size() + encoded.size() > Font::kFaceNameCapacity - 1) break;
-        kept += encoded;
-    }
-    return kept;
+    const std::string wellFormed = EncodeUtf8(DecodeUtf8(name));
+    return std::string(Utf8Prefix(wellFormed, Font::kFaceNameCapacity - 1));
 }
 
 PatternPtr RequestPattern(const std::string& family, std::int32_t weight, bool italic) {

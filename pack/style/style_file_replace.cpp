@@ -3,8 +3,6 @@
 
 #include "pack/style/style_file_replace.h"
 
-#include "pack/style/regular_file.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +11,8 @@
 #include <filesystem>
 #include <optional>
 #include <utility>
+
+#include "pack/style/regular_file.h"
 
 namespace fs = std::filesystem;
 
@@ -106,8 +106,10 @@ bool ReplaceStyleFile(const std::string& fileName, std::string_view text) {
     // Renaming would replace a file that may not be written, which an overwrite would refuse.
     if (exists && ::access(target->c_str(), W_OK) != 0) return false;
     const auto temporary = CreateTemporaryBeside(*target);
-    if (temporary)
+    if (temporary) {
         return ReplaceThroughTemporary(*target, *temporary, exists ? &old : nullptr, text);
+    }
+    // The folder may not be written, but the file may: it keeps its place and takes the text.
     const bool folderRefused = errno == EACCES || errno == EPERM;
     return exists && folderRefused && RewriteInPlace(*target, text);
 }

@@ -96,20 +96,19 @@ TEST_F(TzstyleTest, SetChangesTheNamedFieldsAndSaves) {
 TEST_F(TzstyleTest, ErrorsAreReportedAndLeaveTheFileAsItWas) {
     ASSERT_EQ(Tzstyle("new " + file).ExitCode, 0);
     const std::string before = TempFolder::Read(file);
-    const char* badAssignments[] = {
-        "Colour=00FFFFFF",        // unknown name
-        "HotTrack=2",             // a flag is 0 or 1
-        "AnimSpeed=256",          // a byte
-        "FontHeight=-",           // not a number
-        "FontHeight=4294967296",  // beyond 32 bits
-        "MarkColor=123456789",    // nine hex digits
-        "MarkColor=1,2",          // two parts
-        "MarkColor=COLOR_NONE",   // no such system colour
-        "BorderColor",            // no value
-        "FontFace="
-        "123456789012345678901234567890123",  // 33 characters
+    const std::string badAssignments[] = {
+        "Colour=00FFFFFF",                   // unknown name
+        "HotTrack=2",                        // a flag is 0 or 1
+        "AnimSpeed=256",                     // a byte
+        "FontHeight=-",                      // not a number
+        "FontHeight=4294967296",             // beyond 32 bits
+        "MarkColor=123456789",               // nine hex digits
+        "MarkColor=1,2",                     // two parts
+        "MarkColor=COLOR_NONE",              // no such system colour
+        "BorderColor",                       // no value
+        "FontFace=" + std::string(33, 'x'),  // 33 bytes
     };
-    for (const char* assignment : badAssignments) {
+    for (const std::string& assignment : badAssignments) {
         SCOPED_TRACE(assignment);
         // A valid change first: nothing of it may be saved either.
         const ToolRun run = Tzstyle("set " + file + " HotTrack=1 '" + assignment + "'");

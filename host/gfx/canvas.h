@@ -7,6 +7,7 @@
 // follows the GDI call of the same name (see the notes on each function); rectangles whose
 // coordinates are swapped are normalised first, as GDI does.
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -25,6 +26,12 @@ struct Pen {
     Color PenColor = 0;  // black
     std::int32_t Width = 1;
     PenStyle Style = PenStyle::Solid;
+
+    // The width the pen draws with: a negative width draws as its magnitude, and 0 as 1.
+    std::int64_t DrawnWidth() const {
+        const std::int64_t w = Width;
+        return std::max<std::int64_t>(w < 0 ? -w : w, 1);
+    }
 };
 
 struct Brush {
@@ -68,8 +75,8 @@ public:
     void Ellipse(Rect r);
 
     // MoveTo/LineTo: the start point is drawn, the end point is not (1-pixel pen); wide pens
-    // have round caps covering both ends. A zero-length line and the null pen draw nothing;
-    // LineTo always moves the current position.
+    // have round caps covering both ends, so a zero-length wide line is one cap. A zero-length
+    // 1-pixel line and the null pen draw nothing; LineTo always moves the current position.
     void MoveTo(std::int32_t x, std::int32_t y) { position_ = Point{x, y}; }
     void LineTo(std::int32_t x, std::int32_t y);
 

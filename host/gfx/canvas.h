@@ -63,7 +63,8 @@ public:
     void SetFontColor(Color c) { font_.FontColor = c; }
 
     // FillRect semantics: the pixels L..R-1 x T..B-1 in one colour, whatever the brush style.
-    // An empty or inverted rectangle fills nothing (FillRect does not normalise).
+    // FillRect does not normalise: each axis is filled on its own, and a swapped one covers
+    // R+1..L (or B+1..T) instead. An empty axis (L = R or T = B) fills nothing.
     void FillRect(Rect r, Color color);
     // The same in the brush colour.
     void FillRect(Rect r) { FillRect(r, brush_.BrushColor); }

@@ -104,7 +104,8 @@ public:
     void DrawTransparent(std::int32_t x, std::int32_t y, const Bitmap& source, Color key);
 
     // DrawFocusRect: XOR with white on the border pixels of L..R-1 x T..B-1 whose
-    // (R-1-x) + (y-T) is even. An empty or inverted rectangle draws nothing.
+    // (R-1-x) + (y-T) is even, as four strokes (focus_rect.cpp). Swapped coordinates are
+    // normalised; an empty rectangle draws nothing.
     void DrawFocusRect(Rect r);
 
     // DrawText with the flags of text_flags.h in the canvas font and its colour, transparent

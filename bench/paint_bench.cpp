@@ -13,6 +13,7 @@
 #include "host/backend/headless/headless_backend.h"
 #include "host/gfx/canvas.h"
 #include "host/ui/application.h"
+#include "host/ui/control.h"
 #include "host/ui/form.h"
 #include "host/ui/paint.h"
 #include "pack/controls/controls.h"
@@ -30,19 +31,30 @@ namespace {
 // One percent of the fastest fade interval, 8 ms.
 constexpr double kBudgetPercentSeconds = 0.008 / 100;
 
-// One form for the whole run, with the demo's font and panel colour.
-host::Form& BenchForm() {
+host::HeadlessBackend& BenchBackend() {
     static host::HeadlessBackend backend;
-    static host::Application app(backend, "paint bench");
-    static host::Form& form = []() -> host::Form& {
-        host::Form& f = app.NewForm("paint bench");
-        f.SetFontHeight(-11);
-        f.SetColor(0x00E3DFDF);
-        f.SetClientSize(400, 300);
-        f.Show();
-        app.ProcessPending();
-        return f;
-    }();
+    return backend;
+}
+
+host::Application& BenchApp() {
+    static host::Application app(BenchBackend(), "paint bench");
+    return app;
+}
+
+// A shown form of the given client size, with the demo's font and panel colour.
+host::Form& NewBenchForm(std::int32_t width, std::int32_t height) {
+    host::Form& f = BenchApp().NewForm("paint bench");
+    f.SetFontHeight(-11);
+    f.SetColor(0x00E3DFDF);
+    f.SetClientSize(width, height);
+    f.Show();
+    BenchApp().ProcessPending();
+    return f;
+}
+
+// One form for the whole run.
+host::Form& BenchForm() {
+    static host::Form& form = NewBenchForm(400, 300);
     return form;
 }
 
@@ -162,6 +174,55 @@ const bool kRegistered = [] {
     return true;
 }();
 
+// One rebuild of a smooth panel (the default look: anti-aliased rounded frame, flat inside) of
+// the size given by the arguments, as a resize or a style change makes it.
+void RebuildSmoothPanel(benchmark::State& state) {
+    host::Control& panel = NewTzPanel(BenchForm());
+    panel.SetBounds({0, 0, static_cast<std::int32_t>(state.range(0)),
+                     static_cast<std::int32_t>(state.range(1))});
+    RebuildBackgrounds(panel);
+    for (auto _ : state) {
+        RebuildBackgrounds(panel);
+        benchmark::ClobberMemory();
+    }
+    ReportBudget(state);
+    panel.Destroy();
+}
+BENCHMARK(RebuildSmoothPanel)
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond);
+
+// One step of a splitter drag on a full-HD form: a smooth panel left of the splitter and one
+// filling the rest, both resized by the step, rebuilt, repainted and presented. A 60 Hz
+// pointer gives each step 16.7 ms.
+void SplitterDragStep(benchmark::State& state) {
+    host::Form& form = NewBenchForm(1920, 1080);
+    host::Control& left = NewTzPanel(form);
+    left.SetAlign(host::Align::Left);
+    left.SetWidth(600);
+    NewTzSplitter(form, 20, 20, 2);
+    NewTzPanel(form).SetAlign(host::Align::Client);
+    host::HeadlessBackend& backend = BenchBackend();
+    BenchApp().ProcessPending();
+    backend.PressButton(form.Window(), 602, 500);
+    BenchApp().ProcessPending();
+    std::int32_t x = 602;
+    for (auto _ : state) {
+        x = x == 602 ? 610 : 602;
+        backend.MovePointer(form.Window(), x, 500);
+        BenchApp().ProcessPending();
+    }
+    backend.ReleaseButton(form.Window(), x, 500);
+    BenchApp().ProcessPending();
+    state.counters["pct_of_60Hz"] =
+        benchmark::Counter(1.0 / 60 / 100, benchmark::Counter::kIsIterationInvariantRate |
+                                               benchmark::Counter::kInvert);
+    form.Close();
+    BenchApp().ProcessPending();
+}
+BENCHMARK(SplitterDragStep)->Unit(benchmark::kMillisecond);
+
 #ifdef ZOVA_HAVE_CAIRO
 
 void SetRgb(cairo_t* cr, double r, double g, double b) {
@@ -235,29 +296,61 @@ BENCHMARK(PaintCairoButton)->Unit(benchmark::kMicrosecond);
 
 // The panel's frame drawn by cairo: the outer colour, then an anti-aliased rounded rectangle
 // (corner radius 5, frame 5/3 pixels wide) filled with the panel colour and outlined in grey.
-void RebuildCairoPanelFrame(benchmark::State& state) {
-    constexpr int kW = 181, kH = 226;
-    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kW, kH);
-    cairo_t* cr = cairo_create(target);
+void DrawCairoPanelFrame(cairo_t* cr, int width, int height) {
     const double pen = 5.0 / 3.0;
+    SetRgb(cr, 212, 208, 200);
+    cairo_paint(cr);
+    RoundedRectangle(cr, pen / 2, pen / 2, width - pen, height - pen, 5);
+    SetRgb(cr, 223, 223, 227);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, pen);
+    SetRgb(cr, 128, 128, 128);
+    cairo_stroke(cr);
+}
+
+void FinishCairo(cairo_surface_t* target) {
+    cairo_surface_flush(target);
+    benchmark::DoNotOptimize(cairo_image_surface_get_data(target));
+    benchmark::ClobberMemory();
+}
+
+// On a new surface each time, as our rebuild makes a new picture: the same work.
+void RebuildCairoPanelFrame(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     for (auto _ : state) {
-        SetRgb(cr, 212, 208, 200);
-        cairo_paint(cr);
-        RoundedRectangle(cr, pen / 2, pen / 2, kW - pen, kH - pen, 5);
-        SetRgb(cr, 223, 223, 227);
-        cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, pen);
-        SetRgb(cr, 128, 128, 128);
-        cairo_stroke(cr);
-        cairo_surface_flush(target);
-        benchmark::DoNotOptimize(cairo_image_surface_get_data(target));
-        benchmark::ClobberMemory();
+        cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+        cairo_t* cr = cairo_create(target);
+        DrawCairoPanelFrame(cr, width, height);
+        FinishCairo(target);
+        cairo_destroy(cr);
+        cairo_surface_destroy(target);
+    }
+    ReportBudget(state);
+}
+BENCHMARK(RebuildCairoPanelFrame)
+    ->Args({181, 226})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMicrosecond);
+
+// Cairo's best case: one surface drawn over and over.
+void RedrawCairoPanelFrame(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t* cr = cairo_create(target);
+    for (auto _ : state) {
+        DrawCairoPanelFrame(cr, width, height);
+        FinishCairo(target);
     }
     ReportBudget(state);
     cairo_destroy(cr);
     cairo_surface_destroy(target);
 }
-BENCHMARK(RebuildCairoPanelFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RedrawCairoPanelFrame)
+    ->Args({181, 226})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMicrosecond);
 
 #endif
 

@@ -5,6 +5,8 @@
 // the same size; the gradients replace the pixels (SOURCE), the mixes paint OVER.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 
@@ -186,6 +188,81 @@ void ComposeCairo(benchmark::State& state) {
     CountPixels(state);
 }
 BENCHMARK(ComposeCairo)->Arg(20)->Arg(30)->Arg(50)->Arg(73)->Unit(benchmark::kMillisecond);
+
+// The fade mix at every percent 1..99, ours beside cairo's paint_with_alpha, each percent timed
+// as the best of a few runs; the counters give the worst ratio (cairo's time / ours) and its
+// percent, for BlendBitmap and for ComposeBackground against cairo's copy plus mix.
+template <typename Ours, typename Theirs>
+double BestSeconds(int runs, Ours&& ours, Theirs&& theirs, double& theirsBest) {
+    double best = 1e9;
+    theirsBest = 1e9;
+    for (int run = 0; run < runs; ++run) {
+        auto start = std::chrono::steady_clock::now();
+        ours();
+        best = std::min(
+            best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        start = std::chrono::steady_clock::now();
+        theirs();
+        theirsBest = std::min(
+            theirsBest,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+}
+
+void WorstPercent(benchmark::State& state, bool compose) {
+    const Looks looks;
+    host::Bitmap target = looks.Normal;
+    CairoSurface cairo;
+    cairo_surface_t* normal = CairoLook(gkVertical);
+    cairo_surface_t* hot = CairoLook(gkDiagonalTopLeft);
+    double worst = 1e9;
+    int worstPercent = 0;
+    for (auto _ : state) {
+        for (int percent = 1; percent <= 99; ++percent) {
+            const auto ours = [&] {
+                if (compose) {
+                    ComposeBackground(target, looks.Normal, looks.Hot, target.Bounds(), percent);
+                } else {
+                    BlendBitmap(target, looks.Hot, target.Bounds(), percent);
+                }
+                benchmark::DoNotOptimize(target.Row(kHeight - 1));
+                benchmark::ClobberMemory();
+            };
+            const auto theirs = [&] {
+                if (compose) {
+                    cairo_set_operator(cairo.Context, CAIRO_OPERATOR_SOURCE);
+                    cairo_set_source_surface(cairo.Context, normal, 0, 0);
+                    cairo_paint(cairo.Context);
+                    cairo_set_operator(cairo.Context, CAIRO_OPERATOR_OVER);
+                }
+                cairo_set_source_surface(cairo.Context, hot, 0, 0);
+                cairo_paint_with_alpha(cairo.Context, percent / 100.0);
+                cairo.Finish();
+            };
+            double theirsSeconds = 0;
+            const double oursSeconds = BestSeconds(5, ours, theirs, theirsSeconds);
+            if (theirsSeconds / oursSeconds < worst) {
+                worst = theirsSeconds / oursSeconds;
+                worstPercent = percent;
+            }
+        }
+    }
+    state.counters["worst_x_cairo"] = worst;
+    state.counters["at_percent"] = worstPercent;
+    cairo_surface_destroy(normal);
+    cairo_surface_destroy(hot);
+}
+
+void BlendWorstPercent(benchmark::State& state) {
+    WorstPercent(state, false);
+}
+BENCHMARK(BlendWorstPercent)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void ComposeWorstPercent(benchmark::State& state) {
+    WorstPercent(state, true);
+}
+BENCHMARK(ComposeWorstPercent)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 #endif
 

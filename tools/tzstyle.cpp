@@ -12,8 +12,10 @@
 // Values for set: colours as hex (up to 8 digits, optionally after "$" or "0x"), as
 // red,green,blue in decimal, or as a system colour's name (COLOR_BTNFACE); flags 0 or 1;
 // AnimSpeed and FontCharSet 0 to 255; FontHeight a signed number; FontFace any text of at most
-// 32 characters. A missing file, an unknown name or a bad value is reported on stderr with a
-// non-zero exit, and the file is left as it was.
+// 32 bytes. A missing file, a file too short to be a style file (its length is named), an
+// unknown name or a bad value is reported on stderr with a non-zero exit, and the file is left
+// as it was. A face name the file holds longer than the writer keeps (32 bytes, cut between
+// two UTF-8 characters) is saved shortened, with a warning on stderr.
 
 #include <array>
 #include <charconv>
@@ -215,7 +217,7 @@ bool Assign(TzStyle& style, std::string_view assignment) {
     if (field->Encoding == TzStyleEncoding::Face) {
         if (text.size() > host::Font::kFaceNameCapacity) {
             Fail("FontFace holds at most " + std::to_string(host::Font::kFaceNameCapacity) +
-                 " characters");
+                 " bytes");
             return false;
         }
         style.Font.Face = std::string(text);
@@ -230,8 +232,7 @@ bool Assign(TzStyle& style, std::string_view assignment) {
     return true;
 }
 
-bool Load(TzStyle& style, const std::string& fileName) {
-    if (SaveLoadStyle(style, fileName, false)) return true;
+void ReportUnreadable(const std::string& fileName) {
     std::error_code error;
     if (!std::filesystem::exists(fileName, error)) {
         Fail("no such file: '" + fileName + "'");
@@ -239,10 +240,32 @@ bool Load(TzStyle& style, const std::string& fileName) {
         Fail("'" + fileName + "' is not a style file (not a readable regular file of at most " +
              std::to_string(kMaxStyleFileBytes) + " bytes)");
     }
+}
+
+bool Load(TzStyle& style, const std::string& fileName) {
+    const std::optional<std::string> text = ReadStyleFileText(fileName);
+    if (!text) {
+        ReportUnreadable(fileName);
+        return false;
+    }
+    if (TextToStyle(style, *text)) return true;
+    Fail("'" + fileName + "' is not a style file: it holds " + std::to_string(text->size()) +
+         " characters, fewer than the " + std::to_string(kStyleFixedLength) +
+         " of the fixed fields");
     return false;
 }
 
+// The writer keeps at most 32 bytes of the face name; say so rather than shorten it silently.
+void WarnOfAShortenedFace(const TzStyle& style) {
+    const std::string_view stored = StoredFaceName(style.Font.Face);
+    if (stored.size() == style.Font.Face.size()) return;
+    Fail("warning: FontFace " + QuotedText(style.Font.Face) + " is saved shortened to " +
+         QuotedText(stored) + " (at most " + std::to_string(host::Font::kFaceNameCapacity) +
+         " bytes, up to the first NUL)");
+}
+
 bool Save(TzStyle& style, const std::string& fileName) {
+    WarnOfAShortenedFace(style);
     if (SaveLoadStyle(style, fileName, true)) return true;
     Fail("cannot write style file '" + fileName + "'");
     return false;

@@ -19,8 +19,26 @@ void Canvas::SetClip(Rect clip) {
     clip_ = IntersectRect(clip, target_->Bounds());
 }
 
+namespace {
+
+// One axis of FillRect: from..to-1, or to+1..from when the ends are swapped.
+struct Span64 {
+    std::int64_t First = 0;
+    std::int64_t End = 0;  // exclusive
+};
+
+Span64 FilledSpan(std::int32_t from, std::int32_t to, std::int32_t origin) {
+    if (to < from) return Span64{std::int64_t{to} + 1 + origin, std::int64_t{from} + 1 + origin};
+    return Span64{std::int64_t{from} + origin, std::int64_t{to} + origin};
+}
+
+}  // namespace
+
 void Canvas::FillRect(Rect r, Color color) {
-    FillBox(*target_, ClipLogicalRect(r, origin_, clip_), ResolveColor(color));
+    const Span64 columns = FilledSpan(r.Left, r.Right, origin_.X);
+    const Span64 rows = FilledSpan(r.Top, r.Bottom, origin_.Y);
+    FillBox(*target_, ClipBox(columns.First, rows.First, columns.End, rows.End, clip_),
+            ResolveColor(color));
 }
 
 Color Canvas::GetPixel(std::int32_t x, std::int32_t y) const {

@@ -7,6 +7,7 @@
 // follows the GDI call of the same name (see the notes on each function); rectangles whose
 // coordinates are swapped are normalised first, as GDI does.
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -25,6 +26,12 @@ struct Pen {
     Color PenColor = 0;  // black
     std::int32_t Width = 1;
     PenStyle Style = PenStyle::Solid;
+
+    // The width the pen draws with: a negative width draws as its magnitude, and 0 as 1.
+    std::int64_t DrawnWidth() const {
+        const std::int64_t w = Width;
+        return std::max<std::int64_t>(w < 0 ? -w : w, 1);
+    }
 };
 
 struct Brush {
@@ -56,7 +63,8 @@ public:
     void SetFontColor(Color c) { font_.FontColor = c; }
 
     // FillRect semantics: the pixels L..R-1 x T..B-1 in one colour, whatever the brush style.
-    // An empty or inverted rectangle fills nothing (FillRect does not normalise).
+    // FillRect does not normalise: each axis is filled on its own, and a swapped one covers
+    // R+1..L (or B+1..T) instead. An empty axis (L = R or T = B) fills nothing.
     void FillRect(Rect r, Color color);
     // The same in the brush colour.
     void FillRect(Rect r) { FillRect(r, brush_.BrushColor); }
@@ -68,8 +76,8 @@ public:
     void Ellipse(Rect r);
 
     // MoveTo/LineTo: the start point is drawn, the end point is not (1-pixel pen); wide pens
-    // have round caps covering both ends. A zero-length line and the null pen draw nothing;
-    // LineTo always moves the current position.
+    // have round caps covering both ends, so a zero-length wide line is one cap. A zero-length
+    // 1-pixel line and the null pen draw nothing; LineTo always moves the current position.
     void MoveTo(std::int32_t x, std::int32_t y) { position_ = Point{x, y}; }
     void LineTo(std::int32_t x, std::int32_t y);
 
@@ -96,7 +104,8 @@ public:
     void DrawTransparent(std::int32_t x, std::int32_t y, const Bitmap& source, Color key);
 
     // DrawFocusRect: XOR with white on the border pixels of L..R-1 x T..B-1 whose
-    // (R-1-x) + (y-T) is even. An empty or inverted rectangle draws nothing.
+    // (R-1-x) + (y-T) is even, as four strokes (focus_rect.cpp). Swapped coordinates are
+    // normalised; an empty rectangle draws nothing.
     void DrawFocusRect(Rect r);
 
     // DrawText with the flags of text_flags.h in the canvas font and its colour, transparent

@@ -26,7 +26,8 @@ std::int64_t HalfFloor(std::int64_t v) {
 }
 
 std::int64_t LineLeft(const Rect& r, std::int64_t lineWidth, std::uint32_t flags) {
-    if (flags & DT_CENTER) return r.Left + HalfFloor(std::int64_t{r.Right} - r.Left - lineWidth);
+    // C++ division rounds toward zero, as the centring does.
+    if (flags & DT_CENTER) return (std::int64_t{r.Left} + r.Right - lineWidth) / 2;
     if (flags & DT_RIGHT) return r.Right - lineWidth;
     return r.Left;
 }
@@ -60,25 +61,36 @@ void PaintLines(Bitmap& bitmap, Rect area, Point origin, const Font& font, const
     }
 }
 
+// How many lines a drawing shows: those whose top lies at or above the bottom, and at least one.
+std::size_t LineLimit(const Rect& r, std::int64_t lineHeight, std::uint32_t flags) {
+    if (flags & (DT_SINGLELINE | DT_CALCRECT | DT_NOCLIP) || lineHeight <= 0) return kAllLines;
+    const std::int64_t room = std::int64_t{r.Bottom} - r.Top;
+    if (room < lineHeight) return 1;
+    return static_cast<std::size_t>(room / lineHeight + 1);
+}
+
 }  // namespace
 
 std::int32_t DrawTextAt(Bitmap& bitmap, Rect clip, Point origin, const Font& font,
                         std::string_view text, Rect& r, std::uint32_t flags) {
     const ScaledFont& scaled = ScaleFont(font);
-    const std::vector<TextLine> lines =
-        LayOutText(DecodeUtf8(text), flags, std::int64_t{r.Right} - r.Left,
-                   [&scaled](char32_t c) { return scaled.Advance(c); });
     const std::int64_t h = scaled.Metrics.Height;
+    const std::vector<TextLine> lines = LayOutText(
+        DecodeUtf8(text), flags, std::int64_t{r.Right} - r.Left,
+        [&scaled](char32_t c) { return scaled.Advance(c); }, LineLimit(r, h, flags));
     const std::int64_t top = FirstLineTop(r, h, flags);
     const std::int64_t height = (top - r.Top) + static_cast<std::int64_t>(lines.size()) * h;
+    const std::int32_t result = Saturate(lines.empty() ? h : height);
     if (flags & DT_CALCRECT) {
         r.Right = Saturate(r.Left + WidestLine(lines));
         r.Bottom = Saturate(r.Top + height);
-        return Saturate(height);
+        return result;
     }
-    const Rect area = IntersectRect(ClipLogicalRect(r, origin, clip), bitmap.Bounds());
+    const Rect bounds = IntersectRect(clip, bitmap.Bounds());
+    const Rect area =
+        flags & DT_NOCLIP ? bounds : IntersectRect(ClipLogicalRect(r, origin, clip), bounds);
     if (!area.IsEmpty()) PaintLines(bitmap, area, origin, font, scaled, lines, r, top, flags);
-    return Saturate(height);
+    return result;
 }
 
 }  // namespace host

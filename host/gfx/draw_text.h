@@ -1,15 +1,20 @@
 #pragma once
 // DrawText in logical coordinates, shared by the canvas (which has an origin) and
-// DrawTextOnBitmap (which has none).
+// DrawTextOnBitmap (which has none). What the lines hold is text_layout.h's business; this places
+// them, with W = R - L, H = B - T, h = tmHeight and w the width of a shown line:
 //
-// Placement, with W = R - L, H = B - T, h = tmHeight and w the width of a shown line:
-//   DT_LEFT x = L, DT_RIGHT x = R - w, DT_CENTER x = L + floor((W - w) / 2), also when W < w;
-//   with DT_SINGLELINE: DT_TOP y = T, DT_VCENTER y = T + (H div 2) - (h div 2) (each half
-//   floored on its own), DT_BOTTOM y = B - h; without it the lines start at T, one per h rows,
-//   and DT_VCENTER and DT_BOTTOM do nothing. DT_CENTER wins over DT_RIGHT, DT_VCENTER over
-//   DT_BOTTOM. Glyphs stand on row y + ascent. The returned height is (y - T) + lines * h, and
-//   DT_CALCRECT sets r to (L, T, L + widest line, T + that height) and draws nothing. Text is
-//   clipped to r. Results beyond the int32 range are clamped to it.
+// - DT_LEFT x = L, DT_RIGHT x = R - w, DT_CENTER x = trunc((L + R - w) / 2) (rounded toward zero,
+//   also when negative); DT_CENTER wins over DT_RIGHT.
+// - With DT_SINGLELINE: DT_TOP y = T, DT_VCENTER y = T + (H div 2) - (h div 2) (each half floored
+//   on its own), DT_BOTTOM y = B - h; DT_VCENTER wins over DT_BOTTOM. Without it line i has its
+//   top at T + i * h, and DT_VCENTER and DT_BOTTOM do nothing. Glyphs stand on row y + ascent.
+// - Drawing clips to r unless DT_NOCLIP, and then also stops at the bottom: line 0 is always
+//   drawn and line i only while its top T + i * h <= B; a line after which the drawing stops
+//   with text still to come gets an ellipsis under DT_END_ELLIPSIS.
+// - The result is (y - T) + n * h for the n lines drawn, h for empty text. DT_CALCRECT draws
+//   nothing, measures every line (it never stops at B) and sets r to
+//   (L, T, L + widest line, T + (y - T) + n * h).
+// Results beyond the int32 range are clamped to it.
 
 #include <cstdint>
 #include <string_view>

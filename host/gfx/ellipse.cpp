@@ -9,7 +9,10 @@
 namespace host {
 
 void Canvas::Ellipse(Rect r) {
-    DrawShape(*this, r, ShapeKind{EllipseRows, {}, false});
+    const auto isRectangular = [](Box64 box) {
+        return IsRectangularEllipse(box.Width(), box.Height());
+    };
+    DrawShape(*this, r, ShapeKind{EllipseRows, {}, isRectangular});
 }
 
 }  // namespace host

@@ -34,6 +34,11 @@
 
 namespace host {
 
+// E(w, h) is the full w x h rectangle: a side is 2 or less.
+constexpr bool IsRectangularEllipse(std::int64_t width, std::int64_t height) {
+    return width <= 2 || height <= 2;
+}
+
 class EllipseShape {
   public:
     // Any size; 64-bit so that the box of any int32 rectangle fits.
@@ -53,7 +58,7 @@ class EllipseShape {
   private:
     struct StepLimits;
     struct StepRange;
-    bool IsRectangle() const { return width_ <= 2 || height_ <= 2; }
+    bool IsRectangle() const { return IsRectangularEllipse(width_, height_); }
     // The steps whose `down` or `up` row lies in rows first..last-1 (inside the box).
     StepRange StepsOfRows(std::int64_t first, std::int64_t last) const;
     StepLimits LimitsAt(std::int64_t step) const;

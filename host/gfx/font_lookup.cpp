@@ -3,12 +3,12 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <optional>
 #include <tuple>
 
 #include "host/gfx/font.h"
+#include "host/gfx/lru_cache.h"
 #include "host/gfx/utf8.h"
 
 namespace host {
@@ -23,14 +23,8 @@ using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
 // without splitting a character, and well-formed UTF-8 so that fontconfig compares it sanely.
 std::string LogFontFaceName(std::string_view name) {
     name = name.substr(0, name.find('\0'));
-    std::u32string chars = DecodeUtf8(name);
-    std::string kept;
-    for (char32_t c : chars) {
-        const std::string encoded = EncodeUtf8(std::u32string_view(&c, 1));
-        if (kept.size() + encoded.size() > Font::kFaceNameCapacity - 1) break;
-        kept += encoded;
-    }
-    return kept;
+    const std::string wellFormed = EncodeUtf8(DecodeUtf8(name));
+    return std::string(Utf8Prefix(wellFormed, Font::kFaceNameCapacity - 1));
 }
 
 PatternPtr RequestPattern(const std::string& family, std::int32_t weight, bool italic) {
@@ -69,24 +63,36 @@ std::int32_t NormalWeight(std::int32_t weight) {
     return weight <= 0 ? FW_NORMAL : std::min<std::int32_t>(weight, 1000);
 }
 
-const FaceChoice* CachedMatch(const std::string& family, std::int32_t weight, bool italic) {
-    using Key = std::tuple<std::string, std::int32_t, bool>;
-    static std::map<Key, std::optional<FaceChoice>> cache;
+using LookupKey = std::tuple<std::string, std::int32_t, bool>;
+
+LruCache<LookupKey, std::optional<FaceChoice>>& LookupCache() {
+    static LruCache<LookupKey, std::optional<FaceChoice>> cache;
+    return cache;
+}
+
+std::optional<FaceChoice> CachedMatch(const std::string& family, std::int32_t weight, bool italic) {
     weight = NormalWeight(weight);
-    const Key key{family, weight, italic};
-    auto found = cache.find(key);
-    if (found == cache.end()) found = cache.emplace(key, Match(family, weight, italic)).first;
-    return found->second ? &*found->second : nullptr;
+    const LookupKey key{family, weight, italic};
+    auto& cache = LookupCache();
+    if (const std::optional<FaceChoice>* found = cache.Find(key)) return *found;
+    const std::optional<FaceChoice> match = Match(family, weight, italic);
+    cache.Insert(key, match);
+    cache.KeepAtMost(kFaceLookupCacheEntries);
+    return match;
 }
 
 }  // namespace
 
-const FaceChoice* LookUpFace(std::string_view faceName, std::int32_t weight, bool italic) {
+std::optional<FaceChoice> LookUpFace(std::string_view faceName, std::int32_t weight, bool italic) {
     return CachedMatch(LogFontFaceName(faceName), weight, italic);
 }
 
-const FaceChoice* LookUpFallbackFace(std::int32_t weight, bool italic) {
+std::optional<FaceChoice> LookUpFallbackFace(std::int32_t weight, bool italic) {
     return CachedMatch("sans-serif", weight, italic);
+}
+
+std::size_t FaceLookupCacheSize() {
+    return LookupCache().Size();
 }
 
 }  // namespace host

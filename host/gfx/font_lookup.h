@@ -2,10 +2,12 @@
 // Finding an installed face for a font request through fontconfig.
 //
 // Any face name is accepted: fontconfig picks the nearest installed face, and a name no
-// installed font carries ends at the system's sans-serif face. Results are cached for the life
-// of the process, per (name, weight, italic).
+// installed font carries ends at the system's sans-serif face. The last kFaceLookupCacheEntries
+// results used are cached, per (name, weight, italic).
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,11 +20,16 @@ struct FaceChoice {
     std::int32_t Index = 0;  // face index inside the file (collections hold several)
 };
 
-// The face for (faceName, weight, italic); nullptr when fontconfig finds no scalable face at all.
-// weight is a LOGFONT weight (100..900, 0 = normal). The pointer stays valid for the process.
-const FaceChoice* LookUpFace(std::string_view faceName, std::int32_t weight, bool italic);
+constexpr std::size_t kFaceLookupCacheEntries = 256;
+
+// The face for (faceName, weight, italic); nothing when fontconfig finds no scalable face at all.
+// weight is a LOGFONT weight (100..900, 0 = normal).
+std::optional<FaceChoice> LookUpFace(std::string_view faceName, std::int32_t weight, bool italic);
 
 // The face the lookup falls back to when the file of a match cannot be opened.
-const FaceChoice* LookUpFallbackFace(std::int32_t weight, bool italic);
+std::optional<FaceChoice> LookUpFallbackFace(std::int32_t weight, bool italic);
+
+// How many lookups the cache holds now.
+std::size_t FaceLookupCacheSize();
 
 }  // namespace host

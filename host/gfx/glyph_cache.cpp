@@ -8,42 +8,63 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <utility>
+
+#include "host/gfx/freetype_library.h"
+#include "host/gfx/lru_cache.h"
 
 namespace host {
 namespace {
 
-// Past this many bytes of coverage a size forgets its images and starts again, so that text in
-// many sizes or scripts cannot grow the cache without bound.
-constexpr std::size_t kImageBudgetBytes = std::size_t{8} * 1024 * 1024;
+// Open files that no size needs stay open, up to this many, for the next size of the same face.
+constexpr std::size_t kMaxIdleFiles = 8;
+
+// What one glyph entry costs besides its image: the map node and its share of the buckets.
+constexpr std::size_t kGlyphEntryBytes = 64 + 2 * sizeof(void*);
 
 // The slant of synthetic italic: x += 0.2126 y, the shear FreeType's own oblique uses.
 constexpr FT_Matrix kSlant{0x10000, 0x0366A, 0, 0x10000};
 
-class FreeTypeLibrary {
-  public:
-    FreeTypeLibrary() {
-        if (FT_Init_FreeType(&library_) != 0) library_ = nullptr;
-    }
-    ~FreeTypeLibrary() {
-        if (library_) FT_Done_FreeType(library_);
-    }
-    FreeTypeLibrary(const FreeTypeLibrary&) = delete;
-    FreeTypeLibrary& operator=(const FreeTypeLibrary&) = delete;
-    FT_Library Get() const { return library_; }
+// Glyph images and entries of every live size; FreeType counts its own part.
+constinit std::size_t glyphBytes = 0;
 
-  private:
-    FT_Library library_ = nullptr;
-};
+using FileKey = std::pair<std::string, std::int32_t>;
+// A size is known by its file, which it keeps alive, so the address cannot be reused under it.
+using SizeKey = std::tuple<const FontFile*, std::int32_t, bool, bool>;
 
 struct Engine {
-    FreeTypeLibrary Library;  // declared first, so it outlives every face
-    std::map<std::pair<std::string, std::int32_t>, std::unique_ptr<FontFile>> Files;
+    FT_Library Library = TheFreeTypeLibrary();  // made first, so it outlives every face
+    LruCache<FileKey, std::shared_ptr<FontFile>> Files;
+    LruCache<SizeKey, std::shared_ptr<SizedFace>> Sizes;
 };
 
 Engine& TheEngine() {
     static Engine engine;
     return engine;
+}
+
+std::size_t CacheBytes() {
+    return glyphBytes + FreeTypeBytesInUse();
+}
+
+bool IsIdle(const std::shared_ptr<FontFile>& file) {
+    return file.use_count() <= 1;
+}
+
+// Forgets the sizes used longest ago, then the idle files, until the cache is within budget or
+// nothing more can go: what a caller still holds, and the size that grows, stay.
+void KeepWithinBudget(const SizedFace* growing) {
+    Engine& engine = TheEngine();
+    const auto idleSize = [growing](const std::shared_ptr<SizedFace>& size) {
+        return size.get() != growing && size.use_count() == 1;
+    };
+    const auto openAndIdle = [](const std::shared_ptr<FontFile>& file) {
+        return file && IsIdle(file);
+    };
+    while (CacheBytes() > kGlyphCacheBudgetBytes) {
+        if (!engine.Sizes.ForgetOldest(idleSize) && !engine.Files.ForgetOldest(openAndIdle)) break;
+    }
 }
 
 FaceDesign ReadDesign(FT_Face face) {
@@ -76,7 +97,7 @@ FaceDesign ReadDesign(FT_Face face) {
     return d;
 }
 
-std::unique_ptr<FontFile> Open(FT_Library library, const FaceChoice& choice) {
+std::shared_ptr<FontFile> Open(FT_Library library, const FaceChoice& choice) {
     FT_Face face = nullptr;
     if (!library || FT_New_Face(library, choice.File.c_str(), choice.Index, &face) != 0) {
         return nullptr;
@@ -85,7 +106,7 @@ std::unique_ptr<FontFile> Open(FT_Library library, const FaceChoice& choice) {
         FT_Done_Face(face);
         return nullptr;
     }
-    return std::make_unique<FontFile>(face, ReadDesign(face));
+    return std::make_shared<FontFile>(face, choice, ReadDesign(face));
 }
 
 std::int32_t RoundedPixels(FT_Pos value26d6) {
@@ -107,8 +128,9 @@ void CopyCoverage(const FT_Bitmap& bitmap, GlyphImage& image) {
 
 }  // namespace
 
-SizedFace::SizedFace(FT_Face face, std::int32_t pixelsPerEm, bool bold, bool italic)
-    : face_(face), italic_(italic) {
+SizedFace::SizedFace(std::shared_ptr<FontFile> file, std::int32_t pixelsPerEm, bool bold,
+                     bool italic)
+    : file_(std::move(file)), face_(file_->Face()), italic_(italic) {
     if (FT_New_Size(face_, &size_) != 0) {
         size_ = nullptr;
         return;
@@ -125,6 +147,7 @@ SizedFace::SizedFace(FT_Face face, std::int32_t pixelsPerEm, bool bold, bool ita
 }
 
 SizedFace::~SizedFace() {
+    glyphBytes -= bytes_;
     if (size_) FT_Done_Size(size_);
 }
 
@@ -142,12 +165,15 @@ SizedFace::Entry& SizedFace::Load(char32_t code, bool render) {
             entry.Advance = RoundedPixels(face_->glyph->advance.x) + boldStrength_ / 64;
         }
         found = glyphs_.emplace(index, std::move(entry)).first;
+        Grow(kGlyphEntryBytes);
     }
     if (render && !found->second.Rendered) {
-        KeepWithinBudget();
+        // Only a new image makes a size forget its own: an advance never invalidates the image
+        // a caller holds.
+        if (CacheBytes() > kGlyphCacheBudgetBytes) ForgetImages();
         if (LoadOutline(index)) Rasterise(found->second);
         found->second.Rendered = true;
-        imageBytes_ += found->second.Image.Coverage.size();
+        Grow(found->second.Image.Coverage.size());
     }
     return found->second;
 }
@@ -164,47 +190,60 @@ void SizedFace::Rasterise(Entry& entry) {
     CopyCoverage(slot->bitmap, entry.Image);
 }
 
-void SizedFace::KeepWithinBudget() {
-    if (imageBytes_ <= kImageBudgetBytes) return;
+void SizedFace::Grow(std::size_t bytes) {
+    bytes_ += bytes;
+    glyphBytes += bytes;
+    KeepWithinBudget(this);
+}
+
+void SizedFace::ForgetImages() {
     for (auto& [index, entry] : glyphs_) {
+        bytes_ -= entry.Image.Coverage.size();
+        glyphBytes -= entry.Image.Coverage.size();
         entry.Image = GlyphImage{};
         entry.Rendered = false;
     }
-    imageBytes_ = 0;
 }
 
 std::int32_t SizedFace::Advance(char32_t code) {
     return size_ ? Load(code, false).Advance : 0;
 }
-
 const GlyphImage& SizedFace::Glyph(char32_t code) {
     static const GlyphImage kNoInk;
     return size_ ? Load(code, true).Image : kNoInk;
 }
 
 FontFile::~FontFile() {
-    sizes_.clear();  // every FT_Size goes before its face
     FT_Done_Face(face_);
 }
 
-SizedFace* FontFile::AtSize(std::int32_t pixelsPerEm, bool bold, bool italic) {
-    const auto key = std::make_tuple(pixelsPerEm, bold, italic);
-    auto found = sizes_.find(key);
-    if (found == sizes_.end()) {
-        found = sizes_.emplace(key, std::make_unique<SizedFace>(face_, pixelsPerEm, bold, italic))
-                    .first;
+std::shared_ptr<SizedFace> FaceAtSize(const std::shared_ptr<FontFile>& file,
+                                      std::int32_t pixelsPerEm, bool bold, bool italic) {
+    Engine& engine = TheEngine();
+    const SizeKey key{file.get(), pixelsPerEm, bold, italic};
+    std::shared_ptr<SizedFace>* found = engine.Sizes.Find(key);
+    if (!found) {
+        found =
+            &engine.Sizes.Insert(key, std::make_shared<SizedFace>(file, pixelsPerEm, bold, italic));
+        KeepWithinBudget(found->get());
     }
-    return found->second->IsUsable() ? found->second.get() : nullptr;
+    return (*found)->IsUsable() ? *found : nullptr;
 }
 
-FontFile* OpenFontFile(const FaceChoice& choice) {
+std::shared_ptr<FontFile> OpenFontFile(const FaceChoice& choice) {
     Engine& engine = TheEngine();
-    const auto key = std::make_pair(choice.File, choice.Index);
-    auto found = engine.Files.find(key);
-    if (found == engine.Files.end()) {
-        found = engine.Files.emplace(key, Open(engine.Library.Get(), choice)).first;
-    }
-    return found->second.get();
+    const FileKey key{choice.File, choice.Index};
+    if (std::shared_ptr<FontFile>* found = engine.Files.Find(key)) return *found;
+    std::shared_ptr<FontFile> file = engine.Files.Insert(key, Open(engine.Library, choice));
+    // The new file is held here, so only older idle ones go.
+    engine.Files.KeepAtMost(kMaxIdleFiles, IsIdle);
+    KeepWithinBudget(nullptr);
+    return file;
+}
+
+GlyphCacheUse CurrentGlyphCacheUse() {
+    const Engine& engine = TheEngine();
+    return {CacheBytes(), engine.Sizes.Size(), engine.Files.Size()};
 }
 
 }  // namespace host

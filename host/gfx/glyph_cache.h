@@ -1,20 +1,25 @@
 #pragma once
-// FreeType faces and the glyphs rasterised from them, cached for the life of the process.
+// FreeType faces and the glyphs rasterised from them, cached within a fixed budget.
 //
 // One FT_Face is opened per font file (and face index); each pixel size of it, with or without
 // synthetic bold and slant, is a SizedFace that keeps the advance of every glyph it has measured
 // and the grey coverage of every glyph it has drawn, so repeated captions cost a map lookup per
 // character. Glyphs are hinted (FreeType's TrueType interpreter), which gives the integer
 // advances GDI reports for the same face and size.
+//
+// Everything the cache keeps counts against kGlyphCacheBudgetBytes: the glyph images and
+// advances, and what FreeType allocates for the faces and sizes. When a size grows past the
+// budget, the sizes used longest ago are forgotten first, then open files no size needs; a size
+// that alone exceeds the budget forgets its own images and starts again. A user keeps what it
+// holds alive (shared ownership), so forgetting never pulls a face from under a caller; what is
+// held outside the cache still counts, and goes when the last holder lets go.
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -45,18 +50,21 @@ struct FaceDesign {
     bool Italic = false;        // italic or oblique by design
 };
 
+class FontFile;
+
 class SizedFace {
   public:
-    SizedFace(FT_Face face, std::int32_t pixelsPerEm, bool bold, bool italic);
+    SizedFace(std::shared_ptr<FontFile> file, std::int32_t pixelsPerEm, bool bold, bool italic);
     ~SizedFace();
     SizedFace(const SizedFace&) = delete;
     SizedFace& operator=(const SizedFace&) = delete;
 
     bool IsUsable() const { return size_ != nullptr; }
+    const FontFile& File() const { return *file_; }
     // The advance in whole pixels; 0 for a glyph FreeType cannot load.
     std::int32_t Advance(char32_t code);
     // The rasterised glyph (empty for a glyph without ink). The reference is valid until the
-    // next call of Glyph on this face.
+    // next call of Glyph on this face, as long as the caller holds the face.
     const GlyphImage& Glyph(char32_t code);
 
   private:
@@ -68,35 +76,56 @@ class SizedFace {
     Entry& Load(char32_t code, bool render);
     bool LoadOutline(std::uint32_t glyphIndex);
     void Rasterise(Entry& entry);
-    void KeepWithinBudget();
+    void Grow(std::size_t bytes);
+    void ForgetImages();
 
+    std::shared_ptr<FontFile> file_;  // kept open while this size lives
     FT_Face face_;
     FT_Size size_ = nullptr;
     std::int32_t boldStrength_ = 0;  // 26.6 pixels added to every glyph's width, 0 = none
     bool italic_ = false;
     std::unordered_map<std::uint32_t, Entry> glyphs_;
-    std::size_t imageBytes_ = 0;
+    std::size_t bytes_ = 0;  // what this size keeps, as counted against the budget
 };
 
-// An opened font file; owns its FT_Face and its sizes.
+// An opened font file; owns its FT_Face.
 class FontFile {
   public:
-    FontFile(FT_Face face, const FaceDesign& design) : face_(face), design_(design) {}
+    FontFile(FT_Face face, const FaceChoice& choice, const FaceDesign& design)
+        : face_(face), choice_(choice), design_(design) {}
     ~FontFile();
     FontFile(const FontFile&) = delete;
     FontFile& operator=(const FontFile&) = delete;
 
+    FT_Face Face() const { return face_; }
+    const FaceChoice& Choice() const { return choice_; }
     const FaceDesign& Design() const { return design_; }
-    // The face at pixelsPerEm (clamped by the caller); nullptr when FreeType refuses the size.
-    SizedFace* AtSize(std::int32_t pixelsPerEm, bool bold, bool italic);
 
   private:
     FT_Face face_;
+    FaceChoice choice_;
     FaceDesign design_;
-    std::map<std::tuple<std::int32_t, bool, bool>, std::unique_ptr<SizedFace>> sizes_;
 };
 
-// The file of choice, opened once; nullptr when FreeType cannot open it as a scalable face.
-FontFile* OpenFontFile(const FaceChoice& choice);
+// A few MiB hold the faces and glyphs of any user interface; captions in many sizes at once
+// take turns.
+constexpr std::size_t kGlyphCacheBudgetBytes = std::size_t{4} * 1024 * 1024;
+
+// The file of choice, opened once while it stays cached; nullptr when FreeType cannot open it
+// as a scalable face.
+std::shared_ptr<FontFile> OpenFontFile(const FaceChoice& choice);
+
+// The file's face at pixelsPerEm (clamped by the caller), with synthetic bold and slant as
+// asked; nullptr when FreeType refuses the size.
+std::shared_ptr<SizedFace> FaceAtSize(const std::shared_ptr<FontFile>& file,
+                                      std::int32_t pixelsPerEm, bool bold, bool italic);
+
+// What the cache keeps now, by its own count.
+struct GlyphCacheUse {
+    std::size_t Bytes = 0;  // glyphs, advances and FreeType's own allocations
+    std::size_t Sizes = 0;  // sized faces in the cache
+    std::size_t Files = 0;  // open font files in the cache
+};
+GlyphCacheUse CurrentGlyphCacheUse();
 
 }  // namespace host

@@ -51,11 +51,13 @@ std::vector<ShapeRow> PathRows(const LinePath& path, std::int64_t first, std::in
 // A wide pen: the filled E(w, w) stamped at every pixel of the path, both ends included. Across
 // a horizontal or vertical line that covers the offsets -(w div 2) .. (w-1) div 2, lengthwise
 // the whole line, and each end gets a round cap: the fill of E(w, w) with its box at
-// end - w div 2, as GDI draws them. Sloped lines get the same construction.
+// end - w div 2, as GDI draws them; a zero-length line is that cap alone. Sloped lines get the
+// same construction.
 void DrawWideLine(Bitmap& target, Rect clip, const LinePath& path, const Pen& pen) {
-    const RowWindow source = StampSourceRows(pen.Width, clip.Top, clip.Bottom);
+    const std::int64_t width = pen.DrawnWidth();
+    const RowWindow source = StampSourceRows(width, clip.Top, clip.Bottom);
     const std::vector<ShapeRow> rows = PathRows(path, source.First, source.Last);
-    SpanPainter(target, clip, pen.PenColor).Paint(StampPen(rows, pen.Width, clip.Top, clip.Bottom));
+    SpanPainter(target, clip, pen.PenColor).Paint(StampPen(rows, width, clip.Top, clip.Bottom));
 }
 
 }  // namespace
@@ -67,9 +69,8 @@ void Canvas::LineTo(std::int32_t x, std::int32_t y) {
     position_ = Point{x, y};
     if (pen_.Style == PenStyle::Null || clip_.IsEmpty()) return;
     const LinePath path(from, to);
-    if (path.Steps() == 0) return;
-    if (pen_.Width <= 1) {
-        DrawThinLine(*target_, clip_, path, pen_.PenColor);
+    if (pen_.DrawnWidth() == 1) {
+        if (path.Steps() > 0) DrawThinLine(*target_, clip_, path, pen_.PenColor);
     } else {
         DrawWideLine(*target_, clip_, path, pen_);
     }

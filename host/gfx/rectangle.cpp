@@ -46,7 +46,7 @@ std::vector<PixelSpan> RectanglePen(Box64 box, std::int64_t penWidth, std::int64
 }  // namespace
 
 void Canvas::Rectangle(Rect r) {
-    DrawShape(*this, r, ShapeKind{FrameRows, RectanglePen, true});
+    DrawShape(*this, r, ShapeKind{FrameRows, RectanglePen, [](Box64) { return true; }});
 }
 
 }  // namespace host

@@ -12,7 +12,10 @@ void Canvas::RoundRect(Rect r, std::int32_t cornerWidth, std::int32_t cornerHeig
                                                      std::int64_t last) {
         return RoundRectRows(box, cornerWidth, cornerHeight, first, last);
     };
-    DrawShape(*this, r, ShapeKind{outline, {}, false});
+    const auto isRectangular = [cornerWidth, cornerHeight](Box64 box) {
+        return IsRectangularRoundRect(box, cornerWidth, cornerHeight);
+    };
+    DrawShape(*this, r, ShapeKind{outline, {}, isRectangular});
 }
 
 }  // namespace host

@@ -31,15 +31,24 @@ void AddCornerRows(std::vector<ShapeRow>& rows, const EllipseShape& corner, Box6
     }
 }
 
+std::int64_t ClampedCorner(std::int64_t corner, std::int64_t side) {
+    return std::min(Magnitude(corner), side);
+}
+
 }  // namespace
+
+bool IsRectangularRoundRect(Box64 box, std::int64_t cornerWidth, std::int64_t cornerHeight) {
+    return ClampedCorner(cornerWidth, box.Width()) <= 2 ||
+           ClampedCorner(cornerHeight, box.Height()) <= 2;
+}
 
 std::vector<ShapeRow> RoundRectRows(Box64 box, std::int64_t cornerWidth, std::int64_t cornerHeight,
                                     std::int64_t first, std::int64_t last) {
     const std::int64_t w = box.Width(), h = box.Height();
     if (w <= 0 || h <= 0) return {};
-    const std::int64_t cw = std::min(Magnitude(cornerWidth), w);
-    const std::int64_t ch = std::min(Magnitude(cornerHeight), h);
-    if (cw <= 2 || ch <= 2) return FrameRows(box, first, last);
+    if (IsRectangularRoundRect(box, cornerWidth, cornerHeight)) return FrameRows(box, first, last);
+    const std::int64_t cw = ClampedCorner(cornerWidth, w);
+    const std::int64_t ch = ClampedCorner(cornerHeight, h);
     first = std::max(first, box.Top);
     last = std::min(last, box.Bottom);
     const EllipseShape corner(cw, ch);

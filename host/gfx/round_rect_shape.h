@@ -18,6 +18,9 @@
 
 namespace host {
 
+// The corner clamped to the box is 2 or less on a side, so the outline is the plain frame.
+bool IsRectangularRoundRect(Box64 box, std::int64_t cornerWidth, std::int64_t cornerHeight);
+
 // The rows of the outline that lie in rows first..last-1, in increasing Y.
 std::vector<ShapeRow> RoundRectRows(Box64 box, std::int64_t cornerWidth, std::int64_t cornerHeight,
                                     std::int64_t first, std::int64_t last);

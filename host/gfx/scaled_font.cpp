@@ -1,10 +1,12 @@
 #include "host/gfx/scaled_font.h"
 
 #include <algorithm>
-#include <map>
+#include <optional>
+#include <string>
 #include <tuple>
 
 #include "host/gfx/font_lookup.h"
+#include "host/gfx/lru_cache.h"
 
 namespace host {
 namespace {
@@ -89,34 +91,67 @@ ScaledFont Faceless(RequestedSize size) {
 }
 
 struct OpenedFace {
-    const FaceChoice* Choice = nullptr;
-    FontFile* File = nullptr;
+    std::optional<FaceChoice> Choice;
+    std::shared_ptr<FontFile> File;
 };
 
 OpenedFace OpenFace(const Font& font) {
-    const FaceChoice* choice = LookUpFace(font.Face, font.Weight, font.Italic);
-    FontFile* file = choice ? OpenFontFile(*choice) : nullptr;
-    if (!file) {
-        choice = LookUpFallbackFace(font.Weight, font.Italic);
-        file = choice ? OpenFontFile(*choice) : nullptr;
+    OpenedFace opened{LookUpFace(font.Face, font.Weight, font.Italic), nullptr};
+    if (opened.Choice) opened.File = OpenFontFile(*opened.Choice);
+    if (!opened.File) {
+        opened.Choice = LookUpFallbackFace(font.Weight, font.Italic);
+        if (opened.Choice) opened.File = OpenFontFile(*opened.Choice);
     }
-    return file ? OpenedFace{choice, file} : OpenedFace{};
+    return opened.File ? opened : OpenedFace{};
 }
 
-ScaledFont Resolve(const Font& font) {
+// A font worked out once: its metrics, and where its glyphs come from. The face itself is not
+// kept here but asked of the glyph cache at each use, so that the cache alone decides what
+// stays in memory.
+struct Resolution {
+    ScaledFont Scaled;                 // without its face
+    std::optional<FaceChoice> Choice;  // nothing when no face could be had
+    std::int32_t PixelsPerEm = 0;
+    bool SyntheticBold = false;
+    bool SyntheticItalic = false;
+};
+
+Resolution FacelessResolution(RequestedSize size) {
+    Resolution r;
+    r.Scaled = Faceless(size);
+    return r;
+}
+
+std::shared_ptr<SizedFace> FaceOf(const Resolution& r) {
+    if (!r.Choice) return nullptr;
+    const std::shared_ptr<FontFile> file = OpenFontFile(*r.Choice);
+    return file ? FaceAtSize(file, r.PixelsPerEm, r.SyntheticBold, r.SyntheticItalic) : nullptr;
+}
+
+Resolution Resolve(const Font& font) {
     const RequestedSize size = SizeOf(font);
     const OpenedFace opened = OpenFace(font);
-    if (!opened.File) return Faceless(size);
+    if (!opened.File) return FacelessResolution(size);
     const FaceDesign& design = opened.File->Design();
-    const std::int32_t pixelsPerEm = PixelsPerEm(design, size);
-    ScaledFont f = Measure(design, size, pixelsPerEm);
-    const bool syntheticBold = font.Weight >= kBoldEnough && design.Weight < kBoldEnough;
-    const bool syntheticItalic = font.Italic && !design.Italic;
-    f.Face = opened.File->AtSize(pixelsPerEm, syntheticBold, syntheticItalic);
-    if (!f.Face) return Faceless(size);
-    f.File = opened.Choice->File;
-    if (f.Metrics.AverageCharWidth == 0) f.Metrics.AverageCharWidth = f.Advance(U'x');
-    return f;
+    Resolution r{.Scaled = {},
+                 .Choice = opened.Choice,
+                 .PixelsPerEm = PixelsPerEm(design, size),
+                 .SyntheticBold = font.Weight >= kBoldEnough && design.Weight < kBoldEnough,
+                 .SyntheticItalic = font.Italic && !design.Italic};
+    r.Scaled = Measure(design, size, r.PixelsPerEm);
+    const std::shared_ptr<SizedFace> face = FaceOf(r);
+    if (!face) return FacelessResolution(size);
+    if (r.Scaled.Metrics.AverageCharWidth == 0) {
+        r.Scaled.Metrics.AverageCharWidth = face->Advance(U'x');
+    }
+    return r;
+}
+
+using ResolutionKey = std::tuple<std::string, std::int32_t, bool, std::int32_t>;
+
+LruCache<ResolutionKey, Resolution>& Resolutions() {
+    static LruCache<ResolutionKey, Resolution> cache;
+    return cache;
 }
 
 }  // namespace
@@ -125,13 +160,21 @@ std::int32_t ScaledFont::Advance(char32_t code) const {
     return Face && !IsInvisibleControl(code) ? Face->Advance(code) : 0;
 }
 
-const ScaledFont& ScaleFont(const Font& font) {
-    using Key = std::tuple<std::string, std::int32_t, bool, std::int32_t>;
-    static std::map<Key, ScaledFont> cache;
-    Key key{font.Face, font.Weight, font.Italic, font.Height};
-    auto found = cache.find(key);
-    if (found == cache.end()) found = cache.emplace(std::move(key), Resolve(font)).first;
-    return found->second;
+ScaledFont ScaleFont(const Font& font) {
+    auto& cache = Resolutions();
+    const ResolutionKey key{font.Face, font.Weight, font.Italic, font.Height};
+    const Resolution* found = cache.Find(key);
+    if (!found) {
+        found = &cache.Insert(key, Resolve(font));
+        cache.KeepAtMost(kScaledFontCacheEntries);
+    }
+    ScaledFont scaled = found->Scaled;
+    scaled.Face = FaceOf(*found);
+    return scaled;
+}
+
+std::size_t ScaledFontCacheSize() {
+    return Resolutions().Size();
 }
 
 }  // namespace host

@@ -7,8 +7,9 @@
 // the em is scaled to fit it; 0 is Font::kDefaultCharacterHeight of character height. Character
 // heights are kept within 1..kMaxPixelsPerEm, which bounds the memory one glyph can take.
 
+#include <cstddef>
 #include <cstdint>
-#include <string>
+#include <memory>
 
 #include "host/gfx/font.h"
 #include "host/gfx/glyph_cache.h"
@@ -29,10 +30,10 @@ struct ScaledFont {
     TextMetrics Metrics;
     LineDecoration Underline;
     LineDecoration StrikeOut;
-    // The glyph source; nullptr when no face could be found or opened, and then nothing is drawn
-    // and every advance is 0 (the metrics still describe a sane line).
-    SizedFace* Face = nullptr;
-    std::string File;
+    // The glyph source, kept alive while this value is; nullptr when no face could be found or
+    // opened, and then nothing is drawn and every advance is 0 (the metrics still describe a
+    // sane line).
+    std::shared_ptr<SizedFace> Face;
 
     // The advance of one character in pixels; control characters have none.
     std::int32_t Advance(char32_t code) const;
@@ -43,8 +44,13 @@ constexpr bool IsInvisibleControl(char32_t code) {
     return code < 0x20 || code == 0x7F;
 }
 
-// The resolved font, cached per (face, weight, italic, height); the reference stays valid for
-// the process.
-const ScaledFont& ScaleFont(const Font& font);
+constexpr std::size_t kScaledFontCacheEntries = 256;
+
+// The resolved font. The last kScaledFontCacheEntries resolutions used are cached per (face,
+// weight, italic, height); the face comes from the glyph cache, within its budget.
+ScaledFont ScaleFont(const Font& font);
+
+// How many resolutions the cache holds now.
+std::size_t ScaledFontCacheSize();
 
 }  // namespace host

@@ -26,11 +26,16 @@ void DrawShape(Canvas& canvas, Rect r, const ShapeKind& kind) {
     const SpanPainter brushPainter(canvas.Target(), clip, canvas.GetBrush().BrushColor);
     Box64 box = PlaceRect(r, canvas.Origin());
     if (pen.Style == PenStyle::Null) {
-        if (kind.NullPenShrinks) box = Box64{box.Left, box.Top, box.Right - 1, box.Bottom - 1};
-        if (brushed) brushPainter.PaintFill(kind.Outline(box, first, last));
+        if (!brushed) return;
+        if (kind.IsRectangular(box)) {
+            const Box64 shrunk{box.Left, box.Top, box.Right - 1, box.Bottom - 1};
+            brushPainter.PaintFill(FrameRows(shrunk, first, last));
+        } else {
+            brushPainter.PaintFill(kind.Outline(box, first, last));
+        }
         return;
     }
-    const std::int64_t penWidth = std::max<std::int64_t>(pen.Width, 1);
+    const std::int64_t penWidth = pen.DrawnWidth();
     if (pen.Style == PenStyle::InsideFrame && penWidth > 1) {
         const Box64 inner{box.Left + penWidth / 2, box.Top + penWidth / 2,
                           box.Right - (penWidth - 1) / 2, box.Bottom - (penWidth - 1) / 2};

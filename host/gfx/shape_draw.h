@@ -4,9 +4,10 @@
 //
 // * The rectangle is normalised and moved by the canvas origin; everything is clipped.
 // * A solid brush paints the interior of the shape's 1-pixel outline. With the null pen it paints
-//   the whole shape instead (Rectangle's shape then loses its right column and bottom row).
-// * A pen of width 1 or less paints the 1-pixel outline; a wider one paints the shape's wide
-//   form over the brush.
+//   the whole shape instead, except that a shape which is a plain rectangle (every Rectangle, an
+//   Ellipse or RoundRect too small to round) loses its right column and bottom row.
+// * A pen paints with the magnitude of its width, 0 counting as 1 (Pen::DrawnWidth). Width 1
+//   paints the 1-pixel outline; a wider one paints the shape's wide form over the brush.
 // * An inside-frame pen of width w first moves the box in by w div 2 on the left and top and by
 //   (w-1) div 2 on the right and bottom, so that its ink stays inside the rectangle. A rectangle
 //   too small for that is painted whole in the pen colour, which keeps the ink inside too.
@@ -28,8 +29,9 @@ struct ShapeKind {
     std::function<std::vector<PixelSpan>(Box64 box, std::int64_t penWidth, std::int64_t first,
                                          std::int64_t last)>
         WidePen;
-    // With the null pen the brush leaves out the box's right column and bottom row.
-    bool NullPenShrinks = false;
+    // The shape of box is a plain rectangle, which the null pen's brush fills less its right
+    // column and bottom row.
+    std::function<bool(Box64 box)> IsRectangular;
 };
 
 void DrawShape(Canvas& canvas, Rect r, const ShapeKind& kind);

@@ -24,7 +24,8 @@ Size MeasureText(const Font& font, std::string_view text) {
 }
 
 std::string ResolvedFontFile(const Font& font) {
-    return ScaleFont(font).File;
+    const ScaledFont scaled = ScaleFont(font);
+    return scaled.Face ? scaled.Face->File().Choice().File : std::string();
 }
 
 std::int32_t DrawTextOnBitmap(Bitmap& bitmap, Rect clip, const Font& font, std::string_view text,

@@ -13,6 +13,7 @@ constexpr std::uint32_t DT_VCENTER = 0x4;
 constexpr std::uint32_t DT_BOTTOM = 0x8;
 constexpr std::uint32_t DT_WORDBREAK = 0x10;
 constexpr std::uint32_t DT_SINGLELINE = 0x20;
+constexpr std::uint32_t DT_NOCLIP = 0x100;
 constexpr std::uint32_t DT_CALCRECT = 0x400;
 constexpr std::uint32_t DT_NOPREFIX = 0x800;
 constexpr std::uint32_t DT_END_ELLIPSIS = 0x8000;

@@ -1,137 +1,174 @@
 #include "host/gfx/text_layout.h"
 
-#include <cstddef>
+#include <optional>
 #include <utility>
 
+#include "host/gfx/line_breaks.h"
 #include "host/gfx/scaled_font.h"
 #include "host/gfx/text_flags.h"
 
 namespace host {
 namespace {
 
-constexpr char32_t kSpace = U' ';
-
 bool IsLineBreak(char32_t c) {
     return c == U'\n' || c == U'\r';
 }
 
-std::vector<std::u32string_view> SplitLines(std::u32string_view text, bool singleLine) {
-    if (singleLine) return {text};
-    std::vector<std::u32string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!IsLineBreak(text[i])) continue;
-        lines.push_back(text.substr(start, i - start));
-        if (text[i] == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n') ++i;
-        start = i + 1;
+// The shown characters, after prefix processing, with their running widths.
+class ShownText {
+  public:
+    ShownText(std::u32string_view text, bool literal, const AdvanceOf& advance) {
+        widths_.push_back(0);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            char32_t c = text[i];
+            bool underlined = false;
+            if (!literal && c == U'&' && i + 1 < text.size()) {
+                c = text[++i];
+                underlined = c != U'&';
+            }
+            const std::int32_t width = IsInvisibleControl(c) ? 0 : advance(c);
+            chars_.push_back(LaidChar{c, width, underlined});
+            widths_.push_back(widths_.back() + width);
+        }
     }
-    if (start < text.size() || lines.empty()) lines.push_back(text.substr(start));
-    return lines;
-}
+
+    std::size_t Size() const { return chars_.size(); }
+    const LaidChar& operator[](std::size_t i) const { return chars_[i]; }
+    bool IsSpace(std::size_t i) const { return chars_[i].Code == kSpace; }
+    // width(text[begin:end])
+    std::int64_t Width(std::size_t begin, std::size_t end) const {
+        return widths_[end] - widths_[begin];
+    }
+
+  private:
+    std::vector<LaidChar> chars_;
+    std::vector<std::int64_t> widths_;  // widths_[i] = width(text[0:i])
+};
+
+enum class LineKind { Paragraph, Wrapped, Long };
+
+struct LineRange {
+    std::size_t Start = 0;
+    std::size_t End = 0;  // exclusive
+    LineKind Kind = LineKind::Paragraph;
+    bool EndsText = false;  // it ends the last paragraph
+};
+
+// Cuts the shown text into lines, one at a time, by the rules of text_layout.h.
+class LineBreaker {
+  public:
+    LineBreaker(const ShownText& text, std::int64_t width, bool wrap)
+        : text_(text), width_(width), wrap_(wrap) {}
+
+    bool Done() const { return start_ == text_.Size(); }
+
+    LineRange Next() {
+        const std::size_t s = start_, p = ParagraphEnd(s);
+        if (!wrap_ || text_.Width(s, p) <= width_) {
+            start_ = p + BreakLength(p);
+            return LineRange{s, p, LineKind::Paragraph, IsLastParagraph(p)};
+        }
+        const std::size_t e = LastFittingBreak(s, p);
+        if (e > s) {
+            start_ = e;
+            return LineRange{s, e, LineKind::Wrapped, false};
+        }
+        const std::size_t end = LongLineEnd(s, p);
+        start_ = end < p ? end + 1 : end;
+        return LineRange{s, end, LineKind::Long, start_ == p && IsLastParagraph(p)};
+    }
+
+  private:
+    std::size_t ParagraphEnd(std::size_t s) const {
+        while (s < text_.Size() && !IsLineBreak(text_[s].Code)) ++s;
+        return s;
+    }
+
+    // "\r\n" and "\n\r" are one break of two characters.
+    std::size_t BreakLength(std::size_t p) const {
+        if (p == text_.Size()) return 0;
+        const bool pair = p + 1 < text_.Size() && IsLineBreak(text_[p + 1].Code) &&
+                          text_[p + 1].Code != text_[p].Code;
+        return pair ? 2 : 1;
+    }
+
+    bool IsLastParagraph(std::size_t p) const { return p + BreakLength(p) == text_.Size(); }
+
+    // The last opportunity e in s+1..p-1 with width(text[s:e]) <= W; s when there is none.
+    std::size_t LastFittingBreak(std::size_t s, std::size_t p) const {
+        std::size_t found = s;
+        std::optional<char32_t> lastWord;  // the last non-space character before e-1
+        for (std::size_t e = s + 1; e < p && text_.Width(s, e) <= width_; ++e) {
+            const char32_t previous = text_[e - 1].Code;
+            const bool afterSpace = text_.IsSpace(e - 1);
+            if (!text_.IsSpace(e) && (afterSpace ? BreaksAfterSpaces(lastWord, text_[e].Code)
+                                                 : BreaksBetween(previous, text_[e].Code))) {
+                found = e;
+            }
+            if (!afterSpace) lastWord = previous;
+        }
+        return found;
+    }
+
+    // A line that no opportunity fits: up to the first space at or after what fits.
+    std::size_t LongLineEnd(std::size_t s, std::size_t p) const {
+        std::size_t end = s;
+        while (end < p && text_.Width(s, end + 1) <= width_) ++end;
+        while (end < p && !text_.IsSpace(end)) ++end;
+        return end;
+    }
+
+    const ShownText& text_;
+    std::int64_t width_;
+    bool wrap_;
+    std::size_t start_ = 0;
+};
 
 void Append(TextLine& line, LaidChar c) {
+    if (IsInvisibleControl(c.Code)) return;
     line.Chars.push_back(c);
     line.Width += c.Advance;
 }
 
-TextLine StripPrefixes(std::u32string_view raw, bool literal, const AdvanceOf& advance) {
+// text[begin:end] as a line; shortened, it keeps its longest leading part p with
+// width(p + "...") <= width and ends in "...".
+TextLine ShownLine(const ShownText& text, std::size_t begin, std::size_t end, bool shorten,
+                   std::int64_t width, const LaidChar& dot) {
+    if (shorten) {
+        std::size_t kept = begin;
+        while (kept < end && text.Width(begin, kept + 1) + 3 * dot.Advance <= width) ++kept;
+        end = kept;
+    }
     TextLine line;
-    for (std::size_t i = 0; i < raw.size(); ++i) {
-        char32_t c = raw[i];
-        bool underlined = false;
-        if (!literal && c == U'&' && i + 1 < raw.size()) {
-            c = raw[++i];
-            underlined = c != U'&';
-        }
-        if (!IsInvisibleControl(c)) Append(line, LaidChar{c, advance(c), underlined});
+    for (std::size_t i = begin; i < end; ++i) Append(line, text[i]);
+    if (shorten) {
+        for (int i = 0; i < 3; ++i) Append(line, dot);
     }
     return line;
-}
-
-TextLine Slice(const TextLine& line, std::size_t begin, std::size_t end) {
-    TextLine part;
-    for (std::size_t i = begin; i < end; ++i) Append(part, line.Chars[i]);
-    return part;
-}
-
-// The end of the longest run from start that fits in width; at least one character.
-std::size_t FittingEnd(const TextLine& line, std::size_t start, std::int64_t width) {
-    std::int64_t used = 0;
-    std::size_t end = start;
-    while (end < line.Chars.size() && (end == start || used + line.Chars[end].Advance <= width)) {
-        used += line.Chars[end++].Advance;
-    }
-    return end;
-}
-
-bool IsSpaceAt(const TextLine& line, std::size_t i) {
-    return i < line.Chars.size() && line.Chars[i].Code == kSpace;
-}
-
-// Where the line that starts at start and fits up to end is cut (exclusive).
-std::size_t BreakPoint(const TextLine& line, std::size_t start, std::size_t end, bool keepWords) {
-    if (IsSpaceAt(line, end)) return end;
-    for (std::size_t s = end; s > start + 1; --s) {
-        // A space that ends a word: leading spaces of a line are not a place to break.
-        if (IsSpaceAt(line, s - 1) && !IsSpaceAt(line, s - 2)) return s - 1;
-    }
-    if (!keepWords) return end;
-    while (end < line.Chars.size() && !IsSpaceAt(line, end)) ++end;
-    return end;
-}
-
-void WrapLine(const TextLine& line, std::int64_t width, bool keepWords,
-              std::vector<TextLine>& out) {
-    const std::size_t n = line.Chars.size();
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = FittingEnd(line, start, width);
-        if (end == n) {
-            out.push_back(Slice(line, start, n));
-            return;
-        }
-        std::size_t cut = BreakPoint(line, start, end, keepWords);
-        std::size_t next = cut;
-        while (cut > start && IsSpaceAt(line, cut - 1)) --cut;
-        while (IsSpaceAt(line, next)) ++next;
-        out.push_back(Slice(line, start, cut));
-        if (next == n) return;
-        start = next;
-    }
-}
-
-void EndWithEllipsis(TextLine& line, std::int64_t width, const AdvanceOf& advance) {
-    if (line.Width <= width) return;
-    const LaidChar dot{U'.', advance(U'.'), false};
-    const std::int64_t dots = 3 * std::int64_t{dot.Advance};
-    std::size_t keep = 0;
-    std::int64_t used = 0;
-    while (keep < line.Chars.size() && used + line.Chars[keep].Advance + dots <= width) {
-        used += line.Chars[keep++].Advance;
-    }
-    line.Chars.resize(keep);
-    line.Width = used;
-    for (int i = 0; i < 3; ++i) Append(line, dot);
 }
 
 }  // namespace
 
 std::vector<TextLine> LayOutText(std::u32string_view text, std::uint32_t flags, std::int64_t width,
-                                 const AdvanceOf& advance) {
-    const bool singleLine = (flags & DT_SINGLELINE) != 0;
-    const bool wordBreak = !singleLine && (flags & DT_WORDBREAK) != 0;
-    const bool ellipsis = (flags & DT_END_ELLIPSIS) != 0;
-    std::vector<TextLine> lines;
-    for (std::u32string_view raw : SplitLines(text, singleLine)) {
-        TextLine line = StripPrefixes(raw, (flags & DT_NOPREFIX) != 0, advance);
-        if (wordBreak) {
-            WrapLine(line, width, ellipsis, lines);
-        } else {
-            lines.push_back(std::move(line));
-        }
+                                 const AdvanceOf& advance, std::size_t lineLimit) {
+    const ShownText shown(text, (flags & DT_NOPREFIX) != 0, advance);
+    const std::size_t n = shown.Size();
+    const bool ellipsis = (flags & DT_END_ELLIPSIS) != 0 && width >= 0;
+    const LaidChar dot{U'.', advance(U'.'), false};
+    if (flags & DT_SINGLELINE) {
+        return {ShownLine(shown, 0, n, ellipsis && shown.Width(0, n) > width, width, dot)};
     }
-    if (ellipsis) {
-        for (TextLine& line : lines) EndWithEllipsis(line, width, advance);
+    const bool trimBreaks = (flags & (DT_CENTER | DT_RIGHT)) != 0;
+    LineBreaker breaker(shown, width, (flags & DT_WORDBREAK) != 0 && width >= 0);
+    std::vector<TextLine> lines;
+    while (!breaker.Done() && lines.size() < lineLimit) {
+        const LineRange range = breaker.Next();
+        std::size_t end = range.End;
+        if (trimBreaks && range.Kind == LineKind::Wrapped && shown.IsSpace(end - 1)) --end;
+        const bool stopsBeforeText = lines.size() + 1 == lineLimit && range.End < n;
+        const bool tooWide = range.EndsText && shown.Width(range.Start, end) > width;
+        lines.push_back(ShownLine(shown, range.Start, end, ellipsis && (stopsBeforeText || tooWide),
+                                  width, dot));
     }
     return lines;
 }

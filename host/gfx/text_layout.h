@@ -1,22 +1,34 @@
 #pragma once
-// The lines DrawText shows: line breaks, prefix characters, word breaks and end ellipses, worked
-// out on advances alone so that the result does not depend on how glyphs are drawn.
+// The lines DrawText shows: prefix characters, paragraphs, word breaks and end ellipses, worked
+// out on advances alone so that the result does not depend on how glyphs are drawn. W is the
+// rectangle's width R - L and width(s) the sum of the advances of s.
 //
-// Rules, in the order they apply:
-// - Without DT_SINGLELINE, "\r\n", "\n" and "\r" each end a line; a break at the very end adds
-//   no line; empty text is one empty line. With DT_SINGLELINE there is one line.
-// - Without DT_NOPREFIX, "&x" shows x underlined, "&&" shows one '&' (not underlined) and a
-//   lone '&' at the end of a line shows as '&'. With DT_NOPREFIX every '&' is literal.
-// - Control characters show nothing and take no room.
-// - DT_WORDBREAK (without DT_SINGLELINE) breaks a line after the last word that fits in width;
-//   the spaces at a break are dropped. A word wider than the line is broken where it must (one
-//   character per line at the least), except under DT_END_ELLIPSIS, which keeps the word whole
-//   and shortens it instead.
-// - DT_END_ELLIPSIS: a line wider than width keeps its longest leading part p for which
-//   width(p + "...") <= width, followed by "..."; just "..." when no character fits.
+// - Without DT_NOPREFIX, "&x" shows x underlined, "&&" shows one '&' (not underlined) and a lone
+//   '&' at the end of the text shows as '&'. Everything below works on the shown characters.
+// - With DT_SINGLELINE the text is one line; line breaks are characters like any other.
+// - Otherwise "\r\n" and "\n\r" (one break each), then "\r" and "\n" split the text into
+//   paragraphs. A break at the very end starts no further line; empty text has no line.
+// - DT_WORDBREAK with W >= 0 breaks a paragraph that does not fit. A line starting at s ends at
+//   the last break opportunity e (line_breaks.h) with width(text[s:e]) <= W, so the spaces in
+//   front of the next word count. When no opportunity fits, the line keeps its first word whole,
+//   however wide, running up to the first space at or after the characters that fit (or to the
+//   paragraph's end); exactly one space after it is skipped, and a line break reached that way
+//   leaves an empty line behind it.
+// - A line that ends at an opportunity (not at its paragraph's end) loses its last trailing
+//   space under DT_CENTER or DT_RIGHT. Other trailing spaces are shown and measured.
+// - DT_END_ELLIPSIS with W >= 0 shortens the line that ends the last paragraph (the one followed
+//   by nothing or by one final line break) when it is wider than W: it keeps its longest leading
+//   part p with width(p + "...") <= W, followed by "..." (just "..." when nothing fits).
+// - Control characters show nothing and take no room (TAB still is a break opportunity).
+//
+// lineLimit, for a drawing that stops at the rectangle's bottom, is the number of lines that are
+// drawn at most. When that last line is followed by more text (a final line break included),
+// DT_END_ELLIPSIS gives it an ellipsis whatever its width, worked from its shown string.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -35,7 +47,9 @@ struct TextLine {
 
 using AdvanceOf = std::function<std::int32_t(char32_t)>;
 
+inline constexpr std::size_t kAllLines = std::numeric_limits<std::size_t>::max();
+
 std::vector<TextLine> LayOutText(std::u32string_view text, std::uint32_t flags, std::int64_t width,
-                                 const AdvanceOf& advance);
+                                 const AdvanceOf& advance, std::size_t lineLimit = kAllLines);
 
 }  // namespace host

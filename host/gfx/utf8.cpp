@@ -30,30 +30,50 @@ bool IsContinuation(std::uint8_t b) {
     return (b & 0xC0) == 0x80;
 }
 
+// The character that starts at text[i] and the bytes it takes: a well-formed sequence, or one
+// maximal ill-formed part as U+FFFD.
+struct DecodedChar {
+    char32_t Code;
+    std::size_t Length;
+};
+
+DecodedChar DecodeAt(std::string_view text, std::size_t i) {
+    const std::size_t start = i;
+    const LeadByte lead = ClassifyLead(static_cast<std::uint8_t>(text[i++]));
+    if (lead.Continuations < 0) return {kReplacementCharacter, 1};
+    char32_t code = lead.Bits;
+    int taken = 0;
+    for (; taken < lead.Continuations && i < text.size(); ++taken, ++i) {
+        const auto b = static_cast<std::uint8_t>(text[i]);
+        const bool allowed = taken == 0 ? (b >= lead.Low && b <= lead.High) : IsContinuation(b);
+        if (!allowed) break;
+        code = (code << 6) | (b & 0x3Fu);
+    }
+    // A sequence cut short leaves the offending byte in place to start the next character.
+    return {taken == lead.Continuations ? code : kReplacementCharacter, i - start};
+}
+
 }  // namespace
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const LeadByte lead = ClassifyLead(static_cast<std::uint8_t>(text[i++]));
-        if (lead.Continuations < 0) {
-            out.push_back(kReplacementCharacter);
-            continue;
-        }
-        char32_t code = lead.Bits;
-        int taken = 0;
-        for (; taken < lead.Continuations && i < text.size(); ++taken, ++i) {
-            const auto b = static_cast<std::uint8_t>(text[i]);
-            const bool allowed = taken == 0 ? (b >= lead.Low && b <= lead.High) : IsContinuation(b);
-            if (!allowed) break;
-            code = (code << 6) | (b & 0x3Fu);
-        }
-        // A sequence cut short leaves the offending byte in place to start the next character.
-        out.push_back(taken == lead.Continuations ? code : kReplacementCharacter);
+    for (std::size_t i = 0; i < text.size();) {
+        const DecodedChar c = DecodeAt(text, i);
+        out.push_back(c.Code);
+        i += c.Length;
     }
     return out;
+}
+
+std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes) {
+    std::size_t end = 0;
+    while (end < text.size()) {
+        const std::size_t next = end + DecodeAt(text, end).Length;
+        if (next > maxBytes) break;
+        end = next;
+    }
+    return text.substr(0, end);
 }
 
 std::string EncodeUtf8(std::u32string_view text) {

@@ -7,6 +7,7 @@
 // the replacement practice Unicode recommends, so a bad byte costs one character and never the
 // text that follows it.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@ namespace host {
 constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 std::u32string DecodeUtf8(std::string_view text);
+
+// The longest start of text of at most maxBytes bytes that ends between two characters: a
+// character is never split, and an ill-formed part counts as one character, as in DecodeUtf8.
+std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes);
 
 // Well-formed UTF-8 for any code points (values that are not characters become U+FFFD).
 std::string EncodeUtf8(std::u32string_view text);

@@ -15,6 +15,10 @@ constexpr std::array<std::uint32_t, 4> kFadeIntervals = {40, 20, 12, 8};
 constexpr std::int32_t kHoverStep = 10;
 constexpr std::int32_t kPressStep = 25;
 constexpr std::int32_t kFullLevel = 100;
+// The lowest hover level: a fade-out that still undoes a press dips below 0, but never further
+// than this, so that quick presses away from the pointer cannot pile up a delay before the hot
+// look returns.
+constexpr std::int32_t kLowestHoverLevel = -30;
 
 void StopFadeTimer(host::Control& control) {
     host::KillTimer(control.GetHandle(), kFadeTimerId);
@@ -58,7 +62,7 @@ void FadeOutStep(host::Control& control) {
     if (data == nullptr) return;
     if (data->PressLevel > 0) data->PressLevel -= kPressStep;
     if (data->HoverLevel > 0 || data->PressLevel > 0) {
-        data->HoverLevel -= kHoverStep;
+        data->HoverLevel = std::max(data->HoverLevel - kHoverStep, kLowestHoverLevel);
     } else {
         data->HoverLevel = 0;
         data->PressLevel = 0;

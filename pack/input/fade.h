@@ -9,10 +9,12 @@
 //   FadeInStep, otherwise                          P > 0: P -= 25; H < 100: H += 10, else
 //                                                  H = 100; stops once P <= 0 and H >= 100
 //   FadeOutStep                                    P > 0: P -= 25; then H > 0 or P > 0:
-//                                                  H -= 10; else H = P = 0, timer stops
+//                                                  H -= 10, not below -30; else H = P = 0,
+//                                                  timer stops
 // From rest: hover in 10 ticks (H 10..100); press 4 ticks (P 25..100) and a fifth that stops;
 // leave from (100, 0) 11 ticks; fade-out from (0, 100): H -10, -20, -30 while P falls, then
-// both 0. H can go below 0 on the way; painters show nothing of the hot look then.
+// both 0. H can go below 0 on the way (to -30 at most, however often quick presses interrupt
+// the fade-out); painters show nothing of the hot look then.
 
 #include <cstdint>
 

@@ -28,8 +28,12 @@ void SetDown(host::Control& control, bool value) {
         data->AnimFlags |= kAnimHover | kAnimPress;
         data->AnimStep = FadeInStep;
     } else {
-        data->AnimFlags &= static_cast<std::uint8_t>(~kAnimPress);
-        data->AnimStep = FadeOutStep;
+        // Down kept the hover target while the pointer was elsewhere; away from the pointer
+        // it goes with the press, so that the caption is no longer drawn hot.
+        const bool hovered = data->MouseInside != 0;
+        const std::uint8_t dropped = hovered ? kAnimPress : kAnimPress | kAnimHover;
+        data->AnimFlags &= static_cast<std::uint8_t>(~dropped);
+        data->AnimStep = hovered ? FadeInStep : FadeOutStep;
     }
     RestartFadeTimer(control);
 }

@@ -14,7 +14,8 @@
 
 // Puts a toggle button down (true) or up (false). Down releases the down button of its group
 // (and a down button of another group whose AllowAllUp is set) and shows the pressed look at
-// once; up is refused unless CanRelease allows it, and fades the pressed look out. Either way
+// once; up is refused unless CanRelease allows it, and fades the pressed look out, to the hot
+// look under the pointer and to the normal look (caption too) away from it. Either way
 // the repaint comes with the fade timer's first tick. Nothing on a plain button (GroupIndex 0 or
 // less); putting down a button that is down already runs the whole step again.
 void SetDown(host::Control& control, bool value);

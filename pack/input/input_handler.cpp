@@ -50,6 +50,24 @@ void ReleaseFromKey(host::Control& control, TzControlData& data, const host::Mes
     }
 }
 
+// Whether a point of the control's client coordinates lies on the control, its edge included.
+bool IsOnControl(const host::Control& control, std::uint32_t lParam) {
+    const host::Point client = control.ClientOriginInForm();
+    const host::Control* parent = control.Parent();
+    const host::Point parentClient =
+        parent != nullptr ? parent->ClientOriginInForm() : host::Point{};
+    const host::Rect window = host::OffsetRect(control.Bounds(), parentClient.X, parentClient.Y);
+    return window.Contains(client.X + host::LParamX(lParam), client.Y + host::LParamY(lParam));
+}
+
+// Only a control that holds the capture hears a release off itself (a splitter does while it
+// drags, and its leave waits until the capture ends): that release ends the press without a
+// click.
+void ReleaseFromPointer(host::Control& control, TzControlData& data, const host::Message& message) {
+    if (!IsOnControl(control, message.LParam)) data.Pressed = 0;
+    Release(control, PointerRecord(message));
+}
+
 void RunFadeTick(host::Control& control, const TzControlData& data) {
     // A release can start timer 1 before any step was chosen.
     if (data.AnimStep == nullptr) {
@@ -97,13 +115,16 @@ bool HandleInput(host::Control& control, host::Message& message) {
             PressFromInput(control);
             return false;
         case host::WM_LBUTTONUP:
-            Release(control, PointerRecord(message));
+            ReleaseFromPointer(control, *data, message);
             return false;
         case host::WM_RBUTTONDOWN:
             TakeFocus(control);
             return false;
         case host::WM_MOUSELEAVE:
             PointerLeave(control);
+            return false;
+        case host::WM_KILLFOCUS:
+            CancelPress(control);
             return false;
         default:
             return false;

@@ -9,10 +9,12 @@
 //                               the pointer is not over the control
 //   WM_LBUTTONDOWN,             takes the focus (and invalidates) when it has not got it; sets
 //   TZ_KEYBOARD_PRESS           Pressed; Press
-//   WM_LBUTTONUP                Release
+//   WM_LBUTTONUP                Release; off the control (heard only with the capture, as
+//                               a dragging splitter holds it) the press ends without a click
 //   WM_RBUTTONDOWN              takes the focus (and invalidates) when it has not got it; no press
 //   WM_MOUSEMOVE                PointerEnter (every move restarts the fade timer)
 //   WM_MOUSELEAVE               PointerLeave
+//   WM_KILLFOCUS                CancelPress
 //   WM_TIMER 1                  runs AnimStep (no step chosen yet: stops timer 1)
 //   WM_TIMER 2                  stops timer 2, clears ClickPending
 //
@@ -47,7 +49,7 @@ constexpr std::uint32_t kDoubleClickTimerId = 2;
 // other message, which goes on to the host. A control without a record is left alone (false).
 bool HandleInput(host::Control& control, host::Message& message);
 
-// The four state operations; each does nothing on a control without a record.
+// The state operations; each does nothing on a control without a record.
 // PointerEnter: hover target on, fade in, MouseInside set, fade timer restarted.
 void PointerEnter(host::Control& control);
 // PointerLeave: MouseInside cleared; unless the control is a Down button, the press ends and
@@ -57,3 +59,8 @@ void PointerLeave(host::Control& control);
 void Press(host::Control& control);
 // Release: the click rules above; record is what the double-click event receives.
 void Release(host::Control& control, const host::MouseEventData& record);
+// CancelPress, on a focus loss: a press in progress ends without a click (the key-up of a
+// Space held meanwhile goes to the control that took the focus). Its look goes as after a
+// release: to the hover look under the pointer, fading out elsewhere. A Down button keeps its
+// pressed look.
+void CancelPress(host::Control& control);

@@ -1,4 +1,4 @@
-// The four state operations of the pointer and keyboard handling.
+// The state operations of the pointer and keyboard handling.
 
 #include "host/ui/window_api.h"
 #include "pack/core/control_data.h"
@@ -121,4 +121,13 @@ void Release(host::Control& control, const host::MouseEventData& record) {
     if ((data->AnimFlags & kAnimHover) != 0) data->AnimStep = FadeInStep;
     if (data->Kind == ckSplitter) PointerLeave(control);
     RestartFadeTimer(control);
+}
+
+void CancelPress(host::Control& control) {
+    TzControlData* data = GetControlData(control);
+    if (data == nullptr || (data->AnimFlags & kAnimPress) == 0 || !FadesOutOnLeave(*data)) return;
+    // With Pressed cleared the release raises no event, so the record stays.
+    data->Pressed = 0;
+    Release(control, host::MouseEventData{});
+    if (data->MouseInside == 0) PointerLeave(control);
 }

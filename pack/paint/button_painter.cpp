@@ -1,6 +1,6 @@
 // The button: the normal, hot and pressed backgrounds mixed by the fade levels, a rounded
 // frame, the caption and an optional glyph beside, above or below it, then the focus rectangle
-// around the caption's area on the window.
+// around the caption's area, off the glyph, on the window.
 #include <algorithm>
 #include <optional>
 
@@ -110,14 +110,12 @@ host::Color DisabledKey(host::Color key) {
     return pixel.GetPixel(0, 0);
 }
 
-void DrawGlyph(TzPicture& p, const host::Control& control, host::Rect t) {
+// The glyph's rectangle beside the caption as P's font measures it; none when the button has
+// no glyph or the layout is unknown.
+std::optional<host::Rect> GlyphPlace(TzPicture& p, const host::Control& control, host::Rect t) {
     const TzControlData& data = p.Data;
-    host::Bitmap glyph = *data.Glyph;
-    host::Color key = data.GlyphTransparentColor;
-    if (!control.Enabled()) {
-        TintGrayBitmap(glyph, kDisabledGlyphTint);
-        key = DisabledKey(key);
-    }
+    const host::Bitmap& glyph = CachedOrEmpty(data.Glyph);
+    if (glyph.IsEmpty()) return std::nullopt;
     std::optional<host::Size> caption;
     if (data.ShowCaption != 0 && !control.Caption().empty()) {
         caption = p.Canvas.TextExtent(control.Caption());
@@ -125,7 +123,51 @@ void DrawGlyph(TzPicture& p, const host::Control& control, host::Rect t) {
     const std::optional<host::Point> at =
         GlyphPosition({control.Width(), control.Height()}, t, {glyph.Width(), glyph.Height()},
                       caption, data.GlyphLayout, BoundedLength(data.GlyphSpacing));
-    if (at) p.Canvas.DrawTransparent(at->X, at->Y, glyph, key);
+    if (!at) return std::nullopt;
+    return host::Rect{at->X, at->Y, at->X + glyph.Width(), at->Y + glyph.Height()};
+}
+
+void DrawGlyph(TzPicture& p, const host::Control& control, host::Point at) {
+    const TzControlData& data = p.Data;
+    host::Bitmap glyph = *data.Glyph;
+    host::Color key = data.GlyphTransparentColor;
+    if (!control.Enabled()) {
+        TintGrayBitmap(glyph, kDisabledGlyphTint);
+        key = DisabledKey(key);
+    }
+    p.Canvas.DrawTransparent(at.X, at.Y, glyph, key);
+}
+
+// The focus rectangle frames the caption's area: the text rectangle less 2 pixels on every
+// side, kept 2 pixels inside the button and, with a glyph, on the caption's side of it, so
+// that it neither leaves the button nor crosses the glyph. Empty (or inverted) when no such
+// room is left.
+host::Rect FocusRect(host::Size control, host::Rect t, std::optional<host::Rect> glyph,
+                     std::uint8_t layout) {
+    host::Rect r = host::InflateRect(t, -kFocusInset, -kFocusInset);
+    r.Left = std::max(r.Left, kFocusInset);
+    r.Top = std::max(r.Top, kFocusInset);
+    r.Right = std::min(r.Right, control.Width - kFocusInset);
+    r.Bottom = std::min(r.Bottom, control.Height - kFocusInset);
+    if (glyph) {
+        switch (layout) {
+            case kGlyphLeft:
+                r.Left = std::max(r.Left, glyph->Right);
+                break;
+            case kGlyphRight:
+                r.Right = std::min(r.Right, glyph->Left);
+                break;
+            case kGlyphAbove:
+                r.Top = std::max(r.Top, glyph->Bottom);
+                break;
+            case kGlyphBelow:
+                r.Bottom = std::min(r.Bottom, glyph->Top);
+                break;
+            default:
+                break;
+        }
+    }
+    return r;
 }
 
 }  // namespace
@@ -146,9 +188,12 @@ void PaintButton(host::Control& control, std::uint32_t dc) {
                         CaptionDrawFlags(kCaptionAlignCenter, false), control.Enabled(),
                         data.TextShadow != 0, data.Scheme->ShadowColor);
     }
-    if (!glyph.IsEmpty()) DrawGlyph(*p, control, t);
+    const std::optional<host::Rect> glyphPlace = GlyphPlace(*p, control, t);
+    if (glyphPlace) DrawGlyph(*p, control, {glyphPlace->Left, glyphPlace->Top});
     OutputAndFreeBitmap(p->Picture, p->Window, control.Transparent(), control.GetColor());
     if (control.Focused() && data.ShowFocusRect != 0) {
-        p->Window.DrawFocusRect(host::InflateRect(t, -kFocusInset, -kFocusInset));
+        const host::Rect focus =
+            FocusRect({control.Width(), control.Height()}, t, glyphPlace, data.GlyphLayout);
+        if (!focus.IsEmpty()) p->Window.DrawFocusRect(focus);
     }
 }

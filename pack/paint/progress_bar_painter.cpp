@@ -19,8 +19,8 @@ constexpr host::Color kTextShadowColor = 0xFFFFFF;
 
 // The bar's rectangle: Percent of the client area from the left (or, vertical, from the bottom),
 // shrunk by BorderWidth and by one more pixel when border lines are drawn. At small
-// percentages it can come out inverted; the copy then takes its columns (or rows) as a
-// rectangle of negative extent, which still shows a sliver next to the border.
+// percentages it comes out empty or inverted, and then nothing of the bar shows: copied as a
+// rectangle of negative extent it would show a sliver that shrinks as the percentage grows.
 // A Percent outside 0..100, which only a program writing the record itself can make, is held
 // to it.
 host::Rect BarRect(const TzControlData& data, host::Rect r) {
@@ -53,8 +53,8 @@ void PaintProgressBar(host::Control& control, std::uint32_t dc) {
     host::Canvas& canvas = p->Canvas;
     const host::Rect client = control.ClientRect();
     canvas.FillRect(client, control.GetColor());
-    if (data.Percent > 0 && data.BackNormal != nullptr) {
-        const host::Rect bar = BarRect(data, client);
+    const host::Rect bar = BarRect(data, client);
+    if (data.Percent > 0 && data.BackNormal != nullptr && !bar.IsEmpty()) {
         canvas.StretchDraw(bar.Left, bar.Top, bar.Width(), bar.Height(), *data.BackNormal, bar.Left,
                            bar.Top, bar.Width(), bar.Height());
     }

@@ -5,9 +5,10 @@
 // decides: mostly it lands on k + 0.5 itself and rounds to the even neighbour, but for a few
 // hundred (t, o) pairs of some percents it lands just above or below and gives the odd one.
 // Those pairs are found once per percent, by running the double formula over every tie, and
-// kept in a table, with a coarser sieve of them that byte shuffles can look up (with AVX2, a
-// block of 32 bytes holding a tie that passes the sieve runs the formula itself, in vector
-// registers); the exhaustive test of BlendBitmap compares every (t, o, p) with the formula.
+// kept in a table, with a coarser sieve of them that byte shuffles can look up (with AVX2, the
+// ties of a block of 32 bytes that pass the sieve are looked up in the table one by one): no
+// double is computed while mixing. The exhaustive test of BlendBitmap compares every (t, o, p) with
+// the formula.
 #include "pack/render/channel_mix.h"
 
 #include <algorithm>
@@ -119,6 +120,24 @@ bool IsOddTie(const OddTiesTable& odd, std::uint8_t t, std::uint8_t o) {
     return ((odd.bits[pair / 32] >> (pair % 32)) & 1) != 0;
 }
 
+// A tie whose exact value is k + 0.5 rounds to the odd one of k and k + 1 there: k | 1.
+std::uint8_t OddNeighbour(std::uint8_t t, std::uint8_t o, std::int32_t percent) {
+    const int mix = t * (100 - percent) + o * percent;
+    return static_cast<std::uint8_t>((mix / 100) | 1);
+}
+
+// The bytes of a block of 32 whose bit is set in marked (ties that may round to the odd
+// neighbour) are looked up in the table and turned where it says so.
+void FixMarkedTies(std::uint8_t* target, const std::uint8_t* before, const std::uint8_t* overlay,
+                   std::uint32_t marked, std::int32_t percent, const OddTiesTable& odd) {
+    for (; marked != 0; marked &= marked - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(marked));
+        if (IsOddTie(odd, before[i], overlay[i])) {
+            target[i] = OddNeighbour(before[i], overlay[i], percent);
+        }
+    }
+}
+
 // Turns the ties that the table marks to their odd neighbour; before holds the target bytes as
 // they were before MixEven. Ties are one byte in ten at most, so the flags are read eight at a
 // time and only the set ones visited.
@@ -130,47 +149,18 @@ void FixOddTies(std::uint8_t* target, const std::uint8_t* before, const std::uin
         std::memcpy(&flags, ties + first, std::min<std::size_t>(8, count - first));
         for (; flags != 0; flags &= flags - 1) {
             const std::size_t i = first + static_cast<std::size_t>(std::countr_zero(flags) / 8);
-            if (!IsOddTie(odd, before[i], overlay[i])) continue;
-            const int mix = before[i] * (100 - percent) + overlay[i] * percent;
-            target[i] = static_cast<std::uint8_t>((mix / 100) | 1);
+            if (IsOddTie(odd, before[i], overlay[i])) {
+                target[i] = OddNeighbour(before[i], overlay[i], percent);
+            }
         }
     }
 }
 
 // The same mix, 32 bytes at a time in AVX2 registers. The integer pass gives each byte its even
 // neighbour at a tie; for a percent with odd ties, a block holding a tie looks its ties up in the
-// sieve, and a block with a candidate among them is run through the double formula itself, four
-// lanes at a time. The sieve is only looked at in blocks with ties: looking it up costs more
-// than the integer pass itself.
+// sieve, and only the candidates among them are looked up in the table. The sieve is only looked
+// at in blocks with ties: looking it up costs more than the integer pass itself.
 constexpr std::size_t kBlock = 32;
-
-// The double formula for 32 bytes t with o, a and b in every lane. Byte g of each 64-bit quarter
-// in turn goes to a double exactly (its bits under those of 2^52, less 2^52); adding 2^52 to the
-// mix rounds it to an integer, halves to even, as the rounding mode does.
-__attribute__((target("avx2"))) inline __m256i MixByFormulaAvx2(__m256i t, __m256i o, __m256d a,
-                                                                __m256d b) {
-    const __m256i magic_bits = _mm256_set1_epi64x(0x4330000000000000);
-    const __m256d magic = _mm256_set1_pd(4503599627370496.0);  // 2^52
-    __m256i mixed = _mm256_setzero_si256();
-    for (int g = 0; g < 8; ++g) {
-        // Byte g of each quarter into the low byte of that quarter, the rest zero.
-        const __m256i pick = _mm256_set1_epi64x(
-            static_cast<std::int64_t>(0xFFFFFFFFFFFFFF00ULL | static_cast<std::uint64_t>(g)));
-        const __m256i pick_all =
-            _mm256_add_epi64(pick, _mm256_setr_epi64x(0, 8, 0, 8));  // within each 128-bit half
-        const __m256d td = _mm256_sub_pd(
-            _mm256_castsi256_pd(_mm256_or_si256(_mm256_shuffle_epi8(t, pick_all), magic_bits)),
-            magic);
-        const __m256d od = _mm256_sub_pd(
-            _mm256_castsi256_pd(_mm256_or_si256(_mm256_shuffle_epi8(o, pick_all), magic_bits)),
-            magic);
-        const __m256d mix = _mm256_add_pd(_mm256_mul_pd(td, a), _mm256_mul_pd(od, b));
-        const __m256i rounded =
-            _mm256_sub_epi64(_mm256_castpd_si256(_mm256_add_pd(mix, magic)), magic_bits);
-        mixed = _mm256_or_si256(mixed, _mm256_slli_epi64(rounded, 8 * g));
-    }
-    return mixed;
-}
 
 // The sieve's rows, each in both 128-bit halves.
 struct SieveAvx2 {
@@ -187,10 +177,11 @@ __attribute__((target("avx2"))) inline __m256i InSetAvx2(__m256i low, __m256i hi
 }
 
 // Mixes 32 bytes of target with overlay; with a sieve (some tie of the percent rounds to the odd
-// neighbour), a block holding a candidate takes the formula's bytes.
-__attribute__((target("avx2"))) inline void MixBlockAvx2(__m256i weights, __m256d a, __m256d b,
+// neighbour), the candidates of a block are looked up in odd's table.
+__attribute__((target("avx2"))) inline void MixBlockAvx2(__m256i weights, std::int32_t percent,
                                                          std::uint8_t* __restrict target,
                                                          const std::uint8_t* __restrict overlay,
+                                                         const OddTiesTable* odd,
                                                          const SieveAvx2* sieve) {
     const __m256i half = _mm256_set1_epi16(50);
     const __m256i reciprocal = _mm256_set1_epi16(5243);
@@ -233,9 +224,13 @@ __attribute__((target("avx2"))) inline void MixBlockAvx2(__m256i weights, __m256
                 _mm256_packus_epi16(_mm256_and_si256(q_low, one), _mm256_and_si256(q_high, one)),
                 7);
             const __m256i candidates = _mm256_and_si256(ties, _mm256_blendv_epi8(down, up, q_odd));
-            if (_mm256_movemask_epi8(candidates) != 0) {
+            const auto marked = static_cast<std::uint32_t>(_mm256_movemask_epi8(candidates));
+            if (marked != 0) {
+                alignas(32) std::uint8_t before[kBlock];
+                _mm256_store_si256(reinterpret_cast<__m256i*>(before), t);
                 _mm256_storeu_si256(reinterpret_cast<__m256i*>(target),
-                                    MixByFormulaAvx2(t, o, a, b));
+                                    _mm256_packus_epi16(even_low, even_high));
+                FixMarkedTies(target, before, overlay, marked, percent, *odd);
                 return;
             }
         }
@@ -248,10 +243,7 @@ __attribute__((target("avx2"))) inline void MixBlockAvx2(__m256i weights, __m256
 __attribute__((target("avx2"))) void MixAvx2(std::uint8_t* __restrict target,
                                              const std::uint8_t* __restrict overlay,
                                              std::size_t count, std::uint16_t keep,
-                                             std::uint16_t take, double keep_weight,
-                                             double take_weight, const OddTiesTable* odd) {
-    const __m256d a = _mm256_set1_pd(keep_weight);
-    const __m256d b = _mm256_set1_pd(take_weight);
+                                             std::uint16_t take, const OddTiesTable* odd) {
     // (take, keep) in each pair of bytes, to match the pairs (o, t) that maddubs multiplies.
     const __m256i weights = _mm256_set1_epi16(static_cast<std::int16_t>(take | (keep << 8)));
     std::size_t i = 0;
@@ -263,7 +255,8 @@ __attribute__((target("avx2"))) void MixAvx2(std::uint8_t* __restrict target,
         }
     }
     for (; i + kBlock <= count; i += kBlock) {
-        MixBlockAvx2(weights, a, b, target + i, overlay + i, odd != nullptr ? &sieve : nullptr);
+        MixBlockAvx2(weights, take, target + i, overlay + i, odd,
+                     odd != nullptr ? &sieve : nullptr);
     }
     if (i == count) return;
     std::array<std::uint8_t, kBlock> before{}, marks{};
@@ -299,7 +292,7 @@ void TzChannelMix::Apply(std::uint8_t* target, const std::uint8_t* overlay,
     const auto keep = static_cast<std::uint16_t>(100 - percent_);
     const auto take = static_cast<std::uint16_t>(percent_);
     if (__builtin_cpu_supports("avx2")) {
-        MixAvx2(target, overlay, count, keep, take, keep_, take_, odd);
+        MixAvx2(target, overlay, count, keep, take, odd);
         return;
     }
     if (odd == nullptr) {

@@ -4,8 +4,8 @@
 // precision, halves to even, clamped to 0..255.
 //
 // For percents 0..100 the bytes come from integer arithmetic that gives exactly what the double
-// formula gives (see channel_mix.cpp), with the formula itself, vectorised, wherever that
-// arithmetic alone could not tell; other percents run the double formula byte by byte.
+// formula gives (see channel_mix.cpp), with a per-percent table of the ties that arithmetic alone
+// could not tell; other percents run the double formula byte by byte.
 
 #include <cstddef>
 #include <cstdint>

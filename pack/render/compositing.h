@@ -9,6 +9,7 @@
 // divides by zero, and channels that would run past 0..255 are clamped.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "host/gfx/bitmap.h"
@@ -47,6 +48,22 @@ void ReduceSupersampled(const host::Bitmap& source, host::Bitmap& target, std::i
 // width or the height, every pixel is reduced.
 void ReduceSupersampledBorder(const host::Bitmap& source, host::Bitmap& target, std::int32_t factor,
                               std::int32_t divisor, std::int32_t band, host::Color fillColor);
+
+// A supersampled picture drawn piece by piece instead of held whole: given a tile and the
+// picture's pixel that the tile's top-left pixel stands for, it paints every pixel of the tile
+// as the whole picture has it there. The tile holds whatever an earlier piece left in it.
+using TzSupersampledPicture = std::function<void(host::Bitmap& tile, host::Point origin)>;
+
+// ReduceSupersampled of a picture factor times target's size that is never made whole: area
+// (target pixels, clipped to target) is reduced from tiles of a bounded size, so that a target
+// of any size can be built; each pixel gets the same value as from the whole picture.
+void ReduceSupersampledTiles(const TzSupersampledPicture& picture, host::Bitmap& target,
+                             std::int32_t factor, std::int32_t divisor, host::Rect area);
+
+// ReduceSupersampledBorder in the same way: only the edge band of the picture is ever drawn.
+void ReduceSupersampledBorderTiles(const TzSupersampledPicture& picture, host::Bitmap& target,
+                                   std::int32_t factor, std::int32_t divisor, std::int32_t band,
+                                   host::Color fillColor);
 
 // Copies bitmap onto destination with its top-left pixel at logical (0, 0) — opaquely, or
 // leaving out the pixels equal to transparentColor (resolved) — then frees it: bitmap is null

@@ -1,6 +1,7 @@
 #include "pack/render/gradient.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -25,9 +26,18 @@ std::unique_ptr<TzGradientRows> MakeRows(const TzGradientShape& shape, const TzR
     return nullptr;
 }
 
+// Whole rows of clip; a row that mirrors one painted above it is copied from there.
 void PaintRows(host::Bitmap& bitmap, host::Rect clip, const TzGradientRows& rows) {
+    const std::size_t first = 3 * static_cast<std::size_t>(clip.Left);
+    const std::size_t bytes = 3 * static_cast<std::size_t>(clip.Width());
     for (std::int32_t y = clip.Top; y < clip.Bottom; ++y) {
-        rows.Paint(bitmap.Row(y), y, clip.Left, clip.Right);
+        const std::int64_t mirror = rows.MirrorAbove(y);
+        if (mirror >= clip.Top && mirror < y) {
+            std::memcpy(bitmap.Row(y) + first,
+                        bitmap.Row(static_cast<std::int32_t>(mirror)) + first, bytes);
+        } else {
+            rows.Paint(bitmap.Row(y), y, clip.Left, clip.Right);
+        }
     }
 }
 

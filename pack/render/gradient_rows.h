@@ -17,6 +17,9 @@ class TzGradientRows {
     // clip.Left <= x0 < x1 <= clip.Right, clip.Top <= y < clip.Bottom.
     virtual void Paint(std::uint8_t* row, std::int32_t y, std::int32_t x0,
                        std::int32_t x1) const = 0;
+    // A row above y whose pixels are those of row y in every column (the mirror image of y
+    // about a centre row), or y itself when there is none.
+    virtual std::int64_t MirrorAbove(std::int32_t y) const { return y; }
 };
 
 // Distance along the columns: one row of colours, computed once and copied into every row.

@@ -4,13 +4,15 @@
 // through sqrt(q) and the ramp. Every step of that chain (conversion to double, the correctly
 // rounded square root, the product, the sum, the rounding, the clamp) is monotonic, so each
 // channel is a step function of q with at most 255 steps. The painter finds those steps once,
-// exactly, by bisection with the very formula a pixel would use, and then paints every pixel by
-// walking its row outward from the centre, where q only grows: no square root per pixel, and
-// the same bytes as computing each pixel on its own.
+// exactly, by bisection with the very formula a pixel would use, and then paints each row
+// outward from the centre, where q only grows, as runs of one colour: the end of a run is the
+// first column whose q reaches the next step, found by an integer square root. No formula per
+// pixel, and the same bytes as computing each pixel on its own.
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -23,6 +25,20 @@ namespace {
 std::uint64_t Offset(std::int64_t position, std::int64_t centre) {
     return static_cast<std::uint64_t>(position >= centre ? position - centre : centre - position);
 }
+
+// The least r with r * r >= n. The double square root is within one of it for every n below
+// 2^52, far beyond any squared distance here; the corrections make it exact.
+std::uint64_t CeilSqrt(std::uint64_t n) {
+    auto r = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(n)));
+    while (r * r < n) ++r;
+    while (r > 0 && (r - 1) * (r - 1) >= n) --r;
+    return r;
+}
+
+// A run of pixels is written kPatternPixels at a time from a copy of its colour repeated; the
+// writes may run past the run's end into the runs painted after it, never past the walk's end.
+constexpr std::int64_t kPatternPixels = 16;
+using Pattern = std::array<std::uint8_t, 3 * kPatternPixels>;
 
 class RadiusRows final : public TzGradientRows {
   public:
@@ -44,6 +60,10 @@ class RadiusRows final : public TzGradientRows {
         if (last >= x0) Walk(row, last, last - x0 + 1, -1, centreX_ - last, b * b);
     }
 
+    std::int64_t MirrorAbove(std::int32_t y) const override {
+        return y > centreY_ ? 2 * centreY_ - y : y;
+    }
+
   private:
     std::uint8_t ChannelAt(int channel, std::uint64_t q) const {
         return ramp_.Channel(channel, std::sqrt(static_cast<double>(q)));
@@ -56,7 +76,10 @@ class RadiusRows final : public TzGradientRows {
         std::sort(starts_.begin(), starts_.end());
         starts_.erase(std::unique(starts_.begin(), starts_.end()), starts_.end());
         for (const std::uint64_t q : starts_) {
-            colors_.push_back({ChannelAt(2, q), ChannelAt(1, q), ChannelAt(0, q)});
+            const std::uint8_t pixel[3] = {ChannelAt(2, q), ChannelAt(1, q), ChannelAt(0, q)};
+            Pattern pattern;
+            for (std::size_t i = 0; i < pattern.size(); i += 3) std::memcpy(&pattern[i], pixel, 3);
+            patterns_.push_back(pattern);
         }
         starts_.push_back(std::numeric_limits<std::uint64_t>::max());
     }
@@ -81,18 +104,46 @@ class RadiusRows final : public TzGradientRows {
     // are a, a + 1, ...; b2 is the row's squared offset.
     void Walk(std::uint8_t* row, std::int64_t x, std::int64_t count, int direction, std::uint64_t a,
               std::uint64_t b2) const {
-        std::uint64_t q = a * a + b2;
+        const std::uint64_t q = a * a + b2;
         std::size_t k = static_cast<std::size_t>(
             std::upper_bound(starts_.begin(), starts_.end(), q) - starts_.begin() - 1);
-        std::uint8_t* p = row + 3 * x;
-        const std::ptrdiff_t stride = 3 * direction;
-        for (std::int64_t i = 0; i < count; ++i, p += stride) {
-            while (q >= starts_[k + 1]) ++k;
-            p[0] = colors_[k][0];
-            p[1] = colors_[k][1];
-            p[2] = colors_[k][2];
-            q += 2 * a + 1;
-            ++a;
+        for (std::int64_t done = 0; done < count;) {
+            // The first pixel of the walk whose squared distance reaches the next step.
+            const std::uint64_t next = starts_[k + 1];
+            const std::int64_t end =
+                next == std::numeric_limits<std::uint64_t>::max()
+                    ? count
+                    : std::min<std::int64_t>(count,
+                                             static_cast<std::int64_t>(CeilSqrt(next - b2) - a));
+            FillRun(row, x, direction, done, end, count, patterns_[k]);
+            done = end;
+            const std::uint64_t at =
+                (a + static_cast<std::uint64_t>(done)) * (a + static_cast<std::uint64_t>(done)) +
+                b2;
+            while (at >= starts_[k + 1]) ++k;
+        }
+    }
+
+    // Pixels first..end-1 of a walk of count pixels from column x in one colour.
+    static void FillRun(std::uint8_t* row, std::int64_t x, int direction, std::int64_t first,
+                        std::int64_t end, std::int64_t count, const Pattern& pattern) {
+        // The lowest column of the run, and of the pattern's first write.
+        const std::int64_t low = direction > 0 ? x + first : x - (end - 1);
+        if (count - first < kPatternPixels) {
+            for (std::int64_t i = 0; i < end - first; ++i) {
+                std::memcpy(row + 3 * (low + i), pattern.data(), 3);
+            }
+            return;
+        }
+        // Whole patterns from the run's start outward, the last one ending at the run's end
+        // where the run is longer than one pattern.
+        const std::int64_t length = end - first;
+        const std::int64_t start = direction > 0 ? low : x - first - (kPatternPixels - 1);
+        std::memcpy(row + 3 * start, pattern.data(), pattern.size());
+        for (std::int64_t done = kPatternPixels; done < length; done += kPatternPixels) {
+            const std::int64_t step = std::min(done, length - kPatternPixels);
+            std::memcpy(row + 3 * (direction > 0 ? start + step : start - step), pattern.data(),
+                        pattern.size());
         }
     }
 
@@ -100,7 +151,7 @@ class RadiusRows final : public TzGradientRows {
     std::int64_t centreY_;
     TzRamp ramp_;
     std::vector<std::uint64_t> starts_;
-    std::vector<std::array<std::uint8_t, 3>> colors_;  // blue, green, red
+    std::vector<Pattern> patterns_;  // the colour of each step, blue, green, red, repeated
 };
 
 }  // namespace

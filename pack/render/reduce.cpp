@@ -1,7 +1,7 @@
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "host/gfx/system_colors.h"
 #include "pack/render/compositing.h"
@@ -18,35 +18,141 @@ std::uint8_t ReducedChannel(std::int64_t sum, std::int32_t divisor) {
     return static_cast<std::uint8_t>(std::clamp<std::int64_t>(sum / divisor, 0, 255));
 }
 
-// Reduces target pixel (tx, ty), whose block lies inside source.
-void ReducePixel(const host::Bitmap& source, host::Bitmap& target, Reduction r, std::int32_t tx,
-                 std::int32_t ty) {
-    std::array<std::int64_t, 3> sums{};
-    const std::size_t first = 3 * static_cast<std::size_t>(tx) * r.Factor;
-    const std::size_t bytes = 3 * static_cast<std::size_t>(r.Factor);
-    for (std::int32_t k = 0; k < r.Factor; ++k) {
-        const std::uint8_t* p = source.Row(ty * r.Factor + k) + first;
-        for (std::size_t i = 0; i < bytes; i += 3) {
-            sums[0] += p[i];
-            sums[1] += p[i + 1];
-            sums[2] += p[i + 2];
+// sum div divisor, clamped, for every block sum: from a table when the sums are few (factors up
+// to 16) and the pixels to reduce many more, by division otherwise.
+class Quotients {
+  public:
+    Quotients(Reduction r, std::int64_t pixels) : divisor_(r.Divisor) {
+        if (r.Factor > kMaxTableFactor || pixels < std::int64_t{16} * r.Factor * r.Factor) return;
+        table_.resize(std::size_t{255} * static_cast<std::size_t>(r.Factor * r.Factor) + 1);
+        for (std::size_t s = 0; s < table_.size(); ++s) {
+            table_[s] = ReducedChannel(static_cast<std::int64_t>(s), divisor_);
         }
     }
-    std::uint8_t* out = target.Row(ty) + 3 * static_cast<std::size_t>(tx);
-    for (int c = 0; c < 3; ++c) out[c] = ReducedChannel(sums[c], r.Divisor);
-}
+    std::uint8_t operator()(std::uint64_t sum) const {
+        return table_.empty() ? ReducedChannel(static_cast<std::int64_t>(sum), divisor_)
+                              : table_[sum];
+    }
 
-// Reduces the pixels of area (target pixels, inside target) whose blocks lie inside source.
-void ReduceArea(const host::Bitmap& source, host::Bitmap& target, Reduction r, host::Rect area) {
-    const std::int32_t right = std::min(area.Right, source.Width() / r.Factor);
-    const std::int32_t bottom = std::min(area.Bottom, source.Height() / r.Factor);
-    for (std::int32_t ty = area.Top; ty < bottom; ++ty) {
-        for (std::int32_t tx = area.Left; tx < right; ++tx) ReducePixel(source, target, r, tx, ty);
+  private:
+    static constexpr std::int32_t kMaxTableFactor = 16;
+    std::int32_t divisor_;
+    std::vector<std::uint8_t> table_;
+};
+
+// One row of target pixels from the column sums of their blocks' rows: bytes 3 * factor * i
+// onward of columns belong to pixel i. kFactor is the factor when known at compile time (the
+// panel's 3 and the radio's 4), else 0.
+template <int kFactor>
+void ReduceRowFromColumns(const std::uint32_t* columns, std::uint8_t* out, std::size_t pixels,
+                          std::int32_t factor, const Quotients& quotient) {
+    const std::size_t f = kFactor > 0 ? kFactor : static_cast<std::size_t>(factor);
+    for (std::size_t i = 0; i < pixels; ++i, columns += 3 * f, out += 3) {
+        std::uint64_t sums[3] = {0, 0, 0};
+        for (std::size_t j = 0; j < 3 * f; j += 3) {
+            sums[0] += columns[j];
+            sums[1] += columns[j + 1];
+            sums[2] += columns[j + 2];
+        }
+        for (int c = 0; c < 3; ++c) out[c] = quotient(sums[c]);
     }
 }
 
-bool CanReduce(const host::Bitmap& source, const host::Bitmap& target, Reduction r) {
-    return !source.IsEmpty() && !target.IsEmpty() && r.Factor >= 1 && r.Divisor != 0;
+// Reduces the pixels of area (target pixels, inside target) whose blocks lie inside source,
+// where source's top-left pixel starts the block of target pixel origin. Each target row first
+// adds up its blocks' source rows byte by byte, then each pixel its block's columns.
+void ReduceArea(const host::Bitmap& source, host::Point origin, host::Bitmap& target, Reduction r,
+                const Quotients& quotient, host::Rect area) {
+    const std::int32_t right = std::min(area.Right, origin.X + source.Width() / r.Factor);
+    const std::int32_t bottom = std::min(area.Bottom, origin.Y + source.Height() / r.Factor);
+    if (right <= area.Left || bottom <= area.Top) return;
+    const auto pixels = static_cast<std::size_t>(right - area.Left);
+    const std::size_t bytes = 3 * pixels * static_cast<std::size_t>(r.Factor);
+    const std::size_t first = 3 * static_cast<std::size_t>(area.Left - origin.X) * r.Factor;
+    std::vector<std::uint32_t> columns(bytes);
+    for (std::int32_t ty = area.Top; ty < bottom; ++ty) {
+        std::fill(columns.begin(), columns.end(), 0);
+        const std::int32_t sy = (ty - origin.Y) * r.Factor;
+        for (std::int32_t k = 0; k < r.Factor; ++k) {
+            const std::uint8_t* row = source.Row(sy + k) + first;
+            for (std::size_t i = 0; i < bytes; ++i) columns[i] += row[i];
+        }
+        std::uint8_t* out = target.Row(ty) + 3 * static_cast<std::size_t>(area.Left);
+        switch (r.Factor) {
+            case 3:
+                ReduceRowFromColumns<3>(columns.data(), out, pixels, r.Factor, quotient);
+                break;
+            case 4:
+                ReduceRowFromColumns<4>(columns.data(), out, pixels, r.Factor, quotient);
+                break;
+            default:
+                ReduceRowFromColumns<0>(columns.data(), out, pixels, r.Factor, quotient);
+                break;
+        }
+    }
+}
+
+std::int64_t PixelsOf(const host::Bitmap& bitmap) {
+    return std::int64_t{bitmap.Width()} * bitmap.Height();
+}
+
+bool CanReduce(const host::Bitmap& target, Reduction r) {
+    return !target.IsEmpty() && r.Factor >= 1 && r.Divisor != 0;
+}
+
+// The target pixels a border reduction computes (the whole target, or the four sides of its
+// band) and the inside it fills instead.
+struct BorderBand {
+    std::vector<host::Rect> Areas;
+    host::Rect Inside;
+};
+
+BorderBand BandOf(const host::Bitmap& target, Reduction r, std::int32_t band) {
+    const std::int32_t b = (band < 1 ? r.Factor : band) / 2;
+    const std::int32_t w = target.Width(), h = target.Height();
+    const host::Rect inside{b, b, w - b, h - b};
+    if (inside.IsEmpty()) return {{target.Bounds()}, host::Rect{}};
+    // Only the band outside the filled inside is averaged: the pixels the fill covers would be
+    // overwritten anyway.
+    return {{host::Rect{0, 0, w, b}, host::Rect{0, h - b, w, h}, host::Rect{0, b, b, h - b},
+             host::Rect{w - b, b, w, h - b}},
+            inside};
+}
+
+void FillInside(host::Bitmap& target, const BorderBand& band, host::Color fillColor) {
+    if (!band.Inside.IsEmpty()) {
+        host::Canvas(target).FillRect(band.Inside, host::ResolveColor(fillColor));
+    }
+}
+
+// Target pixels per side of a tile: its picture stays a few megabytes, and inside the bitmap
+// limits for any factor they can hold.
+std::int32_t TileSide(std::int32_t factor) {
+    constexpr std::int32_t kPictureSide = 1536;
+    return std::max(1, kPictureSide / factor);
+}
+
+void ReduceTile(const TzSupersampledPicture& picture, host::Bitmap& tile, host::Bitmap& target,
+                Reduction r, const Quotients& quotient, host::Rect area) {
+    if (tile.Width() != r.Factor * area.Width() || tile.Height() != r.Factor * area.Height()) {
+        tile = host::Bitmap(r.Factor * area.Width(), r.Factor * area.Height());
+    }
+    if (tile.IsEmpty()) return;
+    const host::Point origin{area.Left, area.Top};
+    picture(tile, host::Point{origin.X * r.Factor, origin.Y * r.Factor});
+    ReduceArea(tile, origin, target, r, quotient, area);
+}
+
+void ReduceTiles(const TzSupersampledPicture& picture, host::Bitmap& tile, host::Bitmap& target,
+                 Reduction r, const Quotients& quotient, host::Rect area) {
+    const std::int32_t side = TileSide(r.Factor);
+    for (std::int32_t top = area.Top; top < area.Bottom; top += side) {
+        for (std::int32_t left = area.Left; left < area.Right; left += side) {
+            ReduceTile(picture, tile, target, r, quotient,
+                       host::Rect{left, top, std::min(area.Right, left + side),
+                                  std::min(area.Bottom, top + side)});
+        }
+    }
 }
 
 }  // namespace
@@ -54,25 +160,39 @@ bool CanReduce(const host::Bitmap& source, const host::Bitmap& target, Reduction
 void ReduceSupersampled(const host::Bitmap& source, host::Bitmap& target, std::int32_t factor,
                         std::int32_t divisor) {
     const Reduction r{factor, divisor};
-    if (CanReduce(source, target, r)) ReduceArea(source, target, r, target.Bounds());
+    if (!source.IsEmpty() && CanReduce(target, r)) {
+        ReduceArea(source, {}, target, r, Quotients(r, PixelsOf(target)), target.Bounds());
+    }
 }
 
 void ReduceSupersampledBorder(const host::Bitmap& source, host::Bitmap& target, std::int32_t factor,
                               std::int32_t divisor, std::int32_t band, host::Color fillColor) {
     const Reduction r{factor, divisor};
-    if (!CanReduce(source, target, r)) return;
-    const std::int32_t b = (band < 1 ? factor : band) / 2;
-    const std::int32_t w = target.Width(), h = target.Height();
-    const host::Rect inside{b, b, w - b, h - b};
-    if (inside.IsEmpty()) {
-        ReduceArea(source, target, r, target.Bounds());
-        return;
-    }
-    // Only the band outside the filled inside is averaged: the pixels the fill covers would be
-    // overwritten anyway.
-    ReduceArea(source, target, r, host::Rect{0, 0, w, b});
-    ReduceArea(source, target, r, host::Rect{0, h - b, w, h});
-    ReduceArea(source, target, r, host::Rect{0, b, b, h - b});
-    ReduceArea(source, target, r, host::Rect{w - b, b, w, h - b});
-    host::Canvas(target).FillRect(inside, host::ResolveColor(fillColor));
+    if (source.IsEmpty() || !CanReduce(target, r)) return;
+    const BorderBand areas = BandOf(target, r, band);
+    const Quotients quotient(r, PixelsOf(target));
+    for (const host::Rect& area : areas.Areas) ReduceArea(source, {}, target, r, quotient, area);
+    FillInside(target, areas, fillColor);
+}
+
+void ReduceSupersampledTiles(const TzSupersampledPicture& picture, host::Bitmap& target,
+                             std::int32_t factor, std::int32_t divisor, host::Rect area) {
+    const Reduction r{factor, divisor};
+    if (!CanReduce(target, r)) return;
+    host::Bitmap tile;
+    const host::Rect clipped = host::IntersectRect(area, target.Bounds());
+    ReduceTiles(picture, tile, target, r, Quotients(r, PixelsOf(target)), clipped);
+}
+
+void ReduceSupersampledBorderTiles(const TzSupersampledPicture& picture, host::Bitmap& target,
+                                   std::int32_t factor, std::int32_t divisor, std::int32_t band,
+                                   host::Color fillColor) {
+    const Reduction r{factor, divisor};
+    if (!CanReduce(target, r)) return;
+    const BorderBand areas = BandOf(target, r, band);
+    host::Bitmap tile;
+    const Quotients quotient(r, PixelsOf(target));
+    for (const host::Rect& area : areas.Areas)
+        ReduceTiles(picture, tile, target, r, quotient, area);
+    FillInside(target, areas, fillColor);
 }

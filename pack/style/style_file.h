@@ -10,31 +10,48 @@
 // PanelColor, SplitterScheme, the registered controls and the other font properties.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "pack/style/style.h"
 
 // The style's text: 132 characters plus the face name, written up to its first NUL and at
-// most 32 characters (the face-name field of a LOGFONT).
+// most 32 bytes (the face-name field of a LOGFONT), cut between two UTF-8 characters so that
+// the file never ends inside one.
 std::string StyleToText(const TzStyle& style);
 
 // Sets the style from text, field by field, leniently: a hex field gives the value of its
 // leading hex digits after an optional "$" (either case; 0 when there are none), a flag is true
-// only for "1". A text shorter than 132 characters is read as far as it goes: the characters
-// past its end count as absent, so a field wholly or partly beyond the end gives the value of
-// what is there (0 or false for nothing at all). The face name is everything from position 132
-// on, unchanged and of any length (a trailing line break stays part of it); a shorter text
-// gives an empty face name. The colours are stored through the scheme's setters.
-void TextToStyle(TzStyle& style, std::string_view text);
+// only for "1". The face name is everything from position 132 on, unchanged and of any length
+// (a trailing line break stays part of it); a text of exactly 132 characters gives an empty
+// one. The colours are stored through the scheme's setters. A text shorter than the 132
+// characters of the fixed part is not a style: it changes nothing and gives false.
+bool TextToStyle(TzStyle& style, std::string_view text);
 
 // A style file is 132 characters and a face name; a file longer than this is not one.
 constexpr std::size_t kMaxStyleFileBytes = 64 * 1024;
 
+// The whole content of fileName, or nothing when it is not a regular file (checked on the open
+// file, which is opened without blocking, so a FIFO or device put in its place cannot hang the
+// caller), when a read fails (a failing disk, /proc/self/mem) or when it holds more than
+// kMaxStyleFileBytes. The size the file reports is not trusted: a file under /proc that reports
+// 0, or one that grows while it is read, is read up to one byte past the cap.
+std::optional<std::string> ReadStyleFileText(const std::string& fileName);
+
 // Writes the style to fileName (save) or reads fileName into the style (load); true on
-// success. Loading only changes the style; call ApplyStyle to restyle the controls. A missing
-// file, a directory, anything but a regular file, and a file larger than kMaxStyleFileBytes
-// load nothing. Saving writes a temporary file in the same folder and renames it over the old
-// one, so a failed save (no space, no permission, a read-only file) leaves the old file whole;
-// a symbolic link is followed and the file it names is replaced.
+// success. Loading only changes the style (call ApplyStyle to restyle the controls); a file
+// ReadStyleFileText refuses, or one shorter than the fixed part, loads nothing and leaves the
+// style exactly as it was.
+//
+// Saving replaces the file atomically where it can: the text goes to a temporary file in the
+// same folder, which takes the old file's permissions, owner and group (owner and group as far
+// as the saver may give them) and is renamed over the old one, so a failed save (no space, no
+// permission, a read-only file) leaves the old file whole. A symbolic link is followed, through
+// any chain of links, to the name it holds, and that file is replaced or, when it does not exist
+// yet, created there; the links stay as they were. A link loop is a failed save. A file with
+// several hard links is a new file under the name saved through: the other names keep the old
+// text. When the folder may not be written but the file may, the file is rewritten in place
+// instead; that one path is not atomic (a failure part-way leaves a mix of old and new text),
+// but it keeps the file, so hard links see the new text there.
 bool SaveLoadStyle(TzStyle& style, const std::string& fileName, bool save);

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "host/gfx/utf8.h"
+
 namespace {
 
 using Encoding = TzStyleEncoding;
@@ -123,5 +125,5 @@ std::uint32_t ParseHexField(std::string_view field) {
 std::string_view StoredFaceName(const std::string& face) {
     std::string_view name(face);
     name = name.substr(0, name.find('\0'));
-    return name.substr(0, host::Font::kFaceNameCapacity);
+    return host::Utf8Prefix(name, host::Font::kFaceNameCapacity);
 }

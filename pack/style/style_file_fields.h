@@ -39,5 +39,6 @@ std::string FormatHexField(std::uint32_t value);
 // other character, keeping the low 32 bits; 0 when there are none.
 std::uint32_t ParseHexField(std::string_view field);
 
-// The face name as the writer stores it: up to the first NUL, at most 32 characters.
+// The face name as the writer stores it: up to the first NUL, at most 32 bytes, cut between two
+// UTF-8 characters (an ill-formed byte counts as one).
 std::string_view StoredFaceName(const std::string& face);

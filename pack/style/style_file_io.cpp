@@ -1,91 +1,46 @@
-// Reading and atomically replacing style files.
+// Reading style files, and SaveLoadStyle on top of the reader and the replacer.
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <optional>
 
+#include "pack/style/regular_file.h"
 #include "pack/style/style_file.h"
-
-namespace fs = std::filesystem;
+#include "pack/style/style_file_replace.h"
 
 namespace {
 
-// The whole file, or nothing when it is not a regular file of a style file's size.
-std::optional<std::string> ReadStyleFile(const std::string& fileName) {
-    std::error_code error;
-    if (!fs::is_regular_file(fileName, error)) return std::nullopt;
-    const std::uintmax_t size = fs::file_size(fileName, error);
-    if (error || size > kMaxStyleFileBytes) return std::nullopt;
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
+// Up to limit bytes, to the end of the file or the limit, whichever comes first; nothing when a
+// read fails.
+std::optional<std::string> ReadAtMost(int fd, std::size_t limit) {
+    std::string text(limit, '\0');
+    std::size_t length = 0;
+    while (length < limit) {
+        const ssize_t got = ::read(fd, text.data() + length, limit - length);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+        length += static_cast<std::size_t>(got);
+    }
+    text.resize(length);
     return text;
-}
-
-bool WriteAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(fd, text.data(), text.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-// A new file beside target, created exclusively with the default permissions (less the umask),
-// and its descriptor; nothing when none can be made.
-std::optional<std::pair<std::string, int>> CreateTemporaryBeside(const fs::path& target) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name =
-            target.string() + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) return std::make_pair(std::move(name), fd);
-        if (errno != EEXIST) return std::nullopt;
-    }
-    return std::nullopt;
-}
-
-// Writes text to a temporary file and renames it over target: readers see the old file or the
-// new one, never a part, and a failure anywhere leaves the old file as it was.
-bool ReplaceFile(const fs::path& target, std::string_view text) {
-    struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode)) return false;
-    // Renaming would replace a file that may not be written, which an overwrite would refuse.
-    if (exists && ::access(target.c_str(), W_OK) != 0) return false;
-    auto temporary = CreateTemporaryBeside(target);
-    if (!temporary) return false;
-    const auto& [name, fd] = *temporary;
-    bool ok = WriteAll(fd, text);
-    if (ok && exists) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-    if (ok) ok = ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) ok = ::rename(name.c_str(), target.c_str()) == 0;
-    if (!ok) ::unlink(name.c_str());
-    return ok;
-}
-
-// The file a save replaces: the one a symbolic link names, so the link survives.
-fs::path SaveTarget(const std::string& fileName) {
-    std::error_code error;
-    if (!fs::is_symlink(fileName, error)) return fileName;
-    const fs::path resolved = fs::weakly_canonical(fileName, error);
-    return error ? fs::path(fileName) : resolved;
 }
 
 }  // namespace
 
+std::optional<std::string> ReadStyleFileText(const std::string& fileName) {
+    const FileDescriptor file = OpenRegularFile(fileName, O_RDONLY);
+    if (!file.IsOpen()) return std::nullopt;
+    // One byte past the cap tells a file at the cap from a longer one, whatever size the file
+    // reports (files under /proc report 0) and however it grows while it is read.
+    std::optional<std::string> text = ReadAtMost(file.Get(), kMaxStyleFileBytes + 1);
+    if (!text || text->size() > kMaxStyleFileBytes) return std::nullopt;
+    return text;
+}
+
 bool SaveLoadStyle(TzStyle& style, const std::string& fileName, bool save) {
-    if (save) return ReplaceFile(SaveTarget(fileName), StyleToText(style));
-    std::optional<std::string> text = ReadStyleFile(fileName);
-    if (!text) return false;
-    TextToStyle(style, *text);
-    return true;
+    if (save) return ReplaceStyleFile(fileName, StyleToText(style));
+    const std::optional<std::string> text = ReadStyleFileText(fileName);
+    return text && TextToStyle(style, *text);
 }

@@ -14,9 +14,8 @@ std::string FieldText(const TzStyle& style, const TzStyleField& field) {
     }
 }
 
-// The field's characters that the text holds; fewer, or none, near or past its end.
+// The field's characters; the text holds the whole fixed part.
 std::string_view FieldChars(std::string_view text, const TzStyleField& field) {
-    if (field.Position >= text.size()) return {};
     const std::size_t width = field.Width == 0 ? std::string_view::npos : field.Width;
     return text.substr(field.Position, width);
 }
@@ -43,8 +42,10 @@ std::string StyleToText(const TzStyle& style) {
     return text;
 }
 
-void TextToStyle(TzStyle& style, std::string_view text) {
+bool TextToStyle(TzStyle& style, std::string_view text) {
+    if (text.size() < kStyleFixedLength) return false;
     for (const TzStyleField& field : StyleFileFields()) {
         ReadField(style, field, FieldChars(text, field));
     }
+    return true;
 }

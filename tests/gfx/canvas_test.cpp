@@ -28,12 +28,37 @@ TEST(CanvasFillRect, CoversLeftToRightMinusOneAndTopToBottomMinusOneThroughTheOr
                            kInkLegend, "fill_rect_origin"));
 }
 
-TEST(CanvasFillRect, InvertedOrEmptyRectanglesDrawNothing) {
-    for (const Rect r : {Rect{4, 1, 1, 3}, Rect{1, 3, 4, 1}, Rect{2, 2, 2, 5}, Rect{5, 4, 0, 0}}) {
-        Bitmap bitmap = FilledBitmap(6, 5, kWhite);
-        Canvas(bitmap).FillRect(r, kInk);
-        EXPECT_EQ(bitmap, FilledBitmap(6, 5, kWhite))
-            << r.Left << "," << r.Top << "," << r.Right << "," << r.Bottom;
+// FillRect does not normalise: columns L..R-1, or R+1..L when R < L, and rows the same way.
+TEST(CanvasFillRect, EachAxisIsFilledOnItsOwnAndASwappedOneCoversTheOtherSide) {
+    struct Case {
+        Rect R;
+        Rect Filled;  // right and bottom exclusive
+    };
+    const Case cases[] = {
+        {{9, 2, 3, 6}, {4, 2, 10, 6}},
+        {{3, 6, 9, 2}, {3, 3, 9, 7}},
+        {{9, 6, 3, 2}, {4, 3, 10, 7}},
+        {{3, 2, 9, 6}, {3, 2, 9, 6}},
+        {{5, 2, 4, 6}, {5, 2, 6, 6}},
+        {{4, 2, 5, 6}, {4, 2, 5, 6}},
+        {{5, 2, 5, 6}, {}},
+        {{6, 2, 5, 6}, {6, 2, 7, 6}},
+        {{3, 5, 9, 4}, {3, 5, 9, 6}},
+        {{3, 4, 9, 4}, {}},
+        {{8, 7, 2, 1}, {3, 2, 9, 8}},
+        {{2, 7, 8, 1}, {2, 2, 8, 8}},
+        {{8, 1, 2, 7}, {3, 1, 9, 7}},
+        {{7, 3, 6, 4}, {7, 3, 8, 4}},
+        {{6, 4, 7, 3}, {6, 4, 7, 5}},
+        {{10, 2, 2, 3}, {3, 2, 11, 3}},
+    };
+    for (const Case& c : cases) {
+        Bitmap bitmap = FilledBitmap(14, 10, kWhite);
+        Canvas(bitmap).FillRect(c.R, kInk);
+        Bitmap expected = FilledBitmap(14, 10, kWhite);
+        Canvas(expected).FillRect(c.Filled, kInk);
+        EXPECT_TRUE(SamePicture(bitmap, expected, kInkLegend, "fill_rect_swapped"))
+            << c.R.Left << "," << c.R.Top << "," << c.R.Right << "," << c.R.Bottom;
     }
 }
 
@@ -55,6 +80,12 @@ TEST(CanvasFillRect, AnyRectangleAndOriginFillsOnlyItsClippedPixels) {
         {{0, 0}, {2, 2, 100000, 3}},
         {{0, 0}, {-100, 6, 3, 100}},
         {{3, -2}, {0, 0, 4, 4}},
+        {{0, 0}, {INT_MAX, INT_MAX, INT_MIN, INT_MIN}},  // swapped: INT_MIN+1 .. INT_MAX
+        {{-3, 0}, {6, 5, -100, 2}},
+    };
+    // Columns L..R-1, or R+1..L when swapped; rows alike.
+    const auto inAxis = [](std::int64_t v, std::int32_t from, std::int32_t to) {
+        return from <= to ? v >= from && v < to : v > to && v <= from;
     };
     const Rect inner{1, 1, 9, 7};
     for (const ExtremeFill& c : cases) {
@@ -68,8 +99,7 @@ TEST(CanvasFillRect, AnyRectangleAndOriginFillsOnlyItsClippedPixels) {
             for (std::int32_t x = inner.Left; x < inner.Right; ++x) {
                 const std::int64_t lx = std::int64_t{x} - c.Origin.X;
                 const std::int64_t ly = std::int64_t{y} - c.Origin.Y;
-                const bool in =
-                    lx >= c.R.Left && lx < c.R.Right && ly >= c.R.Top && ly < c.R.Bottom;
+                const bool in = inAxis(lx, c.R.Left, c.R.Right) && inAxis(ly, c.R.Top, c.R.Bottom);
                 expected.SetPixel(x, y, in ? kInk : kWhite);
             }
         }

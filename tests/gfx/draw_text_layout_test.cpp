@@ -100,6 +100,13 @@ TEST(DrawTextEllipsis, ReproducesGdisExamples) {
     }
     EXPECT_EQ(CalcWidth("Abcdefghijkl", kCaption | DT_END_ELLIPSIS, 40), 40);
     EXPECT_EQ(CalcWidth("Abcdef", kCaption | DT_END_ELLIPSIS, 10), 12);  // "..." alone, clipped
+    EXPECT_EQ(CalcWidth("Abcdef", kCaption | DT_END_ELLIPSIS, 0), 12);
+    // With R < L there is nothing to fit into, and the text is drawn and measured whole.
+    const Rect inverted{10, 0, 5, 30};
+    EXPECT_EQ(DrawText("abcdef", inverted, DT_SINGLELINE | DT_END_ELLIPSIS | DT_CALCRECT).R,
+              (Rect{10, 0, 48, 13}));
+    EXPECT_TRUE(ShowsAs("abcdef", inverted, DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOCLIP, "abcdef",
+                        DT_SINGLELINE | DT_NOCLIP));
 }
 
 TEST(DrawTextEllipsis, ShortensToFitEveryWidthKeepingSpacesAndAligningTheResult) {
@@ -141,55 +148,17 @@ TEST(DrawTextWordBreak, BreaksAtSpacesIntoLinesStackedByTheLineHeight) {
     }
 }
 
-TEST(DrawTextWordBreak, LinesAreTheWordsThatFitWithTheBreakingSpacesDropped) {
-    const std::int32_t w = TextWidth("Abc def");
-    const Rect r{0, 0, w, 60};
-    EXPECT_TRUE(ShowsAs("Abc def ghi", r, DT_WORDBREAK, "Abc def\nghi", DT_TOP, {75, 60}));
-    EXPECT_TRUE(ShowsAs("Abc def   ghi", r, DT_WORDBREAK, "Abc def\nghi", DT_TOP, {75, 60}));
-    const std::string rest = TextWidth("def ghi") <= w - 1 ? "Abc\ndef ghi" : "Abc\ndef\nghi";
-    EXPECT_TRUE(
-        ShowsAs("Abc def ghi", Rect{0, 0, w - 1, 60}, DT_WORDBREAK, rest, DT_TOP, {75, 60}));
-    // Centred lines are centred one by one, without the dropped spaces.
-    EXPECT_TRUE(
-        ShowsAs("Abc def ghi", r, DT_WORDBREAK | DT_CENTER, "Abc def\nghi", DT_CENTER, {75, 60}));
-    EXPECT_TRUE(ShowsAs("Abc   def", Rect{0, 0, TextWidth("Abc  "), 60}, DT_WORDBREAK | DT_CENTER,
-                        "Abc\ndef", DT_CENTER, {75, 60}));
-}
-
-TEST(DrawTextWordBreak, AWordLongerThanTheLineIsBrokenWhereItMust) {
-    const std::string word = "Abcdefghijkl";
-    const DrawnText measured = DrawText(word, Rect{0, 0, 30, 100}, DT_WORDBREAK | DT_CALCRECT);
-    EXPECT_LE(measured.R.Right, 30);
-    EXPECT_EQ(measured.Result % 13, 0);
-    // The pieces are the longest leading parts that fit.
-    std::string pieces, piece;
-    for (char c : word) {
-        if (!piece.empty() && TextWidth(piece + c) > 30) {
-            pieces += piece + "\n";
-            piece.clear();
-        }
-        piece += c;
-    }
-    pieces += piece;
-    EXPECT_TRUE(ShowsAs(word, Rect{0, 0, 30, 100}, DT_WORDBREAK, pieces, DT_TOP, {75, 100}));
-    // However narrow the rectangle, every line takes at least one character.
-    EXPECT_EQ(DrawText("Abc", Rect{0, 0, 0, 100}, DT_WORDBREAK | DT_CALCRECT).Result, 3 * 13);
-    EXPECT_EQ(DrawText("Abc", Rect{0, 0, -40, 100}, DT_WORDBREAK | DT_CALCRECT).Result, 3 * 13);
-}
-
-TEST(DrawTextWordBreak, WithAnEllipsisALongWordStaysWholeAndIsShortened) {
-    const Rect r{0, 0, 30, 60};
-    EXPECT_TRUE(ShowsAs("Abcdefghijkl mno", r, DT_WORDBREAK | DT_END_ELLIPSIS,
-                        Shortened("Abcdefghijkl", 30) + "\nmno", DT_TOP, {75, 60}));
-}
-
 TEST(DrawTextLines, LineBreaksStartNewLinesUnlessSingleLine) {
     const Rect r{0, 0, 75, 60};
     EXPECT_EQ(DrawText("Abc\nAbc", r, DT_CALCRECT).Result, 26);
     EXPECT_EQ(DrawText("Abc\r\nAbc\rAbc", r, DT_CALCRECT).Result, 39);
     EXPECT_EQ(DrawText("Abc\n", r, DT_CALCRECT).Result, 13);
     EXPECT_EQ(DrawText("\n\n", r, DT_CALCRECT).Result, 26);
-    EXPECT_EQ(DrawText("", r, DT_CALCRECT).R, (Rect{0, 0, 0, 13}));
+    // Empty text has no line, but the result is still one line's height; a single line is there
+    // even when empty.
+    EXPECT_EQ(DrawText("", r, DT_CALCRECT).R, (Rect{0, 0, 0, 0}));
+    EXPECT_EQ(DrawText("", r, DT_CALCRECT).Result, 13);
+    EXPECT_EQ(DrawText("", r, DT_CALCRECT | DT_SINGLELINE).R, (Rect{0, 0, 0, 13}));
     // The second line is the first one moved down by the line height.
     Bitmap twice = DrawText("Abc", r, DT_TOP, {75, 60}).Picture;
     const Bitmap lower = DrawText("Abc", Rect{0, 13, 75, 60}, DT_TOP, {75, 60}).Picture;

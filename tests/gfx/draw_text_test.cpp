@@ -24,10 +24,11 @@ std::int32_t FloorHalf(std::int32_t v) {
     return v >= 0 ? v / 2 : -((-v + 1) / 2);
 }
 
-// Where the text cell's top-left corner belongs, by GDI's rules.
+// Where the text cell's top-left corner belongs, by GDI's rules: centring rounds (L + R - w) / 2
+// toward zero, vertical centring floors each half on its own.
 Point CellCorner(Rect r, std::int32_t w, std::int32_t h, std::uint32_t flags) {
     Point p{r.Left, r.Top};
-    if (flags & DT_CENTER) p.X = r.Left + FloorHalf(r.Width() - w);
+    if (flags & DT_CENTER) p.X = (r.Left + r.Right - w) / 2;
     if (flags & DT_RIGHT) p.X = r.Right - w;
     if (flags & DT_VCENTER) p.Y = r.Top + FloorHalf(r.Height()) - FloorHalf(h);
     if (flags & DT_BOTTOM) p.Y = r.Bottom - h;
@@ -100,12 +101,24 @@ TEST(DrawTextPlacement, VerticalPlacementAndResultFollowGdiForEveryHeightAndFont
     }
 }
 
-TEST(DrawTextPlacement, CentringFloorsAlsoWhenTheTextIsWiderThanTheRectangle) {
-    // W = 15 with w = 21 puts the cell at L - 3; the clip shows its middle.
-    const Rect r{20, 0, 35, 25};
-    const DrawnText drawn = DrawText("Abc", r, DT_CENTER | DT_SINGLELINE);
-    const DrawnText expected = DrawnAt("Abc", Point{17, 0}, r, {75, 25}, DejaVu11());
-    EXPECT_TRUE(SamePicture(drawn.Picture, expected.Picture, kInkLegend, "draw_text_center_wide"));
+TEST(DrawTextPlacement, CentringRoundsTowardZeroAlsoWhenTheTextIsWiderThanTheRectangle) {
+    struct Case {
+        std::string_view Text;
+        Rect R;
+        std::int32_t X;
+    };
+    const Case cases[] = {
+        {"Abc", {20, 0, 35, 25}, 17},                     // W = 15, w = 21: L - 3
+        {"Supercalifragilistic", {-30, 0, 10, 25}, -61},  // (L + R - w) / 2 = -123 / 2
+        {"Supercalifragilistic", {-31, 0, 9, 25}, -62},   // -125 / 2, not the floor -63
+    };
+    for (const Case& c : cases) {
+        const DrawnText drawn = DrawText(c.Text, c.R, DT_CENTER | DT_SINGLELINE);
+        const DrawnText expected = DrawnAt(c.Text, Point{c.X, 0}, c.R, {75, 25}, DejaVu11());
+        EXPECT_TRUE(
+            SamePicture(drawn.Picture, expected.Picture, kInkLegend, "draw_text_center_wide"))
+            << c.R.Left;
+    }
 }
 
 TEST(DrawTextPlacement, VcenterAndBottomNeedSingleLine) {

@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <vector>
 
 #include "host/gfx/canvas.h"
 #include "tests/gfx/pixel_map_support.h"
@@ -11,7 +12,6 @@ namespace host {
 namespace {
 
 using namespace host_test;
-
 
 Bitmap FocusOnWhite(std::int32_t width, std::int32_t height, Rect r) {
     Bitmap bitmap = FilledBitmap(width, height, kWhite);
@@ -79,8 +79,8 @@ struct FocusCase {
     Rect R;
 };
 
-// Straight from the rule: a border pixel of L..R-1 x T..B-1 inside the clip is inverted when
-// (R-1-x) + (y-T) is even, x and y being logical coordinates.
+// Straight from the rule for boxes at least 2 x 2: a border pixel of L..R-1 x T..B-1 inside the
+// clip is inverted when (R-1-x) + (y-T) is even, x and y being logical coordinates.
 Bitmap ReferenceFocus(std::int32_t width, std::int32_t height, const FocusCase& c) {
     Bitmap expected = FilledBitmap(width, height, kWhite);
     for (std::int32_t y = c.Clip.Top; y < c.Clip.Bottom; ++y) {
@@ -104,11 +104,7 @@ TEST(DrawFocusRect, KeepsItsPhaseWhenClippedAndHandlesThinAndExtremeRectangles) 
     const FocusCase cases[] = {
         {{0, 0}, {2, 0, 8, 10}, {1, 1, 11, 9}},  // both sides clipped away
         {{3, 2}, {0, 3, 12, 10}, {-2, 0, 6, 6}},
-        {{0, 0}, whole, {4, 2, 5, 8}},   // one column
-        {{0, 0}, whole, {1, 5, 10, 6}},  // one row
-        {{0, 0}, whole, {6, 6, 7, 7}},   // one pixel
-        {{0, 0}, whole, {5, 5, 2, 2}},   // inverted: nothing
-        {{0, 0}, whole, {3, 3, 3, 8}},   // empty: nothing
+        {{0, 0}, whole, {3, 3, 3, 8}},  // empty: nothing
         {{0, 0}, whole, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}},
         {{0, 0}, whole, {2, INT_MIN, INT_MAX, 7}},
         {{INT_MAX, INT_MIN}, whole, {INT_MIN, INT_MAX - 8, INT_MIN + 9, INT_MAX}},
@@ -120,6 +116,42 @@ TEST(DrawFocusRect, KeepsItsPhaseWhenClippedAndHandlesThinAndExtremeRectangles) 
         EXPECT_TRUE(SamePicture(bitmap, ReferenceFocus(12, 10, c), kInkLegend, "focus_case"))
             << "origin " << c.Origin.X << "," << c.Origin.Y << " rect " << c.R.Left << ","
             << c.R.Top << "," << c.R.Right << "," << c.R.Bottom;
+    }
+}
+
+// The frame is four strokes that share no corner; in a box one pixel wide or high two strokes
+// cover the same pixels and their dots cancel. Swapped coordinates are normalised.
+TEST(DrawFocusRect, ThinBoxesKeepOnlyTheDotsNoTwoStrokesShare) {
+    struct Case {
+        Rect R;
+        std::vector<Point> Inverted;
+    };
+    const Case cases[] = {
+        {{2, 2, 3, 8}, {{2, 2}}},                          // 1 x 6
+        {{2, 2, 3, 9}, {{2, 2}, {2, 8}}},                  // 1 x 7
+        {{2, 2, 3, 3}, {}},                                // 1 x 1
+        {{2, 2, 3, 4}, {{2, 2}}},                          // 1 x 2
+        {{2, 2, 8, 3}, {{7, 2}}},                          // 6 x 1
+        {{2, 2, 9, 3}, {{2, 2}, {8, 2}}},                  // 7 x 1
+        {{2, 2, 4, 3}, {{3, 2}}},                          // 2 x 1
+        {{2, 2, 5, 3}, {{2, 2}, {4, 2}}},                  // 3 x 1
+        {{2, 2, 4, 4}, {{3, 2}, {2, 3}}},                  // 2 x 2
+        {{2, 2, 5, 4}, {{2, 2}, {4, 2}, {3, 3}}},          // 3 x 2
+        {{2, 2, 4, 5}, {{3, 2}, {2, 3}, {3, 4}}},          // 2 x 3
+        {{2, 2, 5, 5}, {{2, 2}, {4, 2}, {2, 4}, {4, 4}}},  // 3 x 3
+        {{2, 2, 2, 8}, {}},                                // 0 x 6
+        {{2, 2, 8, 2}, {}},                                // 6 x 0
+        {{8, 3, 2, 2}, {{7, 2}}},                          // 6 x 1, swapped
+        {{3, 3, 4, 10}, {{3, 3}, {3, 9}}},                 // 1 x 7
+    };
+    for (const Case& c : cases) {
+        Bitmap expected = FilledBitmap(12, 12, kWhite);
+        for (const Point p : c.Inverted) expected.SetPixel(p.X, p.Y, kInk);
+        EXPECT_TRUE(SamePicture(FocusOnWhite(12, 12, c.R), expected, kInkLegend, "focus_thin"))
+            << c.R.Left << "," << c.R.Top << "," << c.R.Right << "," << c.R.Bottom;
+    }
+    for (const Rect swapped : {Rect{9, 8, 2, 1}, Rect{2, 8, 9, 1}, Rect{9, 1, 2, 8}}) {
+        EXPECT_EQ(FocusOnWhite(12, 12, swapped), FocusOnWhite(12, 12, NormalizeRect(swapped)));
     }
 }
 

@@ -229,6 +229,40 @@ TEST(LineToWidePen, SlopedLinesAreTheShapeStampedAlongThePath) {
     }
 }
 
+// A zero-length line with a pen of magnitude w >= 2 is the round cap alone: the fill of E(w, w)
+// with its box at the point less w div 2. Thinner pens draw nothing.
+TEST(LineToWidePen, AZeroLengthLineIsOneRoundCap) {
+    struct Case {
+        std::int32_t PenWidth;
+        Point At;
+        std::int64_t Count;  // GDI's pixel count
+    };
+    const Case cases[] = {
+        {-1, {6, 6}, 0},  {0, {6, 6}, 0},    {1, {6, 6}, 0},  {2, {6, 6}, 4},
+        {3, {6, 6}, 5},   {4, {6, 6}, 12},   {5, {6, 6}, 21}, {6, {6, 6}, 24},
+        {7, {6, 6}, 37},  {8, {6, 6}, 52},   {9, {6, 6}, 61}, {10, {6, 6}, 76},
+        {11, {6, 6}, 97}, {12, {6, 6}, 112}, {5, {7, 5}, 21}, {-4, {6, 6}, 12},
+    };
+    for (const Case& c : cases) {
+        const Bitmap drawn = LineOnWhite(20, 20, c.At, c.At, c.PenWidth);
+        const std::int32_t w = std::abs(c.PenWidth);
+        Bitmap cap = FilledBitmap(20, 20, kWhite);
+        if (w >= 2) {
+            Canvas canvas(cap);
+            canvas.GetBrush().BrushColor = kInk;
+            const Point corner{c.At.X - w / 2, c.At.Y - w / 2};
+            canvas.Ellipse(Rect{corner.X, corner.Y, corner.X + w, corner.Y + w});
+        }
+        EXPECT_TRUE(SamePicture(drawn, cap, kInkLegend, "line_zero_length"))
+            << "pen " << c.PenWidth;
+        std::int64_t inked = 0;
+        for (std::int32_t y = 0; y < 20; ++y) {
+            for (std::int32_t x = 0; x < 20; ++x) inked += drawn.GetPixel(x, y) == kInk;
+        }
+        EXPECT_EQ(inked, c.Count) << "pen " << c.PenWidth;
+    }
+}
+
 TEST(LineToWidePen, StaysInsideTheClipForAnyCoordinatesAndWidth) {
     struct WideCase {
         Point From, To;

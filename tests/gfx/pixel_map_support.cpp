@@ -86,4 +86,16 @@ std::string BrokenGuard(const host::Bitmap& bitmap, host::Rect inner, host::Colo
     return broken;
 }
 
+host::Rect InkBox(const host::Bitmap& bitmap, host::Color background) {
+    host::Rect box;
+    for (std::int32_t y = 0; y < bitmap.Height(); ++y) {
+        for (std::int32_t x = 0; x < bitmap.Width(); ++x) {
+            if (bitmap.GetPixel(x, y) != background) {
+                box = host::UnionRect(box, host::Rect{x, y, x + 1, y + 1});
+            }
+        }
+    }
+    return box;
+}
+
 }  // namespace host_test

@@ -46,6 +46,9 @@ constexpr host::Color NumberedColor(std::int32_t x, std::int32_t y) {
     return host::MakeRgb(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 0x5A);
 }
 
+// The smallest rectangle holding every pixel that differs from background; empty when none does.
+host::Rect InkBox(const host::Bitmap& bitmap, host::Color background = kWhite);
+
 // The pixels of bitmap outside inner that differ from guard, as "(x,y)" items; empty when the
 // guard is whole.
 std::string BrokenGuard(const host::Bitmap& bitmap, host::Rect inner, host::Color guard);

@@ -264,7 +264,7 @@ TEST(RoundRect, ThirtyPixelCornersMirrorBothWays) {
 }
 
 // Pen plus brush of RoundRect(L, T, R-1, B-1) covers exactly the round-rect region of
-// (L, T, R, B), and the null pen brushes the same pixels.
+// (L, T, R, B), and so does the null pen's brush where the corner rounds anything.
 TEST(RoundRect, PenAndBrushCoverTheRegionOfTheBoxOneLarger) {
     struct Case {
         Rect R;
@@ -278,6 +278,7 @@ TEST(RoundRect, PenAndBrushCoverTheRegionOfTheBoxOneLarger) {
         const Region region = Region::RoundRect(c.R, c.Cw, c.Ch);
         const Rect drawnBox{c.R.Left, c.R.Top, c.R.Right - 1, c.R.Bottom - 1};
         for (const PenStyle style : {PenStyle::Solid, PenStyle::Null}) {
+            if (style == PenStyle::Null && std::min(std::abs(c.Cw), std::abs(c.Ch)) <= 2) continue;
             const Bitmap b = Drawn(100, 100, RoundRectOf(drawnBox, c.Cw, c.Ch), {1, style});
             std::string wrong;
             for (std::int32_t y = 0; y < 100; ++y) {
@@ -289,6 +290,54 @@ TEST(RoundRect, PenAndBrushCoverTheRegionOfTheBoxOneLarger) {
             }
             EXPECT_EQ(wrong, "") << c.Cw << "x" << c.Ch
                                  << (style == PenStyle::Null ? " null pen" : "");
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The null pen on shapes too small to round
+
+// An Ellipse with a side of 2 or less, or a RoundRect whose clamped corner is 2 or less on a side,
+// is a plain rectangle, and the null pen's brush fills it as Rectangle's: without its right
+// column and bottom row. Larger shapes get the brush over what pen and brush would cover.
+TEST(NullPen, ShapesTooSmallToRoundAreBrushedLikeRectangles) {
+    struct Case {
+        Draw Shape;
+        std::int64_t Count;
+        Rect Box;  // of the brushed pixels, right and bottom exclusive
+        bool Rounded;
+    };
+    const Case cases[] = {
+        {EllipseOf({2, 2, 4, 9}), 6, {2, 2, 3, 8}, false},
+        {EllipseOf({2, 2, 10, 4}), 7, {2, 2, 9, 3}, false},
+        {EllipseOf({2, 2, 3, 9}), 0, {}, false},
+        {EllipseOf({2, 2, 9, 3}), 0, {}, false},
+        {EllipseOf({2, 2, 4, 4}), 1, {2, 2, 3, 3}, false},
+        {EllipseOf({2, 2, 5, 9}), 17, {2, 2, 5, 9}, true},  // the fill of E(3, 7)
+        {EllipseOf({2, 2, 5, 5}), 5, {2, 2, 5, 5}, true},
+        {EllipseOf({9, 9, 2, 7}), 6, {2, 7, 8, 8}, false},  // swapped, then normalised
+        {EllipseOf({2, 2, 2, 9}), 0, {}, false},
+        {RoundRectOf({2, 2, 12, 9}, 2, 6), 54, {2, 2, 11, 8}, false},
+        {RoundRectOf({2, 2, 12, 9}, 3, 6), 66, {2, 2, 12, 9}, true},
+        {RoundRectOf({2, 2, 12, 9}, 30, 2), 54, {2, 2, 11, 8}, false},
+        {RoundRectOf({2, 2, 12, 9}, -2, -8), 54, {2, 2, 11, 8}, false},
+        {RoundRectOf({2, 2, 4, 9}, 8, 8), 6, {2, 2, 3, 8}, false},  // corner clamped to 2 x 7
+        {RoundRectOf({2, 2, 12, 9}, 0, 0), 54, {2, 2, 11, 8}, false},
+        {RoundRectOf({2, 2, 12, 9}, 5, 5), 66, {2, 2, 12, 9}, true},
+        {RoundRectOf({2, 2, 3, 3}, 1, 1), 0, {}, false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const Bitmap brushed = Drawn(16, 14, c.Shape, {1, PenStyle::Null});
+        EXPECT_EQ(Count(brushed, kBrush), c.Count) << "case " << i + 1;
+        EXPECT_EQ(InkBox(brushed, kWhite), c.Box) << "case " << i + 1;
+        if (c.Rounded) {
+            Bitmap penAndBrush = FilledBitmap(16, 14, kWhite);
+            Canvas canvas(penAndBrush);
+            Equip(canvas, {});
+            canvas.GetPen().PenColor = kBrush;
+            c.Shape(canvas);
+            EXPECT_EQ(brushed, penAndBrush) << "case " << i + 1;
         }
     }
 }

@@ -23,18 +23,6 @@ DrawnText DrawText(std::string_view text, host::Rect r, std::uint32_t flags, hos
     return drawn;
 }
 
-host::Rect InkBox(const host::Bitmap& bitmap, host::Color background) {
-    host::Rect box;
-    for (std::int32_t y = 0; y < bitmap.Height(); ++y) {
-        for (std::int32_t x = 0; x < bitmap.Width(); ++x) {
-            if (bitmap.GetPixel(x, y) != background) {
-                box = host::UnionRect(box, host::Rect{x, y, x + 1, y + 1});
-            }
-        }
-    }
-    return box;
-}
-
 bool Inside(host::Rect a, host::Rect b) {
     return a.IsEmpty() ||
            (a.Left >= b.Left && a.Top >= b.Top && a.Right <= b.Right && a.Bottom <= b.Bottom);

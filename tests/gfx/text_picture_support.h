@@ -26,9 +26,6 @@ DrawnText DrawText(std::string_view text, host::Rect r, std::uint32_t flags,
                    host::Size size = {75, 25}, const host::Font& font = DejaVu11(),
                    std::optional<host::Rect> clip = std::nullopt);
 
-// The smallest rectangle holding every pixel that differs from background; empty when none does.
-host::Rect InkBox(const host::Bitmap& bitmap, host::Color background = 0xFFFFFF);
-
 // Rectangle a lies inside rectangle b (an empty a lies anywhere).
 bool Inside(host::Rect a, host::Rect b);
 

@@ -8,6 +8,7 @@
 
 #include "host/gfx/text.h"
 #include "host/gfx/text_flags.h"
+#include "tests/gfx/pixel_map_support.h"
 #include "tests/gfx/text_picture_support.h"
 
 namespace host {

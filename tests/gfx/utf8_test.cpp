@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace host {
 namespace {
@@ -55,6 +56,28 @@ TEST(DecodeUtf8, NeverReadsPastTheEndOfAView) {
     // The view stops inside a well-formed sequence; the bytes after it must not be used.
     const std::string whole = "x\xE2\x82\xAC";
     EXPECT_EQ(DecodeUtf8(std::string_view(whole).substr(0, 3)), (std::u32string{U'x', R}));
+}
+
+// Cut at 4 bytes: a character that would reach past the cut goes whole, an ill-formed byte
+// is a character of its own.
+TEST(Utf8Prefix, NeverSplitsACharacter) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"abc", "abc"},
+        {"abcd", "abcd"},
+        {"abcde", "abcd"},
+        {"abc\xC3\xA9", "abc"},         // a 2-byte character across the cut
+        {"ab\xC3\xA9x", "ab\xC3\xA9"},  // one that ends at it
+        {"ab\xE2\x82\xAC", "ab"},       // 3 bytes
+        {"\xF0\x9F\x98\x80!", "\xF0\x9F\x98\x80"},
+        {"a\xF0\x9F\x98\x80", "a"},
+        {"abc\x80\x80", "abc\x80"},  // stray continuations, one byte each
+        {"abc\xE2\x82", "abc"},      // cut short: one ill-formed part of 2 bytes
+        {"ab\xE2\x82", "ab\xE2\x82"},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Utf8Prefix(text, 4), expected);
+    }
 }
 
 TEST(EncodeUtf8, RoundTripsEveryCharacterAndReplacesNonCharacters) {

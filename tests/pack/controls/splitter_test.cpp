@@ -2,6 +2,8 @@
 // host's drag handling.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "host/ui/window_api.h"
 #include "host/widgets/splitter.h"
@@ -65,6 +67,54 @@ TEST_F(SplitterTest, TakesTheAlignmentAndPointerOfThePreviousSibling) {
         EXPECT_EQ(data.BackNormal->Width(), splitter.Width());
         EXPECT_EQ(data.BackNormal->Height(), splitter.Height());
         holder.Destroy();
+    }
+}
+
+// A drag stopped at a limit leaves the pointer off the splitter, which still holds the capture
+// and so hears the release: that release is no click.
+TEST_F(SplitterTest, ADragClicksOnlyWhenReleasedOnTheSplitter) {
+    using Events = std::vector<std::string>;
+    struct Case {
+        const char* Name;
+        std::uint8_t Edge;
+        std::int32_t To;  // form x of the drag's move and release
+        int Drags;
+        Events Expected;
+        std::int32_t Width;  // of the resized panel
+    };
+    const Case cases[] = {
+        {"followed to the release", 2, 152, 1, {"click"}, 150},
+        {"followed, released on the frame", 0, 152, 1, {"click"}, 150},
+        {"followed twice", 2, 152, 2, {"click", "click", "double"}, 150},
+        {"stopped at the minimum, released off", 2, 5, 1, {}, 20},
+        {"stopped at the minimum twice", 2, 5, 2, {}, 20},
+        {"stopped at the far limit, released off", 2, 395, 1, {}, 375},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        host::Control& previous = NewTzPanel(form);
+        previous.SetAlign(host::Align::Left);
+        host::Control& splitter = NewTzSplitter(form, 20, 20, c.Edge);
+        Events events;
+        splitter.OnClick = [&events](host::Control&) { events.push_back("click"); };
+        splitter.OnMouseDblClick = [&events](host::Control&, const host::MouseEventData&) {
+            events.push_back("double");
+        };
+        for (int drag = 0; drag < c.Drags; ++drag) {
+            previous.SetWidth(100);
+            app.ProcessPending();
+            backend.PressButton(form.Window(), 102, 50);
+            app.ProcessPending();
+            MovePointer(c.To, 50);
+            backend.ReleaseButton(form.Window(), c.To, 50);
+            app.ProcessPending();
+        }
+        EXPECT_EQ(previous.Width(), c.Width);
+        EXPECT_EQ(events, c.Expected);
+        EXPECT_EQ(Record(splitter).Pressed, 0);
+        splitter.Destroy();
+        previous.Destroy();
+        host::RunFor(app, backend, host::GetDoubleClickTime() + 1000);
     }
 }
 

@@ -58,6 +58,31 @@ TEST_F(ClickTest, DraggingOffAndBackBeforeTheReleaseMakesNoClick) {
     EXPECT_TRUE(events.empty());
 }
 
+// While a control holds the capture the leave waits, so the release reaches it wherever the
+// pointer is; only a release on the control is a click.
+TEST_F(ClickTest, WithTheCaptureHeldOnlyAReleaseOnTheControlClicks) {
+    for (const PackKind& kind : kInteractiveKinds) {
+        for (const bool onControl : {true, false}) {
+            SCOPED_TRACE(std::string(kind.Name) +
+                         (onControl ? " released on it" : " released off"));
+            events.clear();
+            host::Control& control = Placed(kind.Make(form), 20, 20);
+            Watch(control);
+            MoveInto(control);
+            PressHere();
+            host::SetCapture(control.GetHandle());
+            MoveTo(onControl ? host::Point{21, 21} : kAway);
+            ReleaseHere();
+            EXPECT_EQ(events, onControl ? Events{"click"} : Events{});
+            EXPECT_EQ(Record(control).Pressed, 0);
+            host::ReleaseCapture();
+            control.Destroy();
+            MoveAway();
+            Settle();
+        }
+    }
+}
+
 TEST_F(ClickTest, ADownButtonKeepsItsPressWhenThePointerLeaves) {
     host::Control& button = Placed(NewTzButton(form, "toggle"), 20, 20);
     SetGroupIndex(button, 1);
@@ -95,6 +120,63 @@ TEST_F(ClickTest, SpaceAndEnterPressOncePerKeyDownAndClickOncePerKeyUp) {
         KeyUp(key);
         EXPECT_EQ(events, (Events{"click", "click"})) << "keyboard clicks never double";
         button.Destroy();
+        Settle();
+    }
+}
+
+// A press on A interrupted by a focus change: the key-up of a held Space goes to the control
+// that took the focus, so A must let go of its press look when it loses the focus.
+TEST_F(ClickTest, AFocusLossDuringAPressEndsItWithoutAClick) {
+    struct Case {
+        const char* Name;
+        bool ByMouse;     // the press: the left button over A, or Space with the pointer away
+        bool ByClickOnC;  // the focus goes to C by a click on it, or by Tab
+        Levels End;
+        std::uint8_t Flags;
+    };
+    form.SetNavigation(true);
+    const Case cases[] = {
+        {"Space held, click on another button", false, true, {0, 0}, 0},
+        {"Space held, Tab", false, false, {0, 0}, 0},
+        {"left button held over A, Tab", true, false, {100, 0}, kAnimHover},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        events.clear();
+        host::Control& buttonA = Placed(NewTzButton(form, "A"), 20, 20);
+        host::Control& buttonC = Placed(NewTzButton(form, "C"), 120, 20);
+        Watch(buttonA);
+        buttonA.SetFocus();
+        if (c.ByMouse) {
+            MoveInto(buttonA);
+            PressHere();
+        } else {
+            KeyDown(host::VK_SPACE);
+        }
+        TicksUntilStill(buttonA);
+        ASSERT_EQ(LevelsOf(buttonA).Press, 100);
+        if (c.ByClickOnC) {
+            ClickOn(buttonC);
+        } else {
+            KeyDown(host::VK_TAB);
+            KeyUp(host::VK_TAB);
+        }
+        ASSERT_TRUE(buttonC.Focused());
+        EXPECT_EQ(Record(buttonA).AnimFlags & kAnimPress, 0) << "at the focus loss";
+        if (c.ByMouse) {
+            ReleaseHere();
+        } else {
+            KeyUp(host::VK_SPACE);
+        }
+        TicksUntilStill(buttonA);
+        EXPECT_TRUE(events.empty());
+        EXPECT_EQ(Record(buttonA).Pressed, 0);
+        EXPECT_EQ(Record(buttonA).AnimFlags, c.Flags);
+        EXPECT_EQ(LevelsOf(buttonA), c.End);
+        EXPECT_FALSE(Fading(buttonA));
+        buttonA.Destroy();
+        buttonC.Destroy();
+        MoveAway();
         Settle();
     }
 }

@@ -1,6 +1,7 @@
 // The fade: the levels tick by tick for hover, leave, press and release, the timer interval by
 // speed, restarts by pointer moves, and what is left running once the fades are over.
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -80,6 +81,27 @@ TEST_F(FadeTest, LevelsMoveTickByTickAndTheTimerStopsAtTheEnd) {
         button.Destroy();
         Settle();
     }
+}
+
+// Each quick Space press away from the pointer interrupts the fade-out of the one before while
+// it still has press level to undo; the hover level stops at -30 however many come, so the hot
+// look comes back four ticks after the pointer arrives.
+TEST_F(FadeTest, QuickKeyboardPressesAwayFromThePointerHoldTheHoverLevelAtMinusThirty) {
+    host::Control& button = Placed(NewTzButton(form, "OK"), 20, 20);
+    button.SetFocus();
+    std::int32_t lowest = 0;
+    for (int press = 0; press < 12; ++press) {
+        KeyDown(host::VK_SPACE);
+        Tick(button);
+        Tick(button);
+        KeyUp(host::VK_SPACE);
+        Tick(button);
+        lowest = std::min(lowest, LevelsOf(button).Hover);
+    }
+    EXPECT_EQ(lowest, -30);
+    ASSERT_EQ(LevelsOf(button), (Levels{-30, 75}));
+    MoveInto(button);
+    EXPECT_EQ(TicksUntilStill(button), Then({{-20, 50}, {-10, 25}, {0, 0}}, HoverRun(0, 100, 0)));
 }
 
 TEST_F(FadeTest, ADownButtonHoldsItsPressedLookAndIgnoresLeaving) {

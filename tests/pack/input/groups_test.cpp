@@ -1,8 +1,10 @@
 // Toggle groups of buttons and radio exclusivity among the children of one parent.
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "pack/core/properties.h"
 #include "pack/input/groups.h"
 #include "tests/pack/input/input_fixture.h"
 
@@ -56,6 +58,79 @@ TEST_F(GroupsTest, ClickingAnUpButtonMakesItDownAndReleasesTheOldDownOne) {
     EXPECT_TRUE(Fading(first));
     TicksUntilStill(first);
     EXPECT_EQ(LevelsOf(first), (Levels{0, 0}));
+}
+
+// Whether the form shows any pixel of the control in its hot caption colour.
+bool ShowsHotCaption(host::Form& form, host::Control& control) {
+    const host::Color hot = Record(control).Scheme->HotTextColor;
+    const host::Point origin = control.ClientOriginInForm();
+    for (std::int32_t y = 0; y < control.Height(); ++y) {
+        for (std::int32_t x = 0; x < control.Width(); ++x) {
+            if (form.BackBuffer().GetPixel(origin.X + x, origin.Y + y) == hot) return true;
+        }
+    }
+    return false;
+}
+
+// A Down button keeps its hover target wherever the pointer is; once up, it shows the hot
+// caption only while the pointer is over it.
+TEST_F(GroupsTest, AReleasedButtonShowsTheHotCaptionOnlyUnderThePointer) {
+    struct Case {
+        const char* Name;
+        // Releases `down` (with `other` of the same group beside it).
+        std::function<void(host::Control& down, host::Control& other)> Release;
+        bool Hot;
+        std::uint8_t Flags;
+        Levels End;
+    };
+    const std::vector<Case> cases = {
+        {"by a click on another button of the group",
+         [this](host::Control&, host::Control& other) { ClickOn(other); },
+         false,
+         0,
+         {0, 0}},
+        {"by a click on itself",
+         [this](host::Control& down, host::Control&) { ClickOn(down); },
+         true,
+         kAnimHover,
+         {100, 0}},
+        {"by the program with the pointer over it",
+         [this](host::Control& down, host::Control&) {
+             MoveInto(down);
+             SetDown(down, false);
+         },
+         true,
+         kAnimHover,
+         {100, 0}},
+        {"by the program with the pointer away",
+         [](host::Control& down, host::Control&) { SetDown(down, false); },
+         false,
+         0,
+         {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        host::Control& down = Placed(NewTzButton(form, "down"), 10, 20);
+        host::Control& other = Placed(NewTzButton(form, "other"), 100, 20);
+        for (host::Control* button : {&down, &other}) {
+            SetGroupIndex(*button, 1);
+            SetHotTrack(*button, true);
+        }
+        Record(down).AllowAllUp = 1;
+        SetDown(down, true);
+        Quiet();
+        ASSERT_TRUE(ShowsHotCaption(form, down)) << "a Down button is drawn hot";
+        c.Release(down, other);
+        Quiet();
+        EXPECT_FALSE(GetDown(down));
+        EXPECT_EQ(ShowsHotCaption(form, down), c.Hot);
+        EXPECT_EQ(Record(down).AnimFlags, c.Flags);
+        EXPECT_EQ(LevelsOf(down), c.End);
+        down.Destroy();
+        other.Destroy();
+        MoveAway();
+        Quiet();
+    }
 }
 
 TEST_F(GroupsTest, ClickingTheDownButtonLeavesItDownButStillClicks) {

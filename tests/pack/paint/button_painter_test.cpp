@@ -119,6 +119,56 @@ TEST_F(ButtonPainterTest, GlyphSitsBesideTheCentredCaptionInEveryLayout) {
     }
 }
 
+struct FocusCase {
+    const char* Name;
+    std::uint8_t Layout;
+    const char* Caption;
+    host::Size Glyph;
+    Rect Focus;  // empty: no focus rectangle
+};
+
+// The same glyphs and captions as above: the focus rectangle keeps 2 pixels inside the button
+// and lies wholly on the caption's side of the glyph.
+TEST_F(ButtonPainterTest, FocusRectangleStaysInsideTheButtonAndOffTheGlyph) {
+    const std::string wide = "A caption much wider than the button";
+    const FocusCase cases[] = {
+        {"left", 0, "Abc", {10, 6}, {31, 2, 73, 23}},
+        {"left, no caption", 0, "", {10, 6}, {42, 2, 73, 23}},
+        {"left of a wide caption", 0, wide.c_str(), {10, 6}, {14, 2, 73, 23}},
+        {"right", 1, "Abc", {10, 6}, {2, 2, 44, 23}},
+        {"right, no caption", 1, "", {10, 6}, {2, 2, 33, 23}},
+        {"right of a wide caption", 1, wide.c_str(), {10, 6}, {2, 2, 62, 23}},
+        {"above", 2, "Abc", {10, 6}, {2, 10, 73, 23}},
+        {"above, no caption", 2, "", {10, 6}, {2, 14, 73, 23}},
+        {"below", 3, "Abc", {10, 6}, {2, 2, 73, 17}},
+        {"below, no caption", 3, "", {10, 6}, {2, 2, 73, 10}},
+        {"a glyph that leaves no room", 0, "", {71, 6}, {}},
+    };
+    button.SetFocus();
+    ASSERT_TRUE(button.Focused());
+    for (const FocusCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetGlyph(c.Glyph.Width, c.Glyph.Height);
+        SetGlyphLayout(button, c.Layout);
+        button.SetCaption(c.Caption);
+        SetShowFocusRect(button, false);
+        const host::Bitmap unfocused = Paint(button);
+        SetShowFocusRect(button, true);
+        const host::Bitmap focused = Paint(button);
+        host::Bitmap expected = unfocused;
+        if (!c.Focus.IsEmpty()) host::Canvas(expected).DrawFocusRect(c.Focus);
+        EXPECT_TRUE(SamePicture(focused, expected, std::string("button_focus_") + c.Name));
+        const Rect glyph = BoundsOf(unfocused, kGlyphColor);
+        for (std::int32_t y = 0; y < kHeight; ++y) {
+            for (std::int32_t x = 0; x < kWidth; ++x) {
+                if (focused.GetPixel(x, y) == unfocused.GetPixel(x, y)) continue;
+                EXPECT_TRUE((Rect{2, 2, kWidth - 2, kHeight - 2}).Contains(x, y)) << x << "," << y;
+                EXPECT_FALSE(glyph.Contains(x, y)) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(ButtonPainterTest, EmptyCaptionCountsAsNoCaption) {
     SetGlyph(10, 6);
     button.SetCaption("");

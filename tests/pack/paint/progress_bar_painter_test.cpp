@@ -55,10 +55,14 @@ TEST_F(ProgressBarPainterTest, BarUncoversItsShareOfTheGradientInsideTheLinesAnd
         {"full", {150, 16}, false, 100, {2, 2, 148, 14}},
         {"half", {150, 16}, false, 50, {2, 2, 73, 14}},
         {"none", {150, 16}, false, 0, {}},
-        // Right comes out at 1 - 2 = -1, left of Left = 2: the copy takes the columns of an
-        // extent of -3 from 2, that is 0 to 2, and the left line covers column 0.
-        {"sliver", {150, 16}, false, 1, {0, 2, 3, 14}},
+        // After the inset 1 % gives Right -1 left of Left 2, 3 % gives Right 2 on Left 2:
+        // inverted and empty bars show nothing; 4 % gives the first columns, 2 and 3.
+        {"inverted", {150, 16}, false, 1, {}},
+        {"empty", {150, 16}, false, 3, {}},
+        {"first columns", {150, 16}, false, 4, {2, 2, 4, 14}},
         {"vertical", {19, 100}, true, 30, {2, 72, 17, 98}},
+        {"vertical inverted", {19, 100}, true, 2, {}},
+        {"vertical first row", {19, 100}, true, 5, {2, 97, 17, 98}},
         {"vertical full", {19, 131}, true, 100, {2, 2, 17, 129}},
     };
     for (const BarCase& c : cases) {
@@ -66,6 +70,37 @@ TEST_F(ProgressBarPainterTest, BarUncoversItsShareOfTheGradientInsideTheLinesAnd
         host::Control& bar = Make(c.Size, c.Percent, c.Vertical);
         EXPECT_TRUE(SamePicture(Paint(bar), Expected(bar, Record(bar), c.Bar),
                                 std::string("progress_") + c.Name));
+        bar.Destroy();
+    }
+}
+
+// The pixels of the bar: those inside the lines that differ from the host colour, which is set
+// to one the gradient does not have.
+std::int64_t BarPixels(const host::Bitmap& picture, host::Color background) {
+    std::int64_t count = 0;
+    for (std::int32_t y = 1; y < picture.Height() - 1; ++y) {
+        for (std::int32_t x = 1; x < picture.Width() - 1; ++x) {
+            if (picture.GetPixel(x, y) != background) ++count;
+        }
+    }
+    return count;
+}
+
+TEST_F(ProgressBarPainterTest, ABarNeverShowsLessAtAHigherPercentage) {
+    constexpr host::Color kBackground = 0x0000FF00;
+    for (const bool vertical : {false, true}) {
+        SCOPED_TRACE(vertical ? "vertical" : "horizontal");
+        host::Control& bar =
+            Make(vertical ? host::Size{16, 150} : host::Size{150, 16}, 0, vertical);
+        bar.SetColor(kBackground);
+        std::int64_t before = 0;
+        for (std::int32_t percent = 0; percent <= 100; ++percent) {
+            Record(bar).Percent = percent;
+            const std::int64_t shown = BarPixels(Paint(bar), kBackground);
+            EXPECT_GE(shown, before) << percent << " %";
+            before = shown;
+        }
+        EXPECT_EQ(before, 146 * 12) << "the whole bar at 100 %";
         bar.Destroy();
     }
 }

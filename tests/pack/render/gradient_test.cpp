@@ -177,6 +177,34 @@ TEST(DrawGradient, EveryKindMatchesThePerPixelDefinition) {
     }
 }
 
+// The radial kind copies each row below the centre from its mirror above it: even and odd sides
+// (the centre rounded down), centres near or past the bitmap's top and bottom rows, one-row and
+// two-row rectangles; and whole bitmaps up to 4000 x 3000, where runs of one colour are long.
+TEST(DrawGradient, LargeAndMirroredRectanglesMatchThePerPixelDefinition) {
+    struct SizedCase {
+        host::Size Bitmap;
+        Rect R;
+    };
+    const SizedCase cases[] = {
+        {{16, 12}, {0, 0, 16, 12}},       {{17, 13}, {0, 0, 17, 13}},
+        {{16, 13}, {0, 0, 16, 13}},       {{17, 12}, {0, 0, 17, 12}},
+        {{16, 12}, {0, 0, 16, 2}},        {{16, 12}, {0, 5, 16, 7}},
+        {{16, 12}, {0, -9, 16, 12}},      {{16, 12}, {0, 0, 16, 21}},
+        {{16, 12}, {3, 1, 4, 11}},        {{16, 12}, {-3, 4, 13, 5}},
+        {{1000, 700}, {0, 0, 1000, 700}}, {{4000, 3000}, {0, 0, 4000, 3000}},
+    };
+    for (std::uint8_t kind : {gkDiagonalTopLeft, gkDiagonalTopRight, gkRadial}) {
+        for (const SizedCase& c : cases) {
+            Bitmap bitmap = Filled(c.Bitmap.Width, c.Bitmap.Height, kBackground);
+            const Bitmap expected = ReferenceGradient(bitmap, c.R, MakeRgb(30, 60, 200),
+                                                      MakeRgb(240, 220, 20), kind, nullptr);
+            DrawGradient(bitmap, c.R, MakeRgb(30, 60, 200), MakeRgb(240, 220, 20), kind, nullptr);
+            ASSERT_TRUE(SamePicture(bitmap, expected, "gradient_large_" + std::to_string(kind)))
+                << "rect " << c.R.Left << "," << c.R.Top << "," << c.R.Right << "," << c.R.Bottom;
+        }
+    }
+}
+
 TEST(DrawGradient, EmptyInvertedAndOutsideRectanglesDrawNothing) {
     const Bitmap untouched = Filled(8, 6, kBackground);
     for (const Rect r : {Rect{4, 1, 1, 3}, Rect{1, 3, 4, 1}, Rect{2, 2, 2, 5}, Rect{8, 0, 12, 6},

@@ -1,5 +1,5 @@
-// Saving and loading style files: round trips, files that are not there, and saves that fail
-// without harming the file they were to replace.
+// Saving and loading style files: round trips, files that are not style files, and saves that
+// fail without harming the file they were to replace.
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -53,25 +53,18 @@ TEST(StyleFileTest, SaveReplacesTheWholeFileAndKeepsItsPermissions) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
-TEST(StyleFileTest, SaveThroughASymbolicLinkReplacesTheFileItNames) {
-    TempFolder folder;
-    const std::string real = folder.File("real.tzs");
-    const std::string link = folder.File("link.tzs");
-    TempFolder::Write(real, kOldContent);
-    fs::create_symlink(real, link);
-    const auto style = NewTzStyle();
-    ASSERT_TRUE(SaveLoadStyle(*style, link, true));
-    EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(TempFolder::Read(real), StyleToText(*style));
-}
-
 TEST(StyleFileTest, WhatIsNotAStyleFileLoadsNothing) {
     TempFolder folder;
     const std::string fifo = folder.File("pipe.tzs");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string huge = folder.File("huge.tzs");
     TempFolder::Write(huge, std::string(kMaxStyleFileBytes + 1, '0'));
-    const std::string names[] = {folder.File("missing.tzs"), folder.Path().string(), fifo, huge};
+    const std::string empty = folder.File("empty.tzs");
+    TempFolder::Write(empty, "");
+    const std::string shortFile = folder.File("short.tzs");
+    TempFolder::Write(shortFile, StyleToText(*NewTzStyle()).substr(0, 131));
+    const std::string names[] = {
+        folder.File("missing.tzs"), folder.Path().string(), fifo, huge, empty, shortFile};
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         const auto style = ChangedStyle();

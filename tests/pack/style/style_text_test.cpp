@@ -1,4 +1,5 @@
-// The text form of a style: the writer's exact output, the lenient reader, and short texts.
+// The text form of a style: the writer's exact output, the lenient reader, and texts too
+// short to be one.
 
 #include <gtest/gtest.h>
 
@@ -146,38 +147,37 @@ TEST(StyleTextTest, LongFaceNamesAreReadWholeAndWrittenToTheirFirst32Characters)
     EXPECT_EQ(StyleToText(*style).substr(132), "Short") << "up to the first NUL";
 }
 
-// A text cut after n characters: the fields before the cut are read as written, a field cut in
-// two gives the value of its leading digits, and those past the end give 0, false or "".
-TEST(StyleTextTest, ShortTextsAreReadAsFarAsTheyGo) {
-    auto full = NewTzStyle();
-    TextToStyle(*full, kDefaultText);
-    for (std::size_t length = 0; length <= kDefaultText.size(); ++length) {
+// A text cut after n characters: shorter than the fixed part, it is no style and changes
+// nothing; from the fixed part on, every field is read and the face name is what follows.
+TEST(StyleTextTest, TextsShorterThanTheFixedPartChangeNothing) {
+    auto written = NewTzStyle();
+    SetHotTextColor(*written->ControlScheme, 0x00123456);
+    written->HotTrack = 1;
+    written->Font.Height = -13;
+    const std::string full = StyleToText(*written);
+    for (std::size_t length = 0; length <= full.size(); ++length) {
         SCOPED_TRACE(length);
-        const std::string text = kDefaultText.substr(0, length);
+        const std::string text = full.substr(0, length);
         auto style = NewTzStyle();
         style->Font.Face = "Previous";
-        TextToStyle(*style, text);
-        for (const TzStyleField& field : StyleFileFields()) {
-            SCOPED_TRACE(std::string(field.Name));
-            if (field.Encoding == TzStyleEncoding::Face) {
-                EXPECT_EQ(style->Font.Face, text.size() > 132 ? text.substr(132) : "");
-                continue;
-            }
-            const std::string present =
-                field.Position < length ? text.substr(field.Position, field.Width) : "";
-            std::uint32_t expected = 0;
-            if (field.Encoding == TzStyleEncoding::Flag) {
-                expected = present == "1" ? 1 : 0;
-            } else if (!present.empty()) {
-                expected = static_cast<std::uint32_t>(std::stoul(present, nullptr, 16));
-                if (field.Encoding == TzStyleEncoding::Byte) expected &= 0xFF;
-            }
-            EXPECT_EQ(field.Get(*style), expected);
-            if (present.size() == field.Width) {
-                EXPECT_EQ(field.Get(*style), field.Get(*full)) << "a whole field";
-            }
+        const auto before = StoredFields(*style);
+        const bool read = TextToStyle(*style, text);
+        EXPECT_EQ(read, length >= 132);
+        if (!read) {
+            EXPECT_EQ(StoredFields(*style), before);
+            continue;
         }
+        written->Font.Face = text.substr(132);
+        EXPECT_EQ(StoredFields(*style), StoredFields(*written));
     }
+}
+
+TEST(StyleTextTest, ALongFaceNameIsCutBetweenCharacters) {
+    auto style = NewTzStyle();
+    style->Font.Face = std::string(30, 'a') + "\u20AC\u20AC";  // 30 + 3 + 3 bytes
+    EXPECT_EQ(StyleToText(*style).substr(132), std::string(30, 'a'));
+    style->Font.Face = std::string(29, 'a') + "\u20AC\u20AC";
+    EXPECT_EQ(StyleToText(*style).substr(132), std::string(29, 'a') + "\u20AC");
 }
 
 }  // namespace

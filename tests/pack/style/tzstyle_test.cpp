@@ -130,20 +130,19 @@ TEST_F(TzstyleTest, PreviewDrawsTheSheetIntoAPngOrNeedsADisplay) {
 TEST_F(TzstyleTest, ErrorsAreReportedAndLeaveTheFileAsItWas) {
     ASSERT_EQ(Tzstyle("new " + file).ExitCode, 0);
     const std::string before = TempFolder::Read(file);
-    const char* badAssignments[] = {
-        "Colour=00FFFFFF",        // unknown name
-        "HotTrack=2",             // a flag is 0 or 1
-        "AnimSpeed=256",          // a byte
-        "FontHeight=-",           // not a number
-        "FontHeight=4294967296",  // beyond 32 bits
-        "MarkColor=123456789",    // nine hex digits
-        "MarkColor=1,2",          // two parts
-        "MarkColor=COLOR_NONE",   // no such system colour
-        "BorderColor",            // no value
-        "FontFace="
-        "123456789012345678901234567890123",  // 33 characters
+    const std::string badAssignments[] = {
+        "Colour=00FFFFFF",                   // unknown name
+        "HotTrack=2",                        // a flag is 0 or 1
+        "AnimSpeed=256",                     // a byte
+        "FontHeight=-",                      // not a number
+        "FontHeight=4294967296",             // beyond 32 bits
+        "MarkColor=123456789",               // nine hex digits
+        "MarkColor=1,2",                     // two parts
+        "MarkColor=COLOR_NONE",              // no such system colour
+        "BorderColor",                       // no value
+        "FontFace=" + std::string(33, 'x'),  // 33 bytes
     };
-    for (const char* assignment : badAssignments) {
+    for (const std::string& assignment : badAssignments) {
         SCOPED_TRACE(assignment);
         // A valid change first: nothing of it may be saved either.
         const ToolRun run = Tzstyle("set " + file + " HotTrack=1 '" + assignment + "'");
@@ -164,6 +163,45 @@ TEST_F(TzstyleTest, AMissingFileOrBadCommandIsAnError) {
         EXPECT_NE(run.Err, "");
     }
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(TzstyleTest, ShowNamesWhatIsNotAStyleFile) {
+    struct Case {
+        std::string File;
+        std::string Said;  // part of the message
+    };
+    const std::string empty = folder.File("empty.tzs");
+    TempFolder::Write(empty, "");
+    const std::string shortFile = folder.File("short.tzs");
+    TempFolder::Write(shortFile, StyleToText(*NewTzStyle()).substr(0, 131));
+    const Case cases[] = {
+        {empty, "holds 0 characters"},
+        {shortFile, "holds 131 characters"},
+        {"/proc/self/mem", "not a readable regular file"},  // every read of it fails
+        {folder.Path().string(), "not a readable regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.File);
+        const ToolRun run = Tzstyle("show " + c.File);
+        EXPECT_EQ(run.ExitCode, 1) << "an error, not a crash";
+        EXPECT_NE(run.Err.find("'" + c.File + "'"), std::string::npos) << run.Err;
+        EXPECT_NE(run.Err.find(c.Said), std::string::npos) << run.Err;
+        EXPECT_EQ(run.Out, "");
+    }
+}
+
+TEST_F(TzstyleTest, SetSaysWhenItShortensAFaceName) {
+    auto style = NewTzStyle();
+    style->Font.Face = std::string(31, 'a') + "\u00E9";  // 33 bytes, the last character 2
+    TempFolder::Write(file, StyleToText(*style).substr(0, 132) + style->Font.Face);
+    const ToolRun run = Tzstyle("set " + file + " HotTrack=1");
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_NE(run.Err.find("shortened"), std::string::npos) << run.Err;
+    EXPECT_EQ(TempFolder::Read(file).substr(132), std::string(31, 'a'));
+
+    const ToolRun again = Tzstyle("set " + file + " HotTrack=0");
+    EXPECT_EQ(again.ExitCode, 0);
+    EXPECT_EQ(again.Err, "") << "a name that fits is not mentioned";
 }
 
 }  // namespace

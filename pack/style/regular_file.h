@@ -1,0 +1,32 @@
+#pragma once
+// Opening a name only when it is a regular file, without ever blocking on what is not one.
+//
+// The name is opened non-blocking, so that a FIFO or a device put in the file's place cannot
+// hold the open up, and the open descriptor itself is checked, so that nothing can be swapped
+// in between the check and the use. The flag is cleared once the file is known to be regular.
+
+#include <string>
+#include <utility>
+
+// Closes its descriptor at the end of its scope; -1 holds nothing.
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor();
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(FileDescriptor&&) = delete;
+
+    int Get() const { return fd_; }
+    bool IsOpen() const { return fd_ >= 0; }
+    // Closes now; false when closing reports an error (a write that did not reach the file).
+    bool Close();
+
+  private:
+    int fd_;
+};
+
+// The open file, or -1 when fileName cannot be opened with access (O_RDONLY or O_WRONLY and any
+// other open flags) or is not a regular file.
+FileDescriptor OpenRegularFile(const std::string& fileName, int access);

@@ -23,7 +23,7 @@ class PreviewSheet {
     // hidden; registers every sample with style, applies it and shows the findings.
     PreviewSheet(host::Application& app, TzStyle& style);
 
-    host::Form& GetForm() { return form_; }
+    host::Form& GetForm() const { return form_; }
     void Refresh();
 
   private:

@@ -141,18 +141,25 @@ TEST_F(StyleFollowTest, AFileDeletedAndMadeAgainIsFollowed) {
 }
 
 TEST_F(StyleFollowTest, AVersionThatDoesNotLoadChangesNothingAndTheNextGoodOneIsTaken) {
-    const auto buttonPaints = CountPaints(button);
-    const int presents = Presents();
-    SaveByRename(file, std::string(kMaxStyleFileBytes + 1, '0'));
-    ServeReload();
-    EXPECT_EQ(NormalStart(), 0x00111111u);
-    EXPECT_EQ(buttonPaints->Paints, 0);
-    EXPECT_EQ(Presents(), presents);
+    const std::string bad[] = {std::string(kMaxStyleFileBytes + 1, '0'), "",
+                               StyleText(0x00555555).substr(0, 131)};
+    host::Color good = 0x00555555;
+    for (const std::string& text : bad) {
+        SCOPED_TRACE(text.size());
+        const auto buttonPaints = CountPaints(button);
+        const int presents = Presents();
+        const host::Color before = NormalStart();
+        SaveByRename(file, text);
+        ServeReload();
+        EXPECT_EQ(NormalStart(), before);
+        EXPECT_EQ(buttonPaints->Paints, 0);
+        EXPECT_EQ(Presents(), presents);
 
-    SaveByRename(file, StyleText(0x00555555));
-    ServeReload();
-    EXPECT_EQ(NormalStart(), 0x00555555u);
-    EXPECT_EQ(buttonPaints->Rebuilds, 1);
+        SaveByRename(file, StyleText(++good));
+        ServeReload();
+        EXPECT_EQ(NormalStart(), good);
+        EXPECT_EQ(buttonPaints->Rebuilds, 1);
+    }
 }
 
 TEST_F(StyleFollowTest, RapidSavesEndWithTheLastOne) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <tuple>
 
+#include "host/gfx/face_aliases.h"
 #include "host/gfx/font.h"
 #include "host/gfx/utf8.h"
 
@@ -82,7 +83,7 @@ const FaceChoice* CachedMatch(const std::string& family, std::int32_t weight, bo
 }  // namespace
 
 const FaceChoice* LookUpFace(std::string_view faceName, std::int32_t weight, bool italic) {
-    return CachedMatch(LogFontFaceName(faceName), weight, italic);
+    return CachedMatch(InstalledStandIn(LogFontFaceName(faceName)), weight, italic);
 }
 
 const FaceChoice* LookUpFallbackFace(std::int32_t weight, bool italic) {
@@ -111,5 +112,7 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libdbus-1.so\n";
 }
 // Known leaks are not worth a report at every exit.
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 #endif

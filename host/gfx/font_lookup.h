@@ -1,8 +1,9 @@
 #pragma once
 // Finding an installed face for a font request through fontconfig.
 //
-// Any face name is accepted: fontconfig picks the nearest installed face, and a name no
-// installed font carries ends at the system's sans-serif face. Results are cached for the life
+// Any face name is accepted: the Windows faces are first replaced by their free stand-ins
+// (face_aliases.h), then fontconfig picks the nearest installed face, and a name no installed
+// font carries ends at the system's sans-serif face. Results are cached for the life
 // of the process, per (name, weight, italic).
 
 #include <cstdint>

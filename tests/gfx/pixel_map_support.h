@@ -50,4 +50,7 @@ constexpr host::Color NumberedColor(std::int32_t x, std::int32_t y) {
 // guard is whole.
 std::string BrokenGuard(const host::Bitmap& bitmap, host::Rect inner, host::Color guard);
 
+// "(x,y)", for lists of wrong pixels in failure messages.
+std::string PixelName(std::int32_t x, std::int32_t y);
+
 }  // namespace host_test

@@ -106,8 +106,7 @@ TEST_F(TzstyleTest, ErrorsAreReportedAndLeaveTheFileAsItWas) {
         "MarkColor=1,2",          // two parts
         "MarkColor=COLOR_NONE",   // no such system colour
         "BorderColor",            // no value
-        "FontFace="
-        "123456789012345678901234567890123",  // 33 characters
+        "FontFace=123456789012345678901234567890123",  // 33 characters
     };
     for (const char* assignment : badAssignments) {
         SCOPED_TRACE(assignment);

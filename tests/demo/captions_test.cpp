@@ -10,12 +10,12 @@
 #include "host/gfx/text_flags.h"
 #include "pack/core/control_data.h"
 #include "pack/render/caption.h"
+#include "pack/style/style.h"
+#include "pack/style/style_file.h"
 #include "tests/demo/demo_fixture_support.h"
 
 namespace demo::test {
 namespace {
-
-using DemoCaptionTest = DemoTest;
 
 // Pixels kept free between a button's frame and its caption on either side.
 constexpr std::int32_t kButtonMargin = 2;
@@ -74,27 +74,46 @@ host::Bitmap DrawnInRoom(const std::string& text, const host::Font& font, std::i
     return bitmap;
 }
 
-TEST_F(DemoCaptionTest, EveryCaptionOfBothFormsFitsItsRoomInTheDefaultFace) {
-    std::vector<host::Control*> controls(main.Controls.begin(), main.Controls.end());
-    controls.push_back(second.GlyphButton);
-    std::int32_t checked = 0;
-    for (host::Control* control : controls) {
-        const std::optional<CaptionRoom> room = RoomOf(*control);
-        if (!room) continue;
-        ++checked;
-        const host::Font& font = control->GetFont();
-        EXPECT_EQ(font.Face, host::Font{}.Face) << room->Name;
-        const std::int32_t width = host::MeasureText(font, room->Name).Width;
-        EXPECT_LE(width, room->Room)
-            << '"' << room->Name << "\" is " << width << " pixels wide in a room of " << room->Room;
-        if (room->Ellipsis) {
-            EXPECT_EQ(DrawnInRoom(room->Name, font, room->Room, true),
-                      DrawnInRoom(room->Name, font, room->Room, false))
-                << '"' << room->Name << "\" is drawn cut";
+class DemoCaptionTest : public DemoTest {
+  protected:
+    // Checks every caption of both forms as they stand.
+    void ExpectEveryCaptionFits() {
+        std::vector<host::Control*> controls(main.Controls.begin(), main.Controls.end());
+        controls.push_back(second.GlyphButton);
+        std::int32_t checked = 0;
+        for (host::Control* control : controls) {
+            const std::optional<CaptionRoom> room = RoomOf(*control);
+            if (!room) continue;
+            ++checked;
+            const host::Font& font = control->GetFont();
+            EXPECT_EQ(font.Face, host::Font{}.Face) << room->Name;
+            const std::int32_t width = host::MeasureText(font, room->Name).Width;
+            EXPECT_LE(width, room->Room) << '"' << room->Name << "\" is " << width
+                                         << " pixels wide in a room of " << room->Room;
+            if (room->Ellipsis) {
+                EXPECT_EQ(DrawnInRoom(room->Name, font, room->Room, true),
+                          DrawnInRoom(room->Name, font, room->Room, false))
+                    << '"' << room->Name << "\" is drawn cut";
+            }
         }
+        // The panels, buttons, check boxes, radio buttons and the edit box of both forms.
+        EXPECT_EQ(checked, 21);
     }
-    // The panels, buttons, check boxes, radio buttons and the edit box of both forms.
-    EXPECT_EQ(checked, 21);
+};
+
+TEST_F(DemoCaptionTest, EveryCaptionOfBothFormsFitsItsRoomInTheDefaultFace) {
+    ExpectEveryCaptionFits();
+}
+
+TEST_F(DemoCaptionTest, EveryCaptionStillFitsInEachSampleStyle) {
+    for (const char* name : {"blue", "warm", "steel"}) {
+        SCOPED_TRACE(name);
+        const std::string file = std::string(ZOVA_SOURCE_DIR) + "/styles/" + name + ".tzs";
+        ASSERT_TRUE(SaveLoadStyle(*main.Style, file, false));
+        ApplyStyle(*main.Style);
+        Settle();
+        ExpectEveryCaptionFits();
+    }
 }
 
 }  // namespace

@@ -41,4 +41,4 @@ if [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; then
 fi
 cmake --build "$build" --target "${programs[@]}"
 draw "$build/tools" docs/images
-git status --short docs/images
+git status --short docs/images 2>/dev/null || true

@@ -18,6 +18,9 @@ struct StandIn {
 
 constexpr std::string_view kUiFace = "DejaVu Sans Condensed";
 
+// fontconfig's own metric aliases lead the text faces to Liberation too, but to Nimbus Sans first
+// for Helvetica where the URW fonts are installed; the table makes the choice the same on every
+// machine that has the stand-in.
 constexpr std::array kStandIns{
     StandIn{"", kUiFace},
     StandIn{"MS Sans Serif", kUiFace},

@@ -2,6 +2,8 @@
 # headers under include/zovazodazuruv/ (so that "host/gfx/canvas.h" and the like keep working),
 # a CMake package with exported targets and a pkg-config file.
 #
+# The licence goes to share/doc/ZOVAzOdazuruv/LICENSE.
+#
 # A program links one target, ZOVAzOdazuruv::zovazodazuruv, which brings the host, the pack, the
 # headless backend and, when it was built, the SDL backend, with their system libraries. The
 # bitmap resources are compiled into host_gfx, so nothing else is needed at run time.
@@ -69,6 +71,9 @@ zova_install_headers(pack/style style.h style_check.h style_file.h style_file_fi
 zova_install_headers(pack/render caption.h compositing.h gradient.h ornaments.h)
 zova_install_headers(pack/paint background_cache.h painters.h)
 zova_install_headers(pack/input fade.h groups.h input_handler.h progress.h)
+
+# The licence, where Debian-style prefixes keep a package's documents.
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 
 # The style-file tool for the users of the package.
 install(TARGETS tzstyle RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")

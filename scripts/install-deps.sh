@@ -1,14 +1,68 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project builds, tests and runs with. Asks apt only for what is
-# missing, so a second run costs nothing. Needs root or sudo.
+# Installs the Debian packages one purpose needs, asking apt only for what is missing, so that a
+# second run costs nothing. Needs root or sudo.
+#
+#   install-deps.sh demo          what building and running VIRErEzid needs
+#   install-deps.sh test          that, and what building and running every test needs
+#   install-deps.sh --list PURPOSE  prints the packages of PURPOSE, one a line, and installs nothing
+#
+# Every file the build, the program or a test uses beyond the minimal base system comes from a
+# package listed here; the test command checks that for the font files (tests/setup).
 set -euo pipefail
 
-packages=(
-    build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-    libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-dejavu-core
-    libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
-    xvfb xauth xdotool x11-apps libx11-dev
+# Building the libraries and the demo, and running the demo: compiler and build tools, the
+# libraries the host links, and the fonts the program draws with (DejaVu Sans and Serif from
+# core, the condensed UI face and the obliques from extra).
+demo_packages=(
+    build-essential
+    cmake
+    ninja-build
+    pkg-config
+    libsdl2-dev
+    libfreetype-dev
+    libfontconfig-dev
+    libpng-dev
+    fonts-dejavu-core
+    fonts-dejavu-extra
 )
+
+# Beyond the demo's: clang and its run-time libraries for the fuzz targets, GoogleTest, Google
+# Benchmark, cairo for the comparison bench, a virtual X server and the tools that drive and
+# photograph real windows, and the Liberation faces the font tests resolve.
+test_packages=(
+    clang
+    libclang-rt-14-dev
+    libgtest-dev
+    libgmock-dev
+    libbenchmark-dev
+    libcairo2-dev
+    xvfb
+    xauth
+    xdotool
+    x11-apps
+    libx11-dev
+    fonts-liberation2
+)
+
+usage() {
+    echo "usage: install-deps.sh [--list] demo|test" >&2
+    exit 2
+}
+
+list_only=false
+if [ "${1:-}" = "--list" ]; then
+    list_only=true
+    shift
+fi
+case "${1:-}" in
+    demo) packages=("${demo_packages[@]}") ;;
+    test) packages=("${demo_packages[@]}" "${test_packages[@]}") ;;
+    *) usage ;;
+esac
+if $list_only; then
+    printf '%s\n' "${packages[@]}"
+    exit 0
+fi
 
 missing=()
 for package in "${packages[@]}"; do

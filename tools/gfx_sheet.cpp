@@ -183,7 +183,7 @@ void WideLines(Canvas& canvas) {
     canvas.MoveTo(110, 50);
     canvas.LineTo(180, 110);
     canvas.MoveTo(130, 120);
-    canvas.LineTo(130, 120);  // zero length
+    canvas.LineTo(130, 120);  // zero length: the round cap
 }
 
 void FocusRects(Canvas& canvas) {
@@ -308,7 +308,7 @@ void Pixels(Canvas& canvas) {
     }
     const Color face = host::SystemColor(host::COLOR_BTNFACE);
     canvas.FillRect(Rect{10, 70, 90, 110}, face);
-    canvas.FillRect(Rect{90, 110, 10, 70}, kRed);      // inverted: fills nothing
+    canvas.FillRect(Rect{90, 110, 10, 70}, kRed);      // swapped: fills the cells between
     canvas.FillRect(Rect{100, 70, 260, 110}, kGreen);  // past the right edge
 }
 

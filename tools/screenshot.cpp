@@ -48,8 +48,12 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
 
 // "" without a style, "_blue" for blue.tzs.
 std::string NameSuffix(const Arguments& arguments) {
-    if (!arguments.StyleFile) return "";
-    return "_" + std::filesystem::path(*arguments.StyleFile).stem().string();
+    std::string suffix;
+    if (arguments.StyleFile) {
+        suffix = "_";
+        suffix += std::filesystem::path(*arguments.StyleFile).stem().string();
+    }
+    return suffix;
 }
 
 bool Save(host::HeadlessBackend& backend, host::Form& form, const std::string& path) {

@@ -42,7 +42,11 @@ struct Row {
 
 std::string RowText(const Row& row) {
     if (row.IsParent) return "[..]";
-    return row.IsFolder ? "[" + DisplayName(row.Name) + "]" : DisplayName(row.Name);
+    if (!row.IsFolder) return DisplayName(row.Name);
+    std::string text = "[";
+    text += DisplayName(row.Name);
+    text += ']';
+    return text;
 }
 
 // A folder path without a trailing separator (but the root keeps its own).

@@ -7,6 +7,7 @@
 #include <optional>
 #include <tuple>
 
+#include "host/gfx/face_aliases.h"
 #include "host/gfx/font.h"
 #include "host/gfx/lru_cache.h"
 #include "host/gfx/utf8.h"
@@ -84,7 +85,7 @@ std::optional<FaceChoice> CachedMatch(const std::string& family, std::int32_t we
 }  // namespace
 
 std::optional<FaceChoice> LookUpFace(std::string_view faceName, std::int32_t weight, bool italic) {
-    return CachedMatch(LogFontFaceName(faceName), weight, italic);
+    return CachedMatch(InstalledStandIn(LogFontFaceName(faceName)), weight, italic);
 }
 
 std::optional<FaceChoice> LookUpFallbackFace(std::int32_t weight, bool italic) {
@@ -117,5 +118,7 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libdbus-1.so\n";
 }
 // Known leaks are not worth a report at every exit.
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 #endif

@@ -1,9 +1,10 @@
 #pragma once
 // Finding an installed face for a font request through fontconfig.
 //
-// Any face name is accepted: fontconfig picks the nearest installed face, and a name no
-// installed font carries ends at the system's sans-serif face. The last kFaceLookupCacheEntries
-// results used are cached, per (name, weight, italic).
+// Any face name is accepted: the Windows faces are first replaced by their free stand-ins
+// (face_aliases.h), then fontconfig picks the nearest installed face, and a name no installed
+// font carries ends at the system's sans-serif face. The last kFaceLookupCacheEntries results
+// used are cached, per (name, weight, italic).
 
 #include <cstddef>
 #include <cstdint>

@@ -11,8 +11,9 @@
 namespace host {
 namespace {
 
-// Pixels between the edge and the text on either side.
-constexpr std::int32_t kMargin = 2;
+// Pixels between the edge and the text on either side: one, as the classic edit box keeps, so
+// that a text laid out to fill the box shows whole.
+constexpr std::int32_t kMargin = 1;
 constexpr std::uint32_t kTextFlags = DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
 
 // The rows of the text line within the client area, as DT_VCENTER places it.

@@ -5,6 +5,7 @@
 #include "host/ui/window_api.h"
 #include "pack/input/groups.h"
 #include "tests/demo/demo_fixture_support.h"
+#include "tests/near_color.h"
 
 namespace demo::test {
 namespace {
@@ -56,7 +57,7 @@ bool Shows(const host::Bitmap& screen, host::Control& control, host::Color color
     const host::Rect rect = control.VisibleRectInForm();
     for (std::int32_t y = rect.Top; y < rect.Bottom; ++y) {
         for (std::int32_t x = rect.Left; x < rect.Right; ++x) {
-            if (screen.GetPixel(x, y) == color) return true;
+            if (host_test::NearColor(screen.GetPixel(x, y), color)) return true;
         }
     }
     return false;

@@ -75,12 +75,23 @@ host::Bitmap NumberedBitmap(std::int32_t width, std::int32_t height) {
     return bitmap;
 }
 
+// Appended piece by piece: GCC 12 misreads "(" + std::string, inlined, as an overlapping copy
+// (-Wrestrict) in optimised builds.
+std::string PixelName(std::int32_t x, std::int32_t y) {
+    std::string name = "(";
+    name += std::to_string(x);
+    name += ',';
+    name += std::to_string(y);
+    name += ')';
+    return name;
+}
+
 std::string BrokenGuard(const host::Bitmap& bitmap, host::Rect inner, host::Color guard) {
     std::string broken;
     for (std::int32_t y = 0; y < bitmap.Height(); ++y) {
         for (std::int32_t x = 0; x < bitmap.Width(); ++x) {
             if (inner.Contains(x, y) || bitmap.GetPixel(x, y) == guard) continue;
-            broken += "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+            broken += PixelName(x, y);
         }
     }
     return broken;

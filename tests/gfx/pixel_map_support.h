@@ -53,4 +53,7 @@ host::Rect InkBox(const host::Bitmap& bitmap, host::Color background = kWhite);
 // guard is whole.
 std::string BrokenGuard(const host::Bitmap& bitmap, host::Rect inner, host::Color guard);
 
+// "(x,y)", for lists of wrong pixels in failure messages.
+std::string PixelName(std::int32_t x, std::int32_t y);
+
 }  // namespace host_test

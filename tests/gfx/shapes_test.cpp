@@ -71,7 +71,7 @@ std::string Asymmetry(const Bitmap& bitmap, bool leftRight, std::int32_t sum) {
             const Color mirror =
                 leftRight ? bitmap.GetPixel(sum - x, y) : bitmap.GetPixel(x, sum - y);
             if (mirror != Bitmap::kNoPixel && mirror != bitmap.GetPixel(x, y)) {
-                wrong += "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+                wrong += PixelName(x, y);
             }
         }
     }
@@ -284,7 +284,7 @@ TEST(RoundRect, PenAndBrushCoverTheRegionOfTheBoxOneLarger) {
             for (std::int32_t y = 0; y < 100; ++y) {
                 for (std::int32_t x = 0; x < 100; ++x) {
                     if ((b.GetPixel(x, y) != kWhite) != region.Contains(x, y)) {
-                        wrong += "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+                        wrong += PixelName(x, y);
                     }
                 }
             }

@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <string>
+#include <tuple>
 
 #include "host/gfx/text.h"
 #include "host/gfx/text_flags.h"
@@ -42,7 +43,7 @@ TEST(TextMetrics, DejaVuSansAtCharacterHeight11HasGdisRecordedMetricsAndWidths) 
 
 TEST(FontLookup, AFaceNoFontHasGivesTheSansSerifDefault) {
     const Font sans = WithFace("sans-serif");
-    for (const char* face : {"NoSuchFace 123", "MS Sans Serif", ""}) {
+    for (const char* face : {"NoSuchFace 123", "MS Sans Serif Bold", "Tahoma2"}) {
         const Font font = WithFace(face);
         EXPECT_EQ(ResolvedFontFile(font), ResolvedFontFile(sans)) << face;
         const TextMetrics a = GetTextMetrics(font), b = GetTextMetrics(sans);
@@ -51,7 +52,45 @@ TEST(FontLookup, AFaceNoFontHasGivesTheSansSerifDefault) {
             << face;
         EXPECT_EQ(TextWidth("Quick brown fox", font), TextWidth("Quick brown fox", sans)) << face;
     }
-    EXPECT_TRUE(EndsWith(ResolvedFontFile(Font{}), "/DejaVuSans.ttf"));
+    EXPECT_TRUE(EndsWith(ResolvedFontFile(sans), "/DejaVuSans.ttf"));
+}
+
+TEST(FontLookup, TheWindowsUiFacesAndTheDefaultFontAreDejaVuSansCondensedInTheSameCell) {
+    for (const char* face : {"MS Sans Serif", "ms sans serif", "Microsoft Sans Serif",
+                             "MS Shell Dlg", "MS Shell Dlg 2", "Tahoma", "System", ""}) {
+        Font font;
+        font.Face = face;
+        EXPECT_TRUE(EndsWith(ResolvedFontFile(font), "/DejaVuSansCondensed.ttf"))
+            << face << ": " << ResolvedFontFile(font);
+        font.Weight = FW_BOLD;
+        EXPECT_TRUE(EndsWith(ResolvedFontFile(font), "/DejaVuSansCondensed-Bold.ttf")) << face;
+        font.Weight = FW_NORMAL;
+        font.Italic = true;
+        EXPECT_TRUE(EndsWith(ResolvedFontFile(font), "/DejaVuSansCondensed-Oblique.ttf")) << face;
+    }
+    // The default font keeps the 13-pixel cell the forms are laid out for, and is narrower than
+    // DejaVu Sans.
+    const TextMetrics m = GetTextMetrics(Font{});
+    EXPECT_EQ(std::tie(m.Height, m.Ascent, m.Descent, m.InternalLeading), std::tuple(13, 10, 3, 2));
+    EXPECT_EQ(TextWidth("TzCheckBox1 Transparent", Font{}), 128);
+    EXPECT_EQ(TextWidth("TzCheckBox1 Transparent"), 149);
+}
+
+TEST(FontLookup, TheCommonWindowsTextFacesAreTheirLiberationCounterparts) {
+    const std::pair<const char*, const char*> faces[] = {
+        {"Arial", "/LiberationSans-Regular.ttf"},
+        {"Helvetica", "/LiberationSans-Regular.ttf"},
+        {"Times New Roman", "/LiberationSerif-Regular.ttf"},
+        {"Courier New", "/LiberationMono-Regular.ttf"},
+    };
+    for (const auto& [face, file] : faces) {
+        EXPECT_TRUE(EndsWith(ResolvedFontFile(WithFace(face)), file))
+            << face << ": " << ResolvedFontFile(WithFace(face));
+    }
+    // A free face named by its own name stays that face.
+    EXPECT_TRUE(EndsWith(ResolvedFontFile(WithFace("DejaVu Sans")), "/DejaVuSans.ttf"));
+    EXPECT_TRUE(
+        EndsWith(ResolvedFontFile(WithFace("Liberation Sans")), "/LiberationSans-Regular.ttf"));
 }
 
 TEST(FontLookup, FaceNamesAreReadAsLogfontHoldsThem) {

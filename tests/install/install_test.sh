@@ -27,6 +27,7 @@ config_dir=$(dirname "$(find "$prefix" -name ZOVAzOdazuruvConfig.cmake)")
 if grep -rl -- "$source_dir" "$prefix/include" "$PKG_CONFIG_PATH" "$config_dir" >/dev/null; then
     fail "installed files name the source tree"
 fi
+cmp -s "$prefix/share/doc/ZOVAzOdazuruv/LICENSE" "$source_dir/LICENSE" || fail "the licence is not installed"
 
 # CMake: a project of its own, found through CMAKE_PREFIX_PATH only.
 build_with_cmake() {

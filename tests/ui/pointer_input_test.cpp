@@ -15,10 +15,16 @@ class PointerInputTest : public UiTest {
                                : m.Msg == WM_MOUSELEAVE  ? "leave"
                                                          : nullptr;
             if (what == nullptr) return false;
+            // Appended piece by piece: GCC 12 misreads " " + std::string, inlined, as an
+            // overlapping copy (-Wrestrict) in optimised builds.
             std::string entry = name + " " + what;
             if (m.Msg != WM_MOUSELEAVE) {
-                entry += " " + std::to_string(LParamX(m.LParam)) + "," +
-                         std::to_string(LParamY(m.LParam)) + " k" + std::to_string(m.WParam);
+                entry += ' ';
+                entry += std::to_string(LParamX(m.LParam));
+                entry += ',';
+                entry += std::to_string(LParamY(m.LParam));
+                entry += " k";
+                entry += std::to_string(m.WParam);
             }
             log.push_back(entry);
             return false;

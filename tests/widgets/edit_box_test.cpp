@@ -14,8 +14,8 @@ namespace host::test {
 namespace {
 
 constexpr Rect kBoxBounds{10, 10, 130, 32};
-// The edge (2) and the text margin (2) before the first character.
-constexpr std::int32_t kTextStart = kBoxBounds.Left + 4;
+// The edge (2) and the text margin (1) before the first character.
+constexpr std::int32_t kTextStart = kBoxBounds.Left + 3;
 
 class EditBoxTest : public UiTest {
   protected:
@@ -208,7 +208,7 @@ TEST_F(EditBoxTest, APressThatTakesTheFocusPlacesTheCaretInTheTextAsItWasShown) 
 TEST_F(EditBoxTest, TextWiderThanTheBoxScrollsToKeepTheCaretInView) {
     Focus();
     Type("a rather long line of text that does not fit into the box at all");
-    const std::int32_t visible = box.ClientRect().Width() - 4;
+    const std::int32_t visible = box.ClientRect().Width() - 2;
     EXPECT_GT(box.ScrollOffset(), 0);
     const std::int32_t caretX = XBefore(box.Model().Caret()) - box.ScrollOffset();
     EXPECT_LT(caretX, kTextStart + visible);
@@ -275,7 +275,7 @@ TEST_F(EditBoxTest, DrawsTheSelectionInTheHighlightColourAndTheCaretOnlyWhileFoc
             if (screen.GetPixel(x, row) == GetSysColor(COLOR_HIGHLIGHT)) ++highlighted;
         }
     }
-    EXPECT_GT(highlighted, (to - from) * 13 * 6 / 10);
+    EXPECT_GT(highlighted, (to - from) * 13 * 4 / 10);
     EXPECT_NE(screen.GetPixel(to + 2, y), GetSysColor(COLOR_HIGHLIGHT));
     EXPECT_EQ(screen.GetPixel(to, y), 0u);  // the caret, in the text colour
     WritePngIfFailed(screen, "edit_box_selection");

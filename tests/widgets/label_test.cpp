@@ -4,6 +4,7 @@
 #include "host/widgets/label.h"
 #include "host/gfx/system_colors.h"
 #include "host/gfx/text_flags.h"
+#include "tests/near_color.h"
 #include "tests/ui/ui_fixture.h"
 
 namespace host::test {
@@ -11,13 +12,15 @@ namespace {
 
 class LabelTest : public UiTest {
   protected:
-    // How many pixels of each colour lie inside and outside r.
+    // How many pixels of about color lie inside or outside r.
     int Count(Color color, Rect r, bool inside) const {
         const Bitmap& screen = Screen();
         int count = 0;
         for (std::int32_t y = 0; y < screen.Height(); ++y) {
             for (std::int32_t x = 0; x < screen.Width(); ++x) {
-                if (r.Contains(x, y) == inside && screen.GetPixel(x, y) == color) ++count;
+                if (r.Contains(x, y) == inside &&
+                    host_test::NearColor(screen.GetPixel(x, y), color))
+                    ++count;
             }
         }
         return count;

@@ -34,6 +34,12 @@ class ButtonPainterTest : public paint_test::PaintFixture {
 
     TzControlData& Data() { return Record(button); }
 
+    void UseDejaVuSans() {
+        host::Font font = button.GetFont();
+        font.Face = "DejaVu Sans";
+        button.SetFont(font);
+    }
+
     // A glyph of one colour, width x height.
     void SetGlyph(std::int32_t width, std::int32_t height, host::Color color = kGlyphColor) {
         *GetGlyph(button) = Filled(width, height, color);
@@ -101,9 +107,10 @@ struct GlyphCase {
     host::Point At;
 };
 
-// A 10 x 6 glyph beside "Abc" (21 x 13 in the test font), gap 2, in a 75 x 25 button: the
+// A 10 x 6 glyph beside "Abc" (21 x 13 in DejaVu Sans), gap 2, in a 75 x 25 button: the
 // caption's rectangle moves by 12 (or 8) pixels away from the glyph's side.
 TEST_F(ButtonPainterTest, GlyphSitsBesideTheCentredCaptionInEveryLayout) {
+    UseDejaVuSans();
     ASSERT_EQ(host::MeasureText(button.GetFont(), "Abc"), (host::Size{21, 13}));
     SetGlyph(10, 6);
     const GlyphCase cases[] = {
@@ -234,6 +241,7 @@ TEST_F(ButtonPainterTest, TransparentButtonShowsTheParentExactlyWhereItHasTheHos
 }
 
 TEST_F(ButtonPainterTest, HotTrackingDrawsTheCaptionInTheHotTextColourWhileHovered) {
+    UseDejaVuSans();  // whose stems cover whole pixels, in the exact colour
     const host::Color hotText = Data().Scheme->HotTextColor;
     Data().AnimFlags = kAnimHover;
     EXPECT_TRUE(BoundsOf(Paint(button), hotText).IsEmpty());

@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-programs=(screenshot fade_strip example_headless_png example_six_controls)
+programs=(screenshot fade_strip example_headless_png example_six_controls tzstyle)
 # The styles whose main form the documents show.
 styles=(blue warm steel)
 
@@ -24,6 +24,9 @@ draw() {
         "$tools/screenshot" --style "styles/$style.tzs" "$work" >/dev/null
         cp "$work/main_form_$style.png" "$out/"
     done
+    # The preview sheet of the default style, with the check's findings.
+    "$tools/tzstyle" new "$work/look.tzs"
+    "$tools/tzstyle" preview "$work/look.tzs" --png "$out/preview.png"
     rm -rf "$work"
     "$tools/fade_strip" "$out/fade_strip.png"
     "$tools/example_headless_png" "$out/headless_card.png" >/dev/null

@@ -39,8 +39,8 @@ ApplicationState* CurrentState() {
     return current != nullptr ? current->state_.get() : nullptr;
 }
 
-Form& Application::NewForm(std::string_view caption) {
-    std::unique_ptr<Form> form(new Form(*this, caption));
+Form& Application::NewForm(std::string_view caption, Form* owner) {
+    std::unique_ptr<Form> form(new Form(*this, caption, owner));
     Form& made = *form;
     forms_.push_back(std::move(form));
     formList_.push_back(&made);

@@ -40,8 +40,9 @@ class Application {
     const std::string& Caption() const { return caption_; }
     Backend& GetBackend() { return *backend_; }
 
-    // A new hidden form. The first form made is the main form: closing it ends the loop.
-    Form& NewForm(std::string_view caption);
+    // A new hidden form, owned by owner when one is given (its window stays in front of the
+    // owner's). The first form made is the main form: closing it ends the loop.
+    Form& NewForm(std::string_view caption, Form* owner = nullptr);
     Form* MainForm() const;
     const std::vector<Form*>& Forms() const { return formList_; }
 

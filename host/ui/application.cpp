@@ -64,6 +64,13 @@ std::unique_ptr<Control> Application::ReleaseForm(Form& form) {
     return owned;
 }
 
+Form* Application::ShownDialog() const {
+    for (auto form = formList_.rbegin(); form != formList_.rend(); ++form) {
+        if ((*form)->Visible() && (*form)->Enabled() && (*form)->Owner() != nullptr) return *form;
+    }
+    return nullptr;
+}
+
 void Application::Quit() {
     terminated_ = true;
 }

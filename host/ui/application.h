@@ -11,6 +11,9 @@
 // injected input is used up), no event can ever come, and Run and RunNested return instead of
 // spinning.
 //
+// A disabled form that the system gives the keyboard focus (the user clicked it while a modal
+// dialog blocks it) passes it on to the dialog: the newest shown, enabled form with an owner.
+//
 // One application exists at a time; it is the process's GUI state (handles, timers, queue).
 
 #include <cstdint>
@@ -78,6 +81,8 @@ class Application {
     bool DeliverPosted();
     void FreeDestroyed();
     void HandleEvent(const BackendEvent& event);
+    // The newest shown and enabled form that has an owner: the dialog in front, if any.
+    Form* ShownDialog() const;
     // A destroyed form leaves the list of forms (its memory goes with the destroyed controls).
     std::unique_ptr<Control> ReleaseForm(Form& form);
 

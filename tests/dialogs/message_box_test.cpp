@@ -84,8 +84,8 @@ TEST_F(MessageBoxTest, TheOwnerTakesNoInputWhileOtherWindowsKeepPainting) {
     EXPECT_EQ(clicks, 1);
 }
 
-// The box's window is owned, so that a window manager keeps it in front of the form it blocks;
-// when it closes, that form comes to the front again.
+// The box's window is owned, so that a window manager keeps it in front of the form it blocks,
+// and it takes the focus that form is given; when it closes, that form comes to the front again.
 TEST_F(MessageBoxTest, IsOwnedByItsShownOwnerOrElseByTheMainForm) {
     Form& other = app->NewForm("Other");
     struct Case {
@@ -106,8 +106,16 @@ TEST_F(MessageBoxTest, IsOwnedByItsShownOwnerOrElseByTheMainForm) {
         driver.Then([&](Form& box) {
             EXPECT_EQ(box.Owner(), c.Expected);
             EXPECT_EQ(backend.Window(box.Window())->Owner, c.Expected->Window());
-            form->BringToFront();  // a click on the blocked form's title bar, say
-            driver.Tap(box, VK_RETURN);
+            // A click on the blocked form's title bar gives it the focus; the box takes it.
+            form->BringToFront();
+            BackendEvent focus;
+            focus.EventType = BackendEvent::Type::FocusGained;
+            focus.Window = form->Window();
+            backend.Inject(focus);
+            driver.Then([&](Form& same) {
+                EXPECT_EQ(backend.FrontWindow(), same.Window());
+                driver.Tap(same, VK_RETURN);
+            });
         });
         ShowMessageBox(*app, c.Owner, "Owned");
         EXPECT_EQ(backend.FrontWindow(), c.Expected->Window());

@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
     libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
-    xvfb xauth xdotool x11-apps libx11-dev
+    xvfb xauth xdotool x11-apps x11-utils openbox libx11-dev
 )
 
 missing=()

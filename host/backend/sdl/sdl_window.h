@@ -53,7 +53,6 @@ class SdlWindow {
 
     // The kept picture, in host pixels.
     const Bitmap& Picture() const { return picture_; }
-    int Scale() const { return scale_; }
     SDL_Window* Native() const { return window_; }
 
   private:

@@ -6,6 +6,8 @@
 #include <climits>
 
 #include "host/backend/sdl/sdl_event_translate.h"
+#include "host/backend/sdl/sdl_scale.h"
+#include "host/backend/sdl/sdl_scale_choice.h"
 #include "host/dialogs/host_dialogs.h"
 
 namespace host {
@@ -48,13 +50,13 @@ std::optional<WindowId> WindowOfSdlEvent(const SDL_Event& event) {
 std::unique_ptr<SdlBackend> SdlBackend::Create(std::string* error) {
     std::unique_ptr<SdlVideo> video = SdlVideo::Start(error);
     if (!video) return nullptr;
-    return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(video)));
+    return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(video), ChooseScale()));
 }
 
 SdlBackend::~SdlBackend() = default;
 
-WindowId SdlBackend::CreateWindow(const std::string& title, Rect clientRect) {
-    std::unique_ptr<SdlWindow> window = SdlWindow::Create(title, clientRect);
+WindowId SdlBackend::CreateWindow(const std::string& title, Rect clientRect, WindowId owner) {
+    std::unique_ptr<SdlWindow> window = SdlWindow::Create(title, clientRect, Find(owner), scale_);
     if (!window) return 0;
     const WindowId id = window->Id();
     windows_[id] = std::move(window);
@@ -108,7 +110,9 @@ std::optional<BackendEvent> SdlBackend::Serve(const SDL_Event& event) {
         found->Represent();
         return std::nullopt;
     }
-    return TranslateSdlEvent(event);
+    std::optional<BackendEvent> translated = TranslateSdlEvent(event);
+    if (translated) translated = ToHostPixels(std::move(*translated), scale_);
+    return translated;
 }
 
 std::uint64_t SdlBackend::NowMs() const {

@@ -27,8 +27,9 @@ demo_packages=(
 )
 
 # Beyond the demo's: clang and its run-time libraries for the fuzz targets, GoogleTest, Google
-# Benchmark, cairo for the comparison bench, a virtual X server and the tools that drive and
-# photograph real windows, and the Liberation faces the font tests resolve.
+# Benchmark, cairo for the comparison bench, a virtual X server, a window manager and the tools
+# that drive, inspect and photograph real windows, and the Liberation faces the font tests
+# resolve.
 test_packages=(
     clang
     libclang-rt-14-dev
@@ -40,6 +41,8 @@ test_packages=(
     xauth
     xdotool
     x11-apps
+    x11-utils
+    openbox
     libx11-dev
     fonts-liberation2
 )

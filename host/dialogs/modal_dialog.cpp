@@ -10,17 +10,22 @@ Form* Visible(Form* form) {
     return form != nullptr && form->Visible() ? form : nullptr;
 }
 
+// The form a dialog belongs to: its owner while that is shown, otherwise the main form while
+// that is shown, otherwise none.
+Form* FormToOwn(Application& app, Form* owner) {
+    Form* over = Visible(owner);
+    return over != nullptr ? over : Visible(app.MainForm());
+}
+
 }  // namespace
 
 ModalDialog::ModalDialog(Application& app, Form* owner, std::string_view caption, Size clientSize)
     : app_(app),
-      owner_(owner != nullptr ? owner->GetHandle() : 0),
-      form_(&app.NewForm(caption)),
-      formHandle_(form_->GetHandle()) {
+      form_(&app.NewForm(caption, FormToOwn(app, owner))),
+      formHandle_(form_->GetHandle()),
+      owner_(form_->Owner() != nullptr ? form_->Owner()->GetHandle() : 0) {
     form_->SetClientSize(clientSize.Width, clientSize.Height);
-    Form* over = Visible(owner);
-    if (over == nullptr) over = Visible(app.MainForm());
-    if (over != nullptr) {
+    if (const Form* over = form_->Owner()) {
         form_->SetScreenPosition(over->Left() + (over->Width() - clientSize.Width) / 2,
                                  over->Top() + (over->Height() - clientSize.Height) / 2);
     }
@@ -36,7 +41,7 @@ ModalDialog::ModalDialog(Application& app, Form* owner, std::string_view caption
 
 ModalDialog::~ModalDialog() {
     if (FormAlive()) form_->Destroy();
-    if (Form* owner = static_cast<Form*>(ControlFromHandle(owner_)); Visible(owner) != nullptr) {
+    if (Form* owner = Visible(static_cast<Form*>(ControlFromHandle(owner_)))) {
         owner->BringToFront();
     }
 }

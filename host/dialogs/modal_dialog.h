@@ -18,10 +18,11 @@ namespace host {
 
 class ModalDialog {
   public:
-    // A hidden form titled caption with the given client size, placed centred over owner (over
-    // the main form when there is no owner).
+    // A hidden form titled caption with the given client size, owned by owner and placed centred
+    // over it; by the main form when there is no owner or it is hidden; by none when the main
+    // form is hidden too.
     ModalDialog(Application& app, Form* owner, std::string_view caption, Size clientSize);
-    // Destroys the dialog's form and brings the owner to the front.
+    // Destroys the dialog's form and brings its owner to the front with the keyboard focus.
     ~ModalDialog();
     ModalDialog(const ModalDialog&) = delete;
     ModalDialog& operator=(const ModalDialog&) = delete;
@@ -44,9 +45,9 @@ class ModalDialog {
     std::vector<Handle> DisableOthers();
 
     Application& app_;
-    Handle owner_;
     Form* form_;
     Handle formHandle_;
+    Handle owner_;
     bool ended_ = false;
 };
 

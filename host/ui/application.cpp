@@ -41,8 +41,8 @@ ApplicationState* CurrentState() {
     return current != nullptr ? current->state_.get() : nullptr;
 }
 
-Form& Application::NewForm(std::string_view caption) {
-    std::unique_ptr<Form> form(new Form(*this, caption));
+Form& Application::NewForm(std::string_view caption, Form* owner) {
+    std::unique_ptr<Form> form(new Form(*this, caption, owner));
     Form& made = *form;
     forms_.push_back(std::move(form));
     formList_.push_back(&made);
@@ -64,6 +64,13 @@ std::unique_ptr<Control> Application::ReleaseForm(Form& form) {
     backend_->DestroyWindow(form.Window());
     if (form.GetHandle() == mainForm_) Quit();
     return owned;
+}
+
+Form* Application::ShownDialog() const {
+    for (auto form = formList_.rbegin(); form != formList_.rend(); ++form) {
+        if ((*form)->Visible() && (*form)->Enabled() && (*form)->Owner() != nullptr) return *form;
+    }
+    return nullptr;
 }
 
 void Application::Quit() {

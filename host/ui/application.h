@@ -12,6 +12,9 @@
 // injected input is used up), no event can ever come, and Run and RunNested return instead of
 // spinning.
 //
+// A disabled form that the system gives the keyboard focus (the user clicked it while a modal
+// dialog blocks it) passes it on to the dialog: the newest shown, enabled form with an owner.
+//
 // One application exists at a time; it is the process's GUI state (handles, timers, queue).
 
 #include <cstdint>
@@ -42,8 +45,9 @@ class Application {
     const std::string& Caption() const { return caption_; }
     Backend& GetBackend() { return *backend_; }
 
-    // A new hidden form. The first form made is the main form: closing it ends the loop.
-    Form& NewForm(std::string_view caption);
+    // A new hidden form, owned by owner when one is given (its window stays in front of the
+    // owner's). The first form made is the main form: closing it ends the loop.
+    Form& NewForm(std::string_view caption, Form* owner = nullptr);
     Form* MainForm() const;
     const std::vector<Form*>& Forms() const { return formList_; }
 
@@ -82,6 +86,8 @@ class Application {
     bool DeliverPosted();
     void FreeDestroyed();
     void HandleEvent(const BackendEvent& event);
+    // The newest shown and enabled form that has an owner: the dialog in front, if any.
+    Form* ShownDialog() const;
     // A destroyed form leaves the list of forms (its memory goes with the destroyed controls).
     std::unique_ptr<Control> ReleaseForm(Form& form);
 

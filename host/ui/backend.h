@@ -51,8 +51,9 @@ class Backend {
   public:
     virtual ~Backend() = default;
 
-    // A hidden top-level window whose client area is clientRect in screen coordinates.
-    virtual WindowId CreateWindow(const std::string& title, Rect clientRect) = 0;
+    // A hidden top-level window whose client area is clientRect in screen coordinates. A window
+    // with an owner (0: none) stays in front of its owner's window, as a dialog does.
+    virtual WindowId CreateWindow(const std::string& title, Rect clientRect, WindowId owner) = 0;
     virtual void DestroyWindow(WindowId window) = 0;
     virtual void ShowWindow(WindowId window, bool visible) = 0;
     virtual void MoveWindow(WindowId window, Rect clientRect) = 0;

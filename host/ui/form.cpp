@@ -12,11 +12,14 @@ constexpr Rect kDefaultFormBounds{100, 100, 420, 340};
 
 }  // namespace
 
-Form::Form(Application& application, std::string_view caption)
-    : Control(nullptr, "Form", WS_CLIPCHILDREN), application_(&application) {
+Form::Form(Application& application, std::string_view caption, Form* owner)
+    : Control(nullptr, "Form", WS_CLIPCHILDREN),
+      application_(&application),
+      owner_(owner != nullptr ? owner->GetHandle() : 0) {
     caption_ = caption;
     bounds_ = kDefaultFormBounds;
-    window_ = application.GetBackend().CreateWindow(caption_, bounds_);
+    window_ = application.GetBackend().CreateWindow(caption_, bounds_,
+                                                    owner != nullptr ? owner->Window() : 0);
     backBuffer_ = Bitmap(Width(), Height());
     Invalidate();
 }
@@ -33,6 +36,10 @@ LResult Form::DefaultProcessing(Message& message) {
         return 0;
     }
     return Control::DefaultProcessing(message);
+}
+
+Form* Form::Owner() const {
+    return static_cast<Form*>(ControlFromHandle(owner_));
 }
 
 void Form::SetScreenPosition(std::int32_t left, std::int32_t top) {

@@ -25,6 +25,9 @@ class Form : public Control {
     // WM_CLOSE (sent when the user asks the window to close) runs Close().
     LResult DefaultProcessing(Message& message) override;
     WindowId Window() const { return window_; }
+    // The form whose window this one's stays in front of (nullptr: none, or destroyed); fixed
+    // when the form is made (Application::NewForm).
+    Form* Owner() const;
 
     // The caption is the window title.
     // Where the client area's top-left corner lies on the screen, and the client area's size,
@@ -47,8 +50,8 @@ class Form : public Control {
     void SetNavigation(bool on) { navigation_ = on; }
 
     // Enter (from a control that does not take it) goes to the default button, Escape to the
-    // cancel button: the button gets the focus on the key-down and the key-down and key-up as
-    // Space.
+    // cancel button (except during a drag, input_router.h): the button gets the focus on the
+    // key-down and the key-down and key-up as Space.
     void SetDefaultButton(Control* button);
     void SetCancelButton(Control* button);
     Control* DefaultButton() const;
@@ -76,7 +79,7 @@ class Form : public Control {
     friend class PaintScheduler;
     friend class Control;
     friend class InputRouter;
-    Form(Application& application, std::string_view caption);
+    Form(Application& application, std::string_view caption, Form* owner);
 
     void BoundsChanged(Rect oldBounds) override;
     void VisibilityChanged() override;
@@ -87,6 +90,7 @@ class Form : public Control {
     void FocusFirstIfNone();
 
     Application* application_;
+    Handle owner_ = 0;
     WindowId window_ = 0;
     Bitmap backBuffer_;
     bool navigation_ = false;

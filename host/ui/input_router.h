@@ -17,7 +17,9 @@
 //   Enter                        to a focused control that takes Enter; otherwise the default
 //                                button gets the focus and WM_KEYDOWN VK_SPACE, and the key-up
 //                                comes to it as WM_KEYUP VK_SPACE
-//   Escape                       to the cancel button the same way, wherever the focus is
+//   Escape                       to the cancel button the same way, wherever the focus is;
+//                                not while a control holds the pointer capture: Escape then
+//                                belongs to that control's drag (a splitter's ends on it)
 // A key-down the navigation took has its key-up dropped too.
 // Typed text becomes WM_CHAR, one per code point, for a focused control that takes characters.
 

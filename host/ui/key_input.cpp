@@ -58,7 +58,9 @@ void InputRouter::KeyDown(Form& form, const BackendEvent& event) {
         RedirectToButton(form.DefaultButton(), event.Key, lParam)) {
         return;
     }
-    if (event.Key == VK_ESCAPE && RedirectToButton(form.CancelButton(), event.Key, lParam)) {
+    // During a drag (a control holds the pointer) Escape is the drag's: the control ends it.
+    if (event.Key == VK_ESCAPE && capture_ == 0 &&
+        RedirectToButton(form.CancelButton(), event.Key, lParam)) {
         return;
     }
     SendMessage(KeyTarget(form)->GetHandle(), WM_KEYDOWN, event.Key, lParam);

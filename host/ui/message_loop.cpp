@@ -107,6 +107,11 @@ void Application::HandleEvent(const BackendEvent& event) {
                 OffsetRect(form->Bounds(), event.X - form->Left(), event.Y - form->Top()));
             break;
         case BackendEvent::Type::FocusGained:
+            if (!form->Enabled()) {
+                // A form a dialog blocks (the user clicked it) hands the focus on to the dialog.
+                if (Form* dialog = ShownDialog()) dialog->BringToFront();
+                break;
+            }
             form->FocusFirstIfNone();
             break;
         case BackendEvent::Type::FocusLost:

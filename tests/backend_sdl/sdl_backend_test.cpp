@@ -77,8 +77,13 @@ TEST_F(DisplayEnvironment, RefusesADisplayThatCannotBeReached) {
 
 class SdlBackendOnDummyDisplay : public DisplayEnvironment {
   protected:
-    void SetUp() override {
+    void SetUp() override { Start(nullptr); }
+
+    // A new backend, with ZOVA_SCALE set to scaleSetting (unset for nullptr).
+    void Start(const char* scaleSetting) {
+        backend_.reset();
         Set("SDL_VIDEODRIVER", "dummy");
+        Set("ZOVA_SCALE", scaleSetting);
         std::string error;
         backend_ = SdlBackend::Create(&error);
         ASSERT_NE(backend_, nullptr) << error;
@@ -100,6 +105,24 @@ class SdlBackendOnDummyDisplay : public DisplayEnvironment {
     std::unique_ptr<SdlBackend> backend_;
 };
 
+// An SDL event naming a window at a screen position.
+SDL_Event PointerAt(Uint32 type, WindowId window, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.windowID = window;
+        event.motion.x = x;
+        event.motion.y = y;
+    } else {
+        event.button.windowID = window;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    return event;
+}
+
 Bitmap Filled(std::int32_t width, std::int32_t height, Color color) {
     Bitmap bitmap(width, height);
     bitmap.Fill(color);
@@ -116,8 +139,8 @@ void ExpectShows(SDL_Surface& surface, Rect area, Color color) {
 }
 
 TEST_F(SdlBackendOnDummyDisplay, KeepsEachWindowsOwnPicture) {
-    const WindowId first = backend_->CreateWindow("first", Rect{10, 10, 18, 16});
-    const WindowId second = backend_->CreateWindow("second", Rect{40, 10, 46, 14});
+    const WindowId first = backend_->CreateWindow("first", Rect{10, 10, 18, 16}, 0);
+    const WindowId second = backend_->CreateWindow("second", Rect{40, 10, 46, 14}, 0);
     ASSERT_NE(first, 0u);
     ASSERT_NE(second, 0u);
     ASSERT_NE(first, second);
@@ -138,7 +161,7 @@ TEST_F(SdlBackendOnDummyDisplay, KeepsEachWindowsOwnPicture) {
 }
 
 TEST_F(SdlBackendOnDummyDisplay, ShowsTheKeptPictureOnTheNewSurfaceAfterAResize) {
-    const WindowId window = backend_->CreateWindow("resized", Rect{0, 0, 8, 6});
+    const WindowId window = backend_->CreateWindow("resized", Rect{0, 0, 8, 6}, 0);
     backend_->Present(window, Filled(8, 6, 0x00336699), Rect{0, 0, 8, 6});
     backend_->MoveWindow(window, Rect{5, 5, 25, 20});
 
@@ -154,7 +177,7 @@ TEST_F(SdlBackendOnDummyDisplay, ShowsTheKeptPictureOnTheNewSurfaceAfterAResize)
 }
 
 TEST_F(SdlBackendOnDummyDisplay, MakesWindowsOfAtLeastOnePixel) {
-    const WindowId window = backend_->CreateWindow("degenerate", Rect{0, 0, -5, 0});
+    const WindowId window = backend_->CreateWindow("degenerate", Rect{0, 0, -5, 0}, 0);
     ASSERT_NE(window, 0u);
     backend_->Present(window, Filled(3, 3, 0x00FFFFFF), Rect{-10, -10, 10, 10});
     EXPECT_EQ(SurfaceOf(window).w, 1);
@@ -162,8 +185,8 @@ TEST_F(SdlBackendOnDummyDisplay, MakesWindowsOfAtLeastOnePixel) {
 }
 
 TEST_F(SdlBackendOnDummyDisplay, HandsOnEventsOfLiveWindowsOnly) {
-    const WindowId live = backend_->CreateWindow("live", Rect{0, 0, 8, 6});
-    const WindowId gone = backend_->CreateWindow("gone", Rect{0, 0, 8, 6});
+    const WindowId live = backend_->CreateWindow("live", Rect{0, 0, 8, 6}, 0);
+    const WindowId gone = backend_->CreateWindow("gone", Rect{0, 0, 8, 6}, 0);
     Drain();
     for (const WindowId window : {gone, live}) {
         SDL_Event motion{};
@@ -199,6 +222,97 @@ TEST_F(SdlBackendOnDummyDisplay, ReturnsNothingWhenTheDeadlineHasPassed) {
 TEST_F(SdlBackendOnDummyDisplay, RoundTripsUtf8ThroughTheClipboard) {
     backend_->SetClipboardText("caf\xC3\xA9 \xE2\x82\xAC");
     EXPECT_EQ(backend_->ClipboardText(), "caf\xC3\xA9 \xE2\x82\xAC");
+}
+
+TEST_F(SdlBackendOnDummyDisplay, TakesTheScaleFromZovaScaleAndIgnoresOtherValues) {
+    EXPECT_EQ(backend_->Scale(), 1);  // the in-memory display has no density to go by
+    const struct {
+        const char* Setting;
+        int Scale;
+    } cases[] = {{"2", 2}, {"3", 3}, {"4", 4}, {"1", 1}, {"0", 1}, {"9", 1}, {"two", 1}};
+    for (const auto& c : cases) {
+        Start(c.Setting);
+        EXPECT_EQ(backend_->Scale(), c.Scale) << c.Setting;
+    }
+}
+
+class SdlBackendAtScaleTwo : public SdlBackendOnDummyDisplay {
+  protected:
+    void SetUp() override { Start("2"); }
+
+    Point ScreenPlace(WindowId window) {
+        Point place;
+        SDL_GetWindowPosition(backend_->Window(window)->Native(), &place.X, &place.Y);
+        return place;
+    }
+};
+
+TEST_F(SdlBackendAtScaleTwo, WindowsAreTwiceTheSizeAndShowEachPixelAsATwoByTwoBlock) {
+    const WindowId window = backend_->CreateWindow("scaled", Rect{10, 15, 18, 21}, 0);
+    Bitmap picture(8, 6);
+    for (std::int32_t y = 0; y < 6; ++y) {
+        for (std::int32_t x = 0; x < 8; ++x)
+            picture.SetPixel(x, y, 0x00204060 + 0x0B * x + 0x0D00 * y);
+    }
+    backend_->Present(window, picture, picture.Bounds());
+    // Only the asked part of a new frame is enlarged onto the screen.
+    backend_->Present(window, Filled(8, 6, 0x00FFFFFF), Rect{2, 1, 3, 2});
+
+    EXPECT_EQ(ScreenPlace(window), (Point{20, 30}));
+    SDL_Surface& surface = SurfaceOf(window);
+    ASSERT_EQ(surface.w, 16);
+    ASSERT_EQ(surface.h, 12);
+    for (std::int32_t y = 0; y < 12; ++y) {
+        for (std::int32_t x = 0; x < 16; ++x) {
+            const bool white = x / 2 == 2 && y / 2 == 1;
+            const Color expected = white ? 0x00FFFFFF : picture.GetPixel(x / 2, y / 2);
+            ASSERT_EQ(SurfaceColor(surface, x, y), KeptColor(*surface.format, expected))
+                << x << "," << y;
+        }
+    }
+    picture.SetPixel(2, 1, 0x00FFFFFF);
+    EXPECT_EQ(backend_->Window(window)->Picture(), picture);
+
+    backend_->MoveWindow(window, Rect{10, 15, 13, 16});
+    ASSERT_EQ(SurfaceOf(window).w, 6);
+    EXPECT_EQ(SurfaceOf(window).h, 2);
+}
+
+TEST_F(SdlBackendAtScaleTwo, PointerPositionsAndWindowMovesComeInHostPixels) {
+    const WindowId window = backend_->CreateWindow("scaled", Rect{0, 0, 8, 6}, 0);
+    Drain();
+    SDL_Event events[] = {
+        PointerAt(SDL_MOUSEMOTION, window, 7, 9),
+        PointerAt(SDL_MOUSEBUTTONDOWN, window, -1, 5),
+        PointerAt(SDL_MOUSEBUTTONUP, window, 15, 11),
+    };
+    for (SDL_Event& event : events) SDL_PushEvent(&event);
+    SDL_Event moved{};
+    moved.type = SDL_WINDOWEVENT;
+    moved.window.windowID = window;
+    moved.window.event = SDL_WINDOWEVENT_MOVED;
+    moved.window.data1 = 21;
+    moved.window.data2 = 41;
+    SDL_PushEvent(&moved);
+
+    const std::vector<BackendEvent> host = Drain();
+    ASSERT_EQ(host.size(), 4u);
+    const Point expected[] = {{3, 4}, {-1, 2}, {7, 5}, {10, 20}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ((Point{host[i].X, host[i].Y}), expected[i]) << i;
+    }
+    EXPECT_EQ(host[3].EventType, BackendEvent::Type::Moved);
+}
+
+// A window manager may put the window between two host pixels; asking it for the place it
+// already has must not make it jump.
+TEST_F(SdlBackendAtScaleTwo, AWindowBetweenHostPixelsStaysUntilAskedForAnotherPlace) {
+    const WindowId window = backend_->CreateWindow("placed", Rect{0, 0, 8, 6}, 0);
+    SDL_SetWindowPosition(backend_->Window(window)->Native(), 21, 41);
+    backend_->MoveWindow(window, Rect{10, 20, 18, 26});
+    EXPECT_EQ(ScreenPlace(window), (Point{21, 41}));
+    backend_->MoveWindow(window, Rect{11, 20, 19, 26});
+    EXPECT_EQ(ScreenPlace(window), (Point{22, 40}));
 }
 
 }  // namespace

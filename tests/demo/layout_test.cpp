@@ -148,6 +148,29 @@ TEST_F(DemoLayoutTest,
     EXPECT_EQ(main[MC::TestPanel].Bounds(), (host::Rect{0, 151, 224, 226}));
 }
 
+TEST_F(DemoLayoutTest, EscapeDuringASplitterDragOnlyEndsTheDragAndAfterItShowsCancel) {
+    const host::Rect middle = main[MC::MiddlePanel].Bounds();
+    const host::Point grip = CentreOf(main[MC::FormSplitter]);
+    const host::WindowId window = main.Form->Window();
+    backend.MovePointer(window, grip.X, grip.Y);
+    backend.PressButton(window, grip.X, grip.Y);
+    backend.MovePointer(window, grip.X - 40, grip.Y);
+    app.ProcessPending();
+    ASSERT_EQ(main[MC::MiddlePanel].Width(), middle.Width() - 40);
+
+    backend.KeyDown(window, host::VK_ESCAPE);
+    host::RunFor(app, backend, 100);  // up to the splitter's next look at the key
+    EXPECT_EQ(main[MC::MiddlePanel].Bounds(), middle);
+    backend.KeyUp(window, host::VK_ESCAPE);
+    backend.ReleaseButton(window, grip.X - 40, grip.Y);
+    Settle();
+    EXPECT_TRUE(dialogs.Messages.empty());
+    EXPECT_EQ(main[MC::MiddlePanel].Bounds(), middle);
+
+    Tap(host::VK_ESCAPE);
+    EXPECT_EQ(dialogs.Messages, std::vector<std::string>{"cancel"});
+}
+
 TEST_F(DemoLayoutTest, TabVisitsTheTabStopControlsInCreationOrderAndComesBackToPlusTen) {
     const MainControl order[] = {
         MC::PlusTen,      MC::MinusTen,         MC::LoadStyle, MC::DefaultButton, MC::EditBox,

@@ -84,6 +84,44 @@ TEST_F(MessageBoxTest, TheOwnerTakesNoInputWhileOtherWindowsKeepPainting) {
     EXPECT_EQ(clicks, 1);
 }
 
+// The box's window is owned, so that a window manager keeps it in front of the form it blocks,
+// and it takes the focus that form is given; when it closes, that form comes to the front again.
+TEST_F(MessageBoxTest, IsOwnedByItsShownOwnerOrElseByTheMainForm) {
+    Form& other = app->NewForm("Other");
+    struct Case {
+        const char* Name;
+        Form* Owner;
+        bool OwnerShown;
+        Form* Expected;
+    };
+    const Case cases[] = {
+        {"main form", form, true, form},
+        {"another form", &other, true, &other},
+        {"another hidden form", &other, false, form},
+        {"none", nullptr, true, form},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        other.SetVisible(c.OwnerShown);
+        driver.Then([&](Form& box) {
+            EXPECT_EQ(box.Owner(), c.Expected);
+            EXPECT_EQ(backend.Window(box.Window())->Owner, c.Expected->Window());
+            // A click on the blocked form's title bar gives it the focus; the box takes it.
+            form->BringToFront();
+            BackendEvent focus;
+            focus.EventType = BackendEvent::Type::FocusGained;
+            focus.Window = form->Window();
+            backend.Inject(focus);
+            driver.Then([&](Form& same) {
+                EXPECT_EQ(backend.FrontWindow(), same.Window());
+                driver.Tap(same, VK_RETURN);
+            });
+        });
+        ShowMessageBox(*app, c.Owner, "Owned");
+        EXPECT_EQ(backend.FrontWindow(), c.Expected->Window());
+    }
+}
+
 TEST_F(MessageBoxTest, IsSizedToItsTextAndCentredOverItsOwner) {
     struct Case {
         std::string Text;

@@ -203,6 +203,8 @@ TEST_F(OpenFileDialogTest, AMissingFileIsRefusedWithAMessageWhenItMustExist) {
         .Then([&](Form& box) {
             ASSERT_EQ(app->Forms().size(), 3u);  // main form, dialog, message box
             EXPECT_EQ(box.Caption(), "Test");
+            EXPECT_EQ(box.Owner(), app->Forms()[1]);
+            EXPECT_EQ(app->Forms()[1]->Owner(), form);
             EXPECT_NE(FindControl<Label>(box,
                                          [](Label& l) {
                                              return l.Caption().find("File not found.") !=

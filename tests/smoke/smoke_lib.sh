@@ -3,7 +3,8 @@
 # which sets app, probe and out from them and runs the script again on a virtual X server
 # unless it already runs on one (exit 77, skipped, when xvfb-run is not installed). The program
 # under test is started with start_app; its pid is app_pid and the X window found for it is
-# window.
+# window. The server's screen is 1920 x 1080 at 192 dots per inch; programs start at scale 1
+# (ZOVA_SCALE=1) unless a script says otherwise. start_window_manager runs openbox on it.
 
 app=$1
 probe=$2
@@ -19,15 +20,17 @@ run_under_xvfb() {
         echo "xvfb-run is not installed: skipping the smoke test"
         exit 77
     fi
-    for tool in xdotool xwd xauth; do
+    for tool in xdotool xwd xauth xprop openbox; do
         command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
     done
     mkdir -p "$out"
     export ZOVA_SMOKE_ON_XVFB=1
-    exec xvfb-run -a -e "$out/xvfb.log" -s "-screen 0 1024x768x24" bash "$@"
+    exec xvfb-run -a -e "$out/xvfb.log" -s "-screen 0 1920x1080x24 -dpi 192" bash "$@"
 }
 
 run_under_xvfb "$0" "$@"
+export ZOVA_SCALE=1
+wm_pid=
 
 # The leak checker's suppressions for what the system libraries keep.
 suppressions="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp"
@@ -36,12 +39,66 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$suppressions:p
 fail() {
     echo "FAIL: $*"
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
     exit 1
+}
+
+# start_window_manager: openbox manages the windows from now on (once it says so on the root).
+start_window_manager() {
+    openbox --sm-disable >"$out/openbox.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 1 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+        sleep 0.1
+    done
+    fail "openbox did not start (see $out/openbox.log)"
+}
+
+# stop_window_manager: the windows are on their own again.
+stop_window_manager() {
+    kill "$wm_pid"
+    wait "$wm_pid" 2>/dev/null || true
+    wm_pid=
+    for _ in $(seq 1 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || return 0
+        sleep 0.1
+    done
+    fail "openbox did not stop"
 }
 
 # find_window TITLE: the id of the visible window with exactly that title, once it is there.
 find_window() {
     timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+}
+
+# wait_gone TITLE: returns once no visible window has exactly that title.
+wait_gone() {
+    for _ in $(seq 1 300); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# wait_focus WINDOW: returns once the window has the keyboard (X's input focus).
+wait_focus() {
+    for _ in $(seq 1 100); do
+        [ "$("$probe" focus)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    echo "the keyboard focus is on $("$probe" focus), not on $1"
+    return 1
+}
+
+# click_title_bar WINDOW: a click in the middle of the title bar the window manager drew.
+click_title_bar() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    # _NET_FRAME_EXTENTS: left, right, top, bottom
+    local top
+    top=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *[0-9]*, *[0-9]*, *\([0-9]*\),.*/\1/p')
+    [ -n "$top" ] && [ "$top" -gt 0 ] || fail "window $1 has no title bar"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y - top / 2)) click 1
 }
 
 # start_app TITLE PROGRAM [ARGS...]: starts the program and waits for its window.
@@ -79,6 +136,42 @@ expect_shot() {
     "$probe" png "$path" "$out/$name.png" || true
     cat "$out/$name.log"
     fail "$name: the screenshot $out/$name.png does not show what was expected"
+}
+
+# settled_shot NAME: a screenshot of window as NAME.xwd once two taken in a row are the same
+# (every fade has ended), also kept as NAME.png.
+settled_shot() {
+    local path
+    shot "$window" "$1.previous" >/dev/null
+    for _ in $(seq 1 100); do
+        sleep 0.3
+        path=$(shot "$window" "$1")
+        if "$probe" scaled "$out/$1.previous.xwd" "$path" 1 >/dev/null; then
+            "$probe" png "$path" "$out/$1.png"
+            echo "ok: $1"
+            return 0
+        fi
+        cp "$path" "$out/$1.previous.xwd"
+    done
+    fail "$1: the window did not settle"
+}
+
+# expect_scaled NAME SMALL FACTOR: screenshots of window as NAME until one is the screenshot
+# SMALL with every pixel a FACTOR x FACTOR block, then keeps it as NAME.png.
+expect_scaled() {
+    local path
+    for _ in $(seq 1 300); do
+        path=$(shot "$window" "$1")
+        if "$probe" scaled "$out/$2.xwd" "$path" "$3" >"$out/$1.log"; then
+            "$probe" png "$path" "$out/$1.png"
+            echo "ok: $1"
+            return 0
+        fi
+        sleep 0.1
+    done
+    "$probe" png "$path" "$out/$1.png" || true
+    cat "$out/$1.log"
+    fail "$1: the screenshot $out/$1.png is not $2.png enlarged $3 times"
 }
 
 # wait_exit: the program's exit status, once it has ended by itself.

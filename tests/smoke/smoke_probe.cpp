@@ -2,7 +2,13 @@
 //   smoke_probe expect SHOT.xwd X Y RRGGBB [X Y RRGGBB ...]   exit 0 when every pixel matches
 //   smoke_probe pixel SHOT.xwd X Y                             prints the pixel's RRGGBB
 //   smoke_probe png SHOT.xwd OUT.png                           the screenshot as a PNG, to look at
+//   smoke_probe size SHOT.xwd                                  prints the width and height
+//   smoke_probe scaled SHOT.xwd BIG.xwd FACTOR                 exit 0 when BIG is SHOT with each
+//                                                              pixel a FACTOR x FACTOR block
 //   smoke_probe close WINDOW                                   a window manager's close request
+//   smoke_probe transient-for WINDOW                           prints its WM_TRANSIENT_FOR, 0: none
+//   smoke_probe above UPPER LOWER                              exit 0 when UPPER is in front
+//   smoke_probe focus                                          prints the X input focus, 0: None
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -12,6 +18,7 @@
 
 #include "host/gfx/bmp.h"
 #include "tests/smoke/close_request.h"
+#include "tests/smoke/window_query.h"
 #include "tests/smoke/xwd_image.h"
 
 namespace {
@@ -63,9 +70,64 @@ int Png(char** args) {
     return 0;
 }
 
+int Size(char** args) {
+    const host::Bitmap shot = ReadShot(args[0]);
+    if (shot.IsEmpty()) return 2;
+    std::printf("%d %d\n", shot.Width(), shot.Height());
+    return 0;
+}
+
+int Scaled(char** args) {
+    const host::Bitmap shot = ReadShot(args[0]);
+    const host::Bitmap big = ReadShot(args[1]);
+    const int factor = std::atoi(args[2]);
+    if (shot.IsEmpty() || big.IsEmpty() || factor < 1) return 2;
+    if (big.Width() != shot.Width() * factor || big.Height() != shot.Height() * factor) {
+        std::printf("%d x %d is not %d x %d times %d\n", big.Width(), big.Height(), shot.Width(),
+                    shot.Height(), factor);
+        return 1;
+    }
+    for (std::int32_t y = 0; y < big.Height(); ++y) {
+        for (std::int32_t x = 0; x < big.Width(); ++x) {
+            const host::Color expected = shot.GetPixel(x / factor, y / factor);
+            if (big.GetPixel(x, y) != expected) {
+                std::printf("pixel %d,%d is %06lx, expected %06lx\n", x, y,
+                            ToRrggbb(big.GetPixel(x, y)), ToRrggbb(expected));
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
+
+// Prints a window id or fails with the reason.
+int PrintWindow(const std::optional<std::uint64_t>& window, const std::string& error) {
+    if (!window) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    std::printf("%llu\n", static_cast<unsigned long long>(*window));
+    return 0;
+}
+
+std::uint64_t WindowArgument(const char* text) {
+    return std::strtoull(text, nullptr, 0);
+}
+
+int Above(char** args) {
+    std::string error;
+    const std::optional<bool> above =
+        smoke::IsAbove(WindowArgument(args[0]), WindowArgument(args[1]), &error);
+    if (!above) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    return *above ? 0 : 1;
+}
+
 int Close(char** args) {
     std::string error;
-    if (!smoke::SendCloseRequest(std::strtoull(args[0], nullptr, 0), &error)) {
+    if (!smoke::SendCloseRequest(WindowArgument(args[0]), &error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
@@ -79,7 +141,17 @@ int main(int argc, char** argv) {
     if (command == "expect" && argc >= 6) return Expect(argc - 2, argv + 2);
     if (command == "pixel" && argc == 5) return Pixel(argv + 2);
     if (command == "png" && argc == 4) return Png(argv + 2);
+    if (command == "size" && argc == 3) return Size(argv + 2);
+    if (command == "scaled" && argc == 5) return Scaled(argv + 2);
     if (command == "close" && argc == 3) return Close(argv + 2);
-    std::fprintf(stderr, "usage: smoke_probe expect|pixel|png|close ...\n");
+    if (command == "above" && argc == 4) return Above(argv + 2);
+    std::string error;
+    if (command == "transient-for" && argc == 3) {
+        return PrintWindow(smoke::TransientFor(WindowArgument(argv[2]), &error), error);
+    }
+    if (command == "focus" && argc == 2) return PrintWindow(smoke::KeyboardFocus(&error), error);
+    std::fprintf(stderr,
+                 "usage: smoke_probe expect|pixel|png|size|scaled|close|transient-for|above|focus "
+                 "...\n");
     return 2;
 }

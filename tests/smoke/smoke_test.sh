@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Drives smoke_app on a virtual X server: finds its window by title, clicks and types with
-# xdotool, takes screenshots with xwd and checks their pixels, hides and restores the window,
-# then closes it the way a window manager does and expects exit status 0. A second run ends by
-# SIGTERM, which must also end the program cleanly.
+# Drives smoke_app on a virtual X server with a window manager (openbox): finds its window by
+# title, clicks and types with xdotool, takes screenshots with xwd and checks their pixels,
+# hides and restores the window, then closes it the way a window manager does and expects exit
+# status 0. A second run ends by SIGTERM, which must also end the program cleanly.
 # Usage: smoke_test.sh SMOKE_APP SMOKE_PROBE OUTPUT_DIR
 # Exits with 77 (skipped) when xvfb-run is not installed.
 set -euo pipefail
@@ -15,13 +15,14 @@ red=ff0000
 blue=0000ff
 black=000000
 
+start_window_manager
 start_app "$title" "$app"
 expect_shot initial 160 100 $red 25 170 $red
 
 xdotool mousemove --window "$window" 160 100 click 1
 expect_shot clicked 160 100 $blue 25 170 $blue
 
-# Without a window manager nobody gives the window the keyboard; do it as one would.
+# The click gave the window the keyboard; make sure of it before typing.
 xdotool windowfocus --sync "$window"
 xdotool type --delay 30 "abc"
 expect_shot typed 160 100 $blue 21 170 $black 49 170 $black 50 170 $blue 25 150 $blue

@@ -145,6 +145,21 @@ TEST_F(KeyboardTest, DefaultAndCancelButtonsGetEnterAndEscapeAsSpace) {
     EXPECT_EQ(log, (std::vector<std::string>{"b down 32", "b up 32"}));
 }
 
+// A drag holds the pointer; Escape then belongs to it and must not click the cancel button too.
+TEST_F(KeyboardTest, EscapeDuringADragGoesToTheFocusedControlNotTheCancelButton) {
+    form->SetCancelButton(b);
+    ShowForm();
+    SetCapture(e->GetHandle());
+    TapKey(*app, backend, *form, VK_ESCAPE);
+    EXPECT_EQ(FocusName(), "a");
+    EXPECT_EQ(log, (std::vector<std::string>{"a down 27", "a up 27"}));
+
+    log.clear();
+    ReleaseCapture();
+    TapKey(*app, backend, *form, VK_ESCAPE);
+    EXPECT_EQ(log, (std::vector<std::string>{"b down 32", "b up 32"}));
+}
+
 TEST_F(KeyboardTest, WithoutADefaultButtonEnterGoesToTheFocusedControl) {
     form->SetDefaultButton(c);  // disabled: cannot take it
     ShowForm();

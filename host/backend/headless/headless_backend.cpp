@@ -8,11 +8,12 @@
 
 namespace host {
 
-WindowId HeadlessBackend::CreateWindow(const std::string& title, Rect clientRect) {
+WindowId HeadlessBackend::CreateWindow(const std::string& title, Rect clientRect, WindowId owner) {
     const WindowId id = nextWindow_++;
     WindowState& state = windows_[id];
     state.Title = title;
     state.ClientRect = clientRect;
+    state.Owner = owner;
     state.Screen = Bitmap(clientRect.Width(), clientRect.Height());
     return id;
 }

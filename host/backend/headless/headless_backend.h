@@ -21,7 +21,8 @@ class HeadlessBackend : public Backend {
   public:
     struct WindowState {
         std::string Title;
-        Rect ClientRect;  // on the virtual screen
+        Rect ClientRect;     // on the virtual screen
+        WindowId Owner = 0;  // the window it stays in front of; 0 for none
         bool Visible = false;
         Bitmap Screen;  // what was presented, at the client size
         int PresentCount = 0;
@@ -29,7 +30,7 @@ class HeadlessBackend : public Backend {
     };
 
     // Backend interface.
-    WindowId CreateWindow(const std::string& title, Rect clientRect) override;
+    WindowId CreateWindow(const std::string& title, Rect clientRect, WindowId owner) override;
     void DestroyWindow(WindowId window) override;
     void ShowWindow(WindowId window, bool visible) override;
     void MoveWindow(WindowId window, Rect clientRect) override;

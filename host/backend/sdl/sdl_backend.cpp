@@ -6,6 +6,8 @@
 #include <climits>
 
 #include "host/backend/sdl/sdl_event_translate.h"
+#include "host/backend/sdl/sdl_scale.h"
+#include "host/backend/sdl/sdl_scale_choice.h"
 #include "host/dialogs/host_dialogs.h"
 
 namespace host {
@@ -51,13 +53,13 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string* error) {
     // One event type of the program's own; SDL hands out a range past SDL_USEREVENT.
     std::uint32_t wakeType = SDL_RegisterEvents(1);
     if (wakeType == static_cast<std::uint32_t>(-1)) wakeType = SDL_USEREVENT;
-    return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(video), wakeType));
+    return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(video), ChooseScale(), wakeType));
 }
 
 SdlBackend::~SdlBackend() = default;
 
-WindowId SdlBackend::CreateWindow(const std::string& title, Rect clientRect) {
-    std::unique_ptr<SdlWindow> window = SdlWindow::Create(title, clientRect);
+WindowId SdlBackend::CreateWindow(const std::string& title, Rect clientRect, WindowId owner) {
+    std::unique_ptr<SdlWindow> window = SdlWindow::Create(title, clientRect, Find(owner), scale_);
     if (!window) return 0;
     const WindowId id = window->Id();
     windows_[id] = std::move(window);
@@ -116,7 +118,9 @@ std::optional<BackendEvent> SdlBackend::Serve(const SDL_Event& event) {
         found->Represent();
         return std::nullopt;
     }
-    return TranslateSdlEvent(event);
+    std::optional<BackendEvent> translated = TranslateSdlEvent(event);
+    if (translated) translated = ToHostPixels(std::move(*translated), scale_);
+    return translated;
 }
 
 void SdlBackend::Wake() {

@@ -5,6 +5,10 @@
 // Window ids are SDL's window ids. Several windows may be open at once; each keeps its last
 // picture and restores it by itself when the system loses it. Waiting for events blocks in the
 // system until an event comes or the deadline passes. The clock is SDL's millisecond tick.
+//
+// Every window is shown Scale() times larger than the host's sizes say (sdl_scale_choice.h says
+// how the factor is chosen); places, sizes and pointer positions are the host's on the way in
+// and out, so the host never sees the screen's pixels.
 
 #include <cstdint>
 #include <map>
@@ -28,11 +32,12 @@ class SdlBackend final : public Backend {
     ~SdlBackend() override;
 
     // 0 when the system refuses the window; calls naming an unknown window do nothing.
-    WindowId CreateWindow(const std::string& title, Rect clientRect) override;
+    WindowId CreateWindow(const std::string& title, Rect clientRect, WindowId owner) override;
     void DestroyWindow(WindowId window) override;
     void ShowWindow(WindowId window, bool visible) override;
     void MoveWindow(WindowId window, Rect clientRect) override;
     void SetTitle(WindowId window, const std::string& title) override;
+    // Also gives the window the keyboard focus (SdlWindow::Raise).
     void RaiseWindow(WindowId window) override;
     void Present(WindowId window, const Bitmap& backBuffer, Rect area) override;
     void SetCursor(CursorShape cursor) override { cursors_.Set(cursor); }
@@ -51,15 +56,18 @@ class SdlBackend final : public Backend {
 
     // The window of an id, or nullptr; for tests and tools that look at what is shown.
     const SdlWindow* Window(WindowId window) const { return Find(window); }
+    // Screen pixels per host pixel, across and down: 1 to 4, fixed when the backend starts.
+    int Scale() const { return scale_; }
 
   private:
-    SdlBackend(std::unique_ptr<SdlVideo> video, std::uint32_t wakeEventType)
-        : video_(std::move(video)), wakeEventType_(wakeEventType) {}
+    SdlBackend(std::unique_ptr<SdlVideo> video, int scale, std::uint32_t wakeEventType)
+        : video_(std::move(video)), scale_(scale), wakeEventType_(wakeEventType) {}
     SdlWindow* Find(WindowId window) const;
     std::optional<BackendEvent> Serve(const SDL_Event& event);
 
     // Declared first so that SDL stops after the windows and cursors are gone.
     std::unique_ptr<SdlVideo> video_;
+    int scale_;
     std::uint32_t wakeEventType_;  // registered with SDL when the backend starts
     SdlCursors cursors_;
     std::map<WindowId, std::unique_ptr<SdlWindow>> windows_;

@@ -5,6 +5,9 @@
 // window's pixels (the window was covered, moved off screen, resized) it puts them back by
 // itself, without a round trip to the host. Presentation is software only: the pixels go into
 // the window's surface and from there to the screen, no GPU involved.
+//
+// At a scale above 1 (sdl_scale.h) the window is that many times larger on the screen than the
+// host's sizes and places say, and shows every pixel of its picture as a block of screen pixels.
 
 #include <SDL2/SDL_video.h>
 
@@ -19,9 +22,12 @@ namespace host {
 
 class SdlWindow {
   public:
-    // A hidden window whose client area is clientRect on the screen (at least 1 x 1); null when
+    // A hidden window whose client area is clientRect on the screen (at least 1 x 1), in host
+    // pixels, scale screen pixels each; kept in front of owner when there is one (on X11 the
+    // window names the owner's in WM_TRANSIENT_FOR, which window managers follow). Null when
     // the system refuses it.
-    static std::unique_ptr<SdlWindow> Create(const std::string& title, Rect clientRect);
+    static std::unique_ptr<SdlWindow> Create(const std::string& title, Rect clientRect,
+                                             const SdlWindow* owner, int scale);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -30,8 +36,12 @@ class SdlWindow {
     WindowId Id() const { return SDL_GetWindowID(window_); }
 
     void Show(bool visible);
+    // A window that sits between two host pixels (a window manager placed it) stays where it is
+    // while it is asked for the place it already has.
     void Move(Rect clientRect);
     void SetTitle(const std::string& title);
+    // To the front, with the keyboard focus: without a window manager nobody else would give it
+    // back when a dialog in front of the window goes.
     void Raise();
 
     // Takes the area of the back buffer into the kept picture and onto the screen. A back buffer
@@ -41,15 +51,21 @@ class SdlWindow {
     // resize).
     void Represent();
 
+    // The kept picture, in host pixels.
     const Bitmap& Picture() const { return picture_; }
     SDL_Window* Native() const { return window_; }
 
   private:
-    explicit SdlWindow(SDL_Window* window) : window_(window) {}
+    SdlWindow(SDL_Window* window, int scale) : window_(window), scale_(scale) {}
     void PutOnScreen(Rect area);
+    // The picture's area as it goes to the screen: itself at scale 1, else enlarged into
+    // enlarged_. Returns the bitmap and sets area to the part of it to show.
+    const Bitmap& ScreenPicture(Rect& area);
 
     SDL_Window* window_;
+    int scale_;
     Bitmap picture_;
+    Bitmap enlarged_;
 };
 
 }  // namespace host

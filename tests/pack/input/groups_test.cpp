@@ -6,6 +6,7 @@
 
 #include "pack/core/properties.h"
 #include "pack/input/groups.h"
+#include "tests/near_color.h"
 #include "tests/pack/input/input_fixture.h"
 
 namespace {
@@ -66,7 +67,9 @@ bool ShowsHotCaption(host::Form& form, host::Control& control) {
     const host::Point origin = control.ClientOriginInForm();
     for (std::int32_t y = 0; y < control.Height(); ++y) {
         for (std::int32_t x = 0; x < control.Width(); ++x) {
-            if (form.BackBuffer().GetPixel(origin.X + x, origin.Y + y) == hot) return true;
+            if (host_test::NearColor(form.BackBuffer().GetPixel(origin.X + x, origin.Y + y), hot)) {
+                return true;
+            }
         }
     }
     return false;

@@ -134,8 +134,8 @@ struct FocusCase {
     Rect Focus;  // empty: no focus rectangle
 };
 
-// The same glyphs and captions as above: the focus rectangle keeps 2 pixels inside the button
-// and lies wholly on the caption's side of the glyph.
+// The same glyphs, captions and face as above: the focus rectangle keeps 2 pixels inside the
+// button and lies wholly on the caption's side of the glyph.
 TEST_F(ButtonPainterTest, FocusRectangleStaysInsideTheButtonAndOffTheGlyph) {
     const std::string wide = "A caption much wider than the button";
     const FocusCase cases[] = {
@@ -151,6 +151,7 @@ TEST_F(ButtonPainterTest, FocusRectangleStaysInsideTheButtonAndOffTheGlyph) {
         {"below, no caption", 3, "", {10, 6}, {2, 2, 73, 10}},
         {"a glyph that leaves no room", 0, "", {71, 6}, {}},
     };
+    UseDejaVuSans();
     button.SetFocus();
     ASSERT_TRUE(button.Focused());
     for (const FocusCase& c : cases) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/backend/sdl/sdl_surface_copy.h"
+#include "host/backend/sdl/x11_errors.h"
 #include "host/gfx/canvas.h"
 
 namespace host {
@@ -23,6 +24,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, Rect clie
 }
 
 SdlWindow::~SdlWindow() {
+    NoteWindowDestroyed(window_);
     SDL_DestroyWindow(window_);
 }
 

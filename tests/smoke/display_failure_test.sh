@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# A display that does not answer: on an X server stopped with SIGSTOP, the program must end
-# promptly on SIGTERM, and by itself after its time limit, saying that the display does not
-# answer, with a plain failure status.
-# Usage: frozen_display_test.sh PROGRAM NAME OUTPUT_DIR
+# A display that fails the program, on an X server of the test's own. Stopped with SIGSTOP, it
+# does not answer: the program must end promptly on SIGTERM, and by itself after its time limit,
+# saying that the display does not answer. Killed while the program runs, the program must say
+# that the connection was lost. Each time with a plain failure status.
+# Usage: display_failure_test.sh PROGRAM NAME OUTPUT_DIR
 # Exits with 77 (skipped) when Xvfb is not installed.
 set -uo pipefail
 app=$1
@@ -32,17 +33,19 @@ done
 display=":$(head -n 1 "$out/display")"
 kill -STOP "$server"
 expected="the display $display does not answer"
+app_parent=
 
-# run_app SIGNAL_AFTER: starts the program on the stopped server, sends SIGTERM after that many
-# seconds (none when empty), and sets status, output and seconds (how long it ran).
+# run_app SECONDS [COMMAND...]: starts the program on the server (under timeout, whose pid is
+# app_parent), runs the command after that many seconds, and sets status, output and seconds
+# (how long the program ran).
 run_app() {
     local started=$SECONDS
     DISPLAY=$display timeout 60 "$app" >"$out/output" 2>&1 &
     local pid=$!
-    if [ -n "$1" ]; then
-        sleep "$1"
-        pkill -TERM -P "$pid"
-    fi
+    app_parent=$pid
+    sleep "$1"
+    shift
+    [ $# -gt 0 ] && "$@"
     status=0
     wait "$pid" || status=$?
     seconds=$((SECONDS - started))
@@ -50,19 +53,33 @@ run_app() {
     echo "status $status after ${seconds}s: $output"
 }
 
+# expect_plain_failure WHAT MESSAGE
 expect_plain_failure() {
     [ "$status" -ne 0 ] && [ "$status" -ne 124 ] && [ "$status" -lt 128 ] ||
         fail "$1: expected a plain failure status"
-    grep -qF "$name: " <<<"$output" && grep -qF "$expected" <<<"$output" ||
-        fail "$1: expected the message '$name: ... $expected'"
+    grep -qF "$name: " <<<"$output" && grep -qF "$2" <<<"$output" ||
+        fail "$1: expected the message '$name: ... $2'"
 }
 
-run_app 1
-expect_plain_failure "SIGTERM"
+terminate_app() {
+    pkill -TERM -P "$app_parent"
+}
+
+run_app 1 terminate_app
+expect_plain_failure "SIGTERM" "$expected"
 [ "$seconds" -le 3 ] || fail "SIGTERM took ${seconds}s to end the program"
 echo "ok: SIGTERM ends the wait at once"
 
-run_app ""
-expect_plain_failure "waiting"
+run_app 0
+expect_plain_failure "waiting" "$expected"
 [ "$seconds" -le 15 ] || fail "the program waited ${seconds}s for the display"
 echo "ok: the program gives up on the display by itself"
+
+kill -CONT "$server"
+kill_server() {
+    kill -KILL "$server"
+    server=
+}
+run_app 2 kill_server
+expect_plain_failure "the server's end" "the connection to the display $display was lost"
+echo "ok: a lost display ends the program plainly"

@@ -17,8 +17,10 @@ for source in fuzz/*.cpp; do targets+=("$(basename "$source" .cpp)"); done
 cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]}"
 for name in "${targets[@]}"; do
     time_limit=$seconds
-    case "$name" in load_style_* | dialog_*) time_limit=$ui_seconds ;; esac
     corpus="build-fuzz/corpus-$name"
+    # libFuzzer first runs the whole corpus, whatever the time limit; a slow target's corpus
+    # kept from run to run would make every run longer, so it starts again from the seeds.
+    case "$name" in load_style_* | dialog_*) time_limit=$ui_seconds; rm -rf "$corpus" ;; esac
     mkdir -p "$corpus"
     seeds="fuzz/seeds/$name"
     [ -d "$seeds" ] || seeds=""

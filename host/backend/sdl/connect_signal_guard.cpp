@@ -44,8 +44,9 @@ ConnectSignalGuard::ConnectSignalGuard(const std::string& sentence) {
 }
 
 ConnectSignalGuard::~ConnectSignalGuard() {
-    for (std::size_t i = 0; i < kSignals.size(); ++i)
+    for (std::size_t i = 0; i < kSignals.size(); ++i) {
         sigaction(kSignals[i], &gPrevious[i], nullptr);
+    }
 }
 
 }  // namespace host

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 namespace host {
@@ -32,7 +33,11 @@ void Probe(const std::shared_ptr<ProbeResult>& result) {
 
 DisplayAnswer ProbeX11Display(std::chrono::milliseconds timeLimit) {
     auto result = std::make_shared<ProbeResult>();
-    std::thread([result] { Probe(result); }).detach();
+    try {
+        std::thread([result] { Probe(result); }).detach();
+    } catch (const std::system_error&) {
+        return DisplayAnswer::Answered;  // no thread to wait with: SDL connects as it would
+    }
     std::unique_lock<std::mutex> hold(result->Lock);
     if (!result->Done.wait_for(hold, timeLimit, [&] { return result->Answered.has_value(); })) {
         return DisplayAnswer::Silent;

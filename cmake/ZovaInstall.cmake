@@ -83,8 +83,12 @@ install(EXPORT ZOVAzOdazuruvTargets
         NAMESPACE ZOVAzOdazuruv::
         DESTINATION "${ZOVA_CMAKE_DIR}")
 set(ZOVA_HAS_SDL_BACKEND OFF)
+set(ZOVA_HAS_X11 OFF)
 if(TARGET host_backend_sdl)
     set(ZOVA_HAS_SDL_BACKEND ON)
+    if(ZOVA_SDL_WITH_X11)
+        set(ZOVA_HAS_X11 ON)
+    endif()
 endif()
 configure_package_config_file(
     "${PROJECT_SOURCE_DIR}/cmake/ZOVAzOdazuruvConfig.cmake.in"
@@ -105,6 +109,9 @@ string(REGEX REPLACE "/$" "" ZOVA_PC_TO_PREFIX "${ZOVA_PC_TO_PREFIX}")
 set(ZOVA_PC_REQUIRES "freetype2 fontconfig libpng")
 if(TARGET host_backend_sdl)
     string(APPEND ZOVA_PC_REQUIRES " sdl2")
+endif()
+if(ZOVA_HAS_X11)
+    string(APPEND ZOVA_PC_REQUIRES " x11")
 endif()
 list(TRANSFORM ZOVA_PACK_LIBRARIES PREPEND "-l" OUTPUT_VARIABLE ZOVA_PC_PACK_LIBS)
 list(TRANSFORM ZOVA_HOST_LIBRARIES PREPEND "-l" OUTPUT_VARIABLE ZOVA_PC_HOST_LIBS)

@@ -12,5 +12,5 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 cmake --build build-test -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-bash scripts/fuzz.sh "${ZOVA_FUZZ_SECONDS:-60}"
+bash scripts/fuzz.sh "${ZOVA_FUZZ_SECONDS:-60}" "${ZOVA_UI_FUZZ_SECONDS:-30}"
 ctest --test-dir build-test --output-on-failure -j "$jobs"

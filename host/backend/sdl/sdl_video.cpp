@@ -2,8 +2,13 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+
+#include "host/backend/sdl/connect_signal_guard.h"
+#include "host/backend/sdl/x11_display_probe.h"
+#include "host/backend/sdl/x11_errors.h"
 
 // SDL_GetTicks64 came in 2.0.18, the last-window hint in 2.0.22, the wheel's pointer position in
 // 2.26.
@@ -15,6 +20,12 @@ namespace host {
 namespace {
 
 constexpr const char* kNoDisplay = "no graphical display is available";
+// A server answers a new connection at once; one that keeps silent this long is stopped or hung.
+constexpr std::chrono::seconds kAnswerTimeLimit{5};
+
+std::string NoDisplay(const std::string& reason) {
+    return std::string(kNoDisplay) + " (" + reason + ")";
+}
 
 bool IsSet(const char* name) {
     const char* value = std::getenv(name);
@@ -34,7 +45,35 @@ std::string Unreachable() {
         if (!named.empty()) named += ", ";
         named += name + std::string("=") + std::getenv(name);
     }
-    return std::string(kNoDisplay) + " (cannot connect to " + named + ")";
+    return NoDisplay("cannot connect to " + named);
+}
+
+// SDL picks X11 first wherever DISPLAY names a server.
+bool ConnectsToX11(bool driverChosen) {
+    if (!IsSet("DISPLAY")) return false;
+    return !driverChosen || std::strcmp(std::getenv("SDL_VIDEODRIVER"), "x11") == 0;
+}
+
+std::string Silent() {
+    return std::string("the display ") + std::getenv("DISPLAY") + " does not answer";
+}
+
+// Starts SDL's events, then its video on the display; what went wrong, or nothing.
+std::string StartSdl(bool driverChosen) {
+    // With the events come SDL's signal handlers, which the guard stands in for meanwhile.
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+        return NoDisplay(SDL_GetError());
+    }
+    const bool x11 = ConnectsToX11(driverChosen);
+    const ConnectSignalGuard guard(x11 ? Silent() : "the display does not answer");
+    if (x11 && ProbeX11Display(kAnswerTimeLimit) == DisplayAnswer::Silent) {
+        return NoDisplay(Silent());
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return NoDisplay(SDL_GetError());
+    }
+    if (!driverChosen && IsVirtualDriver(SDL_GetCurrentVideoDriver())) return Unreachable();
+    return {};
 }
 
 void SetHints() {
@@ -58,30 +97,30 @@ std::unique_ptr<SdlVideo> SdlVideo::Start(std::string* error) {
     const bool driverChosen = IsSet("SDL_VIDEODRIVER");
 #if defined(__unix__) && !defined(__ANDROID__)
     if (!driverChosen && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
-        if (error) *error = std::string(kNoDisplay) + " (DISPLAY is not set)";
+        if (error) *error = NoDisplay("DISPLAY is not set");
         return nullptr;
     }
 #endif
     SetHints();
-    std::string problem;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        problem = std::string(kNoDisplay) + " (" + SDL_GetError() + ")";
-    } else if (!driverChosen && IsVirtualDriver(SDL_GetCurrentVideoDriver())) {
-        problem = Unreachable();
-    }
+    const std::string problem = StartSdl(driverChosen);
     if (!problem.empty()) {
         SDL_Quit();  // whatever part of SDL did start
         if (error) *error = problem;
         return nullptr;
     }
     SDL_StartTextInput();
-    return std::unique_ptr<SdlVideo>(new SdlVideo());
+    return std::unique_ptr<SdlVideo>(new SdlVideo(std::make_unique<X11ErrorHandlers>()));
 }
+
+SdlVideo::SdlVideo(std::unique_ptr<X11ErrorHandlers> x11Errors)
+    : x11Errors_(std::move(x11Errors)) {}
 
 SdlVideo::~SdlVideo() {
     SDL_StopTextInput();
-    // Also stops the event queue and puts back the signal handlers SDL installed.
+    // Also stops the event queue and puts back the signal handlers SDL installed. Closing the
+    // X connections may still bring in a late error, so the error handlers go after it.
     SDL_Quit();
+    x11Errors_.reset();
 }
 
 }  // namespace host

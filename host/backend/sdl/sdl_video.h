@@ -6,20 +6,26 @@
 
 namespace host {
 
+class X11ErrorHandlers;
+
 class SdlVideo {
   public:
     // Starts SDL's video on the user's display. Null, with a plain sentence for the user in
     // error, when there is no display to show windows on: none is named in the environment
     // (DISPLAY, WAYLAND_DISPLAY), the named one cannot be reached, or SDL fails to start.
     // SDL would then fall back to a display that exists only in memory; that happens only
-    // when SDL_VIDEODRIVER asks for it.
+    // when SDL_VIDEODRIVER asks for it. A server that does not answer within a few seconds
+    // counts as unreachable, and while the connection waits an interrupt or terminate signal
+    // ends the program with that sentence (connect_signal_guard.h). Under X11 the X error
+    // handlers of x11_errors.h are Xlib's for as long as the video runs.
     static std::unique_ptr<SdlVideo> Start(std::string* error);
     ~SdlVideo();
     SdlVideo(const SdlVideo&) = delete;
     SdlVideo& operator=(const SdlVideo&) = delete;
 
   private:
-    SdlVideo() = default;
+    explicit SdlVideo(std::unique_ptr<X11ErrorHandlers> x11Errors);
+    std::unique_ptr<X11ErrorHandlers> x11Errors_;
 };
 
 }  // namespace host

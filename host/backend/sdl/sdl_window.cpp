@@ -5,6 +5,7 @@
 #include "host/backend/sdl/sdl_enlarge.h"
 #include "host/backend/sdl/sdl_scale.h"
 #include "host/backend/sdl/sdl_surface_copy.h"
+#include "host/backend/sdl/x11_errors.h"
 #include "host/gfx/canvas.h"
 
 namespace host {
@@ -31,6 +32,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, Rect clie
 }
 
 SdlWindow::~SdlWindow() {
+    NoteWindowDestroyed(window_);
     SDL_DestroyWindow(window_);
 }
 

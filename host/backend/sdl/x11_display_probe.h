@@ -1,0 +1,21 @@
+#pragma once
+// Whether the X server named by DISPLAY answers, asked with a time limit.
+//
+// Xlib waits without end for the server's answer to a new connection, and a stopped or hung
+// server never gives one: a program would hang at start-up. The probe connects on a thread of
+// its own and gives up waiting when the time is up; the thread is then left to finish (or not)
+// by itself, and closes its connection if the server ever answers.
+
+#include <chrono>
+
+namespace host {
+
+enum class DisplayAnswer {
+    Answered,  // the server accepted the connection (or there is no Xlib to ask with)
+    Refused,   // no server there, or it turned the connection down
+    Silent,    // no answer within the time limit
+};
+
+DisplayAnswer ProbeX11Display(std::chrono::milliseconds timeLimit);
+
+}  // namespace host

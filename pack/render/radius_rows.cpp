@@ -53,10 +53,19 @@ class RadiusRows final : public TzGradientRows {
 
     void Paint(std::uint8_t* row, std::int32_t y, std::int32_t x0, std::int32_t x1) const override {
         const std::uint64_t b = Offset(y, centreY_);
-        // Right of the centre (or on it) the walk runs rightward, left of it leftward.
+        // Right of the centre (or on it) the walk runs rightward, left of it leftward; column
+        // centre - d has the colour of centre + d, so the left side copies what it can of the
+        // right side's mirror image and walks only the rest.
         const std::int64_t first = std::max<std::int64_t>(x0, centreX_);
         if (first < x1) Walk(row, first, x1 - first, 1, first - centreX_, b * b);
-        const std::int64_t last = std::min<std::int64_t>(x1, centreX_) - 1;
+        std::int64_t last = std::min<std::int64_t>(x1, centreX_) - 1;
+        if (first == centreX_) {
+            const std::int64_t mirrored = std::min<std::int64_t>(last - x0 + 1, x1 - 1 - centreX_);
+            for (std::int64_t d = 1; d <= mirrored; ++d) {
+                std::memcpy(row + 3 * (centreX_ - d), row + 3 * (centreX_ + d), 3);
+            }
+            last -= std::max<std::int64_t>(mirrored, 0);
+        }
         if (last >= x0) Walk(row, last, last - x0 + 1, -1, centreX_ - last, b * b);
     }
 
@@ -101,27 +110,32 @@ class RadiusRows final : public TzGradientRows {
     }
 
     // count pixels from column x, stepping by direction, whose offsets from the centre column
-    // are a, a + 1, ...; b2 is the row's squared offset.
+    // are a, a + 1, ...; b2 is the row's squared offset. The walk crosses steps first + 1 to
+    // last; the pixel where each begins is found by an integer square root, a batch of them at a
+    // time, since none depends on another.
     void Walk(std::uint8_t* row, std::int64_t x, std::int64_t count, int direction, std::uint64_t a,
               std::uint64_t b2) const {
-        const std::uint64_t q = a * a + b2;
-        std::size_t k = static_cast<std::size_t>(
-            std::upper_bound(starts_.begin(), starts_.end(), q) - starts_.begin() - 1);
-        for (std::int64_t done = 0; done < count;) {
-            // The first pixel of the walk whose squared distance reaches the next step.
-            const std::uint64_t next = starts_[k + 1];
-            const std::int64_t end =
-                next == std::numeric_limits<std::uint64_t>::max()
-                    ? count
-                    : std::min<std::int64_t>(count,
-                                             static_cast<std::int64_t>(CeilSqrt(next - b2) - a));
-            FillRun(row, x, direction, done, end, count, patterns_[k]);
-            done = end;
-            const std::uint64_t at =
-                (a + static_cast<std::uint64_t>(done)) * (a + static_cast<std::uint64_t>(done)) +
-                b2;
-            while (at >= starts_[k + 1]) ++k;
+        const std::uint64_t far = a + static_cast<std::uint64_t>(count - 1);
+        const auto stepOf = [this](std::uint64_t q) {
+            return static_cast<std::size_t>(std::upper_bound(starts_.begin(), starts_.end(), q) -
+                                            starts_.begin() - 1);
+        };
+        const std::size_t first = stepOf(a * a + b2), last = stepOf(far * far + b2);
+        constexpr std::size_t kBatch = 64;
+        std::array<std::int64_t, kBatch> begins;
+        std::int64_t done = 0;
+        for (std::size_t k = first; k < last; k += kBatch) {
+            const std::size_t n = std::min(kBatch, last - k);
+            for (std::size_t i = 0; i < n; ++i) {
+                begins[i] = static_cast<std::int64_t>(CeilSqrt(starts_[k + i + 1] - b2) - a);
+            }
+            for (std::size_t i = 0; i < n; ++i) {
+                if (begins[i] > done)
+                    FillRun(row, x, direction, done, begins[i], count, patterns_[k + i]);
+                done = std::max(done, begins[i]);
+            }
         }
+        FillRun(row, x, direction, done, count, count, patterns_[last]);
     }
 
     // Pixels first..end-1 of a walk of count pixels from column x in one colour.

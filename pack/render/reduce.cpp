@@ -156,13 +156,15 @@ void ReduceTiles(const TzSupersampledPicture& picture, host::Bitmap& tile, host:
     }
 }
 
-// Pixel (x, y) of target copied to columns [from, to) of row y.
-void CopyAlongRow(host::Bitmap& target, std::int32_t x, std::int32_t y, std::int32_t from,
-                  std::int32_t to) {
-    std::uint8_t* row = target.Row(y);
-    const std::uint8_t* pixel = row + 3 * static_cast<std::size_t>(x);
-    for (std::int32_t i = from; i < to; ++i) {
-        std::memcpy(row + 3 * static_cast<std::size_t>(i), pixel, 3);
+// Pixel (x, y) of target copied to columns x + 1 to to - 1 of row y, doubling the copied part
+// at each step.
+void CopyAlongRow(host::Bitmap& target, std::int32_t x, std::int32_t y, std::int32_t to) {
+    std::uint8_t* run = target.Row(y) + 3 * static_cast<std::size_t>(x);
+    const auto total = static_cast<std::size_t>(to - x);
+    for (std::size_t have = 1; have < total;) {
+        const std::size_t more = std::min(have, total - have);
+        std::memcpy(run + 3 * have, run, 3 * more);
+        have += more;
     }
 }
 
@@ -198,7 +200,7 @@ void ReduceStraightStrip(const TzSupersampledPicture& picture, host::Bitmap& til
     ReduceTiles(picture, tile, target, r, quotient, part(last, end));
     if (across) {
         for (std::int32_t y = area.Top; y < area.Bottom; ++y) {
-            CopyAlongRow(target, first, y, first + 1, last);
+            CopyAlongRow(target, first, y, last);
         }
     } else {
         CopyAlongColumn(target, area.Left, area.Right, first, first + 1, last);

@@ -26,13 +26,42 @@ std::uint64_t Offset(std::int64_t position, std::int64_t centre) {
     return static_cast<std::uint64_t>(position >= centre ? position - centre : centre - position);
 }
 
-// The least r with r * r >= n. The double square root is within one of it for every n below
-// 2^52, far beyond any squared distance here; the corrections make it exact.
-std::uint64_t CeilSqrt(std::uint64_t n) {
+// The least r with r * r >= n. The double square root is within one of floor(sqrt(n)) for
+// every n here (exact below 2^53, and far closer than one above); the comparisons make it
+// exact without a branch, so that a batch of them runs in vector registers.
+inline std::uint64_t CeilSqrt(std::uint64_t n) {
     auto r = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(n)));
-    while (r * r < n) ++r;
-    while (r > 0 && (r - 1) * (r - 1) >= n) --r;
-    return r;
+    r -= static_cast<std::uint64_t>(r * r > n);
+    r += static_cast<std::uint64_t>((r + 1) * (r + 1) <= n);  // now floor(sqrt(n))
+    return r + static_cast<std::uint64_t>(r * r < n);
+}
+
+// begins[i] = CeilSqrt(starts[i] - b2) - a for i < n: the walk's pixel where each step begins;
+// built also for AVX-512, whose registers hold eight of them.
+inline __attribute__((always_inline)) void RunBeginsBody(const std::uint64_t* starts, std::size_t n,
+                                                         std::uint64_t b2, std::uint64_t a,
+                                                         std::int64_t* begins) {
+    for (std::size_t i = 0; i < n; ++i) {
+        begins[i] = static_cast<std::int64_t>(CeilSqrt(starts[i] - b2) - a);
+    }
+}
+
+void RunBeginsDefault(const std::uint64_t* starts, std::size_t n, std::uint64_t b2, std::uint64_t a,
+                      std::int64_t* begins) {
+    RunBeginsBody(starts, n, b2, a, begins);
+}
+
+__attribute__((target("avx512f,avx512dq"))) void RunBeginsAvx512(const std::uint64_t* starts,
+                                                                 std::size_t n, std::uint64_t b2,
+                                                                 std::uint64_t a,
+                                                                 std::int64_t* begins) {
+    RunBeginsBody(starts, n, b2, a, begins);
+}
+
+void RunBegins(const std::uint64_t* starts, std::size_t n, std::uint64_t b2, std::uint64_t a,
+               std::int64_t* begins) {
+    static const bool avx512 = __builtin_cpu_supports("avx512dq") != 0;
+    (avx512 ? RunBeginsAvx512 : RunBeginsDefault)(starts, n, b2, a, begins);
 }
 
 // A run of pixels is written kPatternPixels at a time from a copy of its colour repeated; the
@@ -126,12 +155,11 @@ class RadiusRows final : public TzGradientRows {
         std::int64_t done = 0;
         for (std::size_t k = first; k < last; k += kBatch) {
             const std::size_t n = std::min(kBatch, last - k);
+            RunBegins(&starts_[k + 1], n, b2, a, begins.data());
             for (std::size_t i = 0; i < n; ++i) {
-                begins[i] = static_cast<std::int64_t>(CeilSqrt(starts_[k + i + 1] - b2) - a);
-            }
-            for (std::size_t i = 0; i < n; ++i) {
-                if (begins[i] > done)
-                    FillRun(row, x, direction, done, begins[i], count, patterns_[k + i]);
+                // A step that begins where the next one does paints nothing that stays: the
+                // next run starts at the same pixel and paints over it.
+                FillRun(row, x, direction, done, begins[i], count, patterns_[k + i]);
                 done = std::max(done, begins[i]);
             }
         }

@@ -86,7 +86,7 @@ class RadiusRows final : public TzGradientRows {
         // centre - d has the colour of centre + d, so the left side copies what it can of the
         // right side's mirror image and walks only the rest.
         const std::int64_t first = std::max<std::int64_t>(x0, centreX_);
-        if (first < x1) Walk(row, first, x1 - first, 1, first - centreX_, b * b);
+        if (first < x1) Walk<1>(row, first, x1 - first, first - centreX_, b * b);
         std::int64_t last = std::min<std::int64_t>(x1, centreX_) - 1;
         if (first == centreX_) {
             const std::int64_t mirrored = std::min<std::int64_t>(last - x0 + 1, x1 - 1 - centreX_);
@@ -95,7 +95,7 @@ class RadiusRows final : public TzGradientRows {
             }
             last -= std::max<std::int64_t>(mirrored, 0);
         }
-        if (last >= x0) Walk(row, last, last - x0 + 1, -1, centreX_ - last, b * b);
+        if (last >= x0) Walk<-1>(row, last, last - x0 + 1, centreX_ - last, b * b);
     }
 
     std::int64_t MirrorAbove(std::int32_t y) const override {
@@ -138,11 +138,12 @@ class RadiusRows final : public TzGradientRows {
         }
     }
 
-    // count pixels from column x, stepping by direction, whose offsets from the centre column
+    // count pixels from column x, stepping by kDirection, whose offsets from the centre column
     // are a, a + 1, ...; b2 is the row's squared offset. The walk crosses steps first + 1 to
     // last; the pixel where each begins is found by an integer square root, a batch of them at a
     // time, since none depends on another.
-    void Walk(std::uint8_t* row, std::int64_t x, std::int64_t count, int direction, std::uint64_t a,
+    template <int kDirection>
+    void Walk(std::uint8_t* row, std::int64_t x, std::int64_t count, std::uint64_t a,
               std::uint64_t b2) const {
         const std::uint64_t far = a + static_cast<std::uint64_t>(count - 1);
         const auto stepOf = [this](std::uint64_t q) {
@@ -153,24 +154,26 @@ class RadiusRows final : public TzGradientRows {
         constexpr std::size_t kBatch = 64;
         std::array<std::int64_t, kBatch> begins;
         std::int64_t done = 0;
+        const Pattern* patterns = patterns_.data();
         for (std::size_t k = first; k < last; k += kBatch) {
             const std::size_t n = std::min(kBatch, last - k);
             RunBegins(&starts_[k + 1], n, b2, a, begins.data());
             for (std::size_t i = 0; i < n; ++i) {
                 // A step that begins where the next one does paints nothing that stays: the
                 // next run starts at the same pixel and paints over it.
-                FillRun(row, x, direction, done, begins[i], count, patterns_[k + i]);
+                FillRun<kDirection>(row, x, done, begins[i], count, patterns[k + i]);
                 done = std::max(done, begins[i]);
             }
         }
-        FillRun(row, x, direction, done, count, count, patterns_[last]);
+        FillRun<kDirection>(row, x, done, count, count, patterns[last]);
     }
 
     // Pixels first..end-1 of a walk of count pixels from column x in one colour.
-    static void FillRun(std::uint8_t* row, std::int64_t x, int direction, std::int64_t first,
-                        std::int64_t end, std::int64_t count, const Pattern& pattern) {
+    template <int kDirection>
+    static void FillRun(std::uint8_t* row, std::int64_t x, std::int64_t first, std::int64_t end,
+                        std::int64_t count, const Pattern& pattern) {
         // The lowest column of the run, and of the pattern's first write.
-        const std::int64_t low = direction > 0 ? x + first : x - (end - 1);
+        const std::int64_t low = kDirection > 0 ? x + first : x - (end - 1);
         if (count - first < kPatternPixels) {
             for (std::int64_t i = 0; i < end - first; ++i) {
                 std::memcpy(row + 3 * (low + i), pattern.data(), 3);
@@ -180,11 +183,11 @@ class RadiusRows final : public TzGradientRows {
         // Whole patterns from the run's start outward, the last one ending at the run's end
         // where the run is longer than one pattern.
         const std::int64_t length = end - first;
-        const std::int64_t start = direction > 0 ? low : x - first - (kPatternPixels - 1);
+        const std::int64_t start = kDirection > 0 ? low : x - first - (kPatternPixels - 1);
         std::memcpy(row + 3 * start, pattern.data(), pattern.size());
         for (std::int64_t done = kPatternPixels; done < length; done += kPatternPixels) {
             const std::int64_t step = std::min(done, length - kPatternPixels);
-            std::memcpy(row + 3 * (direction > 0 ? start + step : start - step), pattern.data(),
+            std::memcpy(row + 3 * (kDirection > 0 ? start + step : start - step), pattern.data(),
                         pattern.size());
         }
     }

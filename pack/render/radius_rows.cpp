@@ -122,12 +122,26 @@ class RadiusRows final : public TzGradientRows {
         starts_.push_back(std::numeric_limits<std::uint64_t>::max());
     }
 
-    // Every q in 1..maxSquare where the channel differs from its value at q - 1.
+    // Every q in 1..maxSquare where the channel differs from its value at q - 1. Each change
+    // is searched between bounds a little either side of where the ramp says it lies, where
+    // those bounds hold (the value at the lower still the old one, at the upper not), else
+    // over everything left.
     void AddChannelSteps(int channel, std::uint64_t maxSquare) {
         const std::uint8_t last = ChannelAt(channel, maxSquare);
+        const double towards = last > ChannelAt(channel, 0) ? 0.5 : -0.5;
         std::uint64_t q = 0;
         for (std::uint8_t value = ChannelAt(channel, 0); value != last;) {
             std::uint64_t same = q, changed = maxSquare;  // value at same, not at changed
+            const double d = ramp_.DistanceNear(channel, value + towards);
+            const double guess = d * d;
+            if (guess > 4.0 && guess < static_cast<double>(maxSquare) / 2) {
+                const auto low = static_cast<std::uint64_t>(guess * (1 - 1e-9)) - 2;
+                const auto high = static_cast<std::uint64_t>(guess * (1 + 1e-9)) + 2;
+                if (low > same && ChannelAt(channel, low) == value) same = low;
+                if (high > same && high < changed && ChannelAt(channel, high) != value) {
+                    changed = high;
+                }
+            }
             while (changed - same > 1) {
                 const std::uint64_t mid = same + (changed - same) / 2;
                 (ChannelAt(channel, mid) == value ? same : changed) = mid;

@@ -1,7 +1,8 @@
 // The panel's cached picture (panel_frame.h). A smooth panel is drawn three times as large and
 // averaged back, and only in its edge band, since its inside is one flat colour: the 3x picture
 // is drawn tile by tile along that band and never made whole, so a panel of any size is built
-// without a work bitmap nine times its own.
+// without a work bitmap nine times its own; between the corners only one column or row of each
+// side is drawn and reduced, and copied along the side.
 #include <memory>
 
 #include "host/gfx/canvas.h"
@@ -24,8 +25,18 @@ void BuildSmooth(const host::Control& control, const TzControlData& data, host::
         host::Canvas canvas(tile, host::Point{-origin.X, -origin.Y}, tile.Bounds());
         DrawPanelFrame(frame, canvas);
     };
-    ReduceSupersampledBorderTiles(picture, back, kSmoothScale, kSmoothScale * kSmoothScale,
-                                  BoundedLength(data.CornerSize) + kBandExtra, control.GetColor());
+    const std::int32_t band = BoundedLength(data.CornerSize) + kBandExtra;
+    if (frame.Gradient) {
+        ReduceSupersampledBorderTiles(picture, back, kSmoothScale, kSmoothScale * kSmoothScale,
+                                      band, control.GetColor());
+        return;
+    }
+    // The straight sides are reduced once and copied along.
+    const host::Size reach = CornerReach(frame);
+    const host::Size straight{(reach.Width + kSmoothScale - 1) / kSmoothScale,
+                              (reach.Height + kSmoothScale - 1) / kSmoothScale};
+    ReduceSupersampledFrameTiles(picture, back, kSmoothScale, kSmoothScale * kSmoothScale, band,
+                                 control.GetColor(), straight);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "pack/paint/panel_frame.h"
 
+#include <algorithm>
+
 #include "host/gfx/region.h"
 #include "host/gfx/text.h"
 #include "pack/paint/picture.h"
@@ -39,6 +41,14 @@ TzPanelFrame PanelFrameOf(const host::Control& control, const TzControlData& dat
                         data.Scheme->NormalStartColor,
                         data.Scheme->NormalEndColor,
                         data.GradientKind};
+}
+
+host::Size CornerReach(const TzPanelFrame& f) {
+    // The ellipse's whole width rather than its radius, the pen and a few pixels more: a margin
+    // for the outline's pixel rules on the far sides.
+    constexpr std::int32_t kMargin = 3;
+    const std::int32_t along = f.Corner + std::max(f.PenWidth, 1) + kMargin;
+    return host::Size{f.Frame.Left + along, f.Frame.Top + along};
 }
 
 void DrawPanelFrame(const TzPanelFrame& f, host::Canvas& canvas) {

@@ -29,6 +29,11 @@ struct TzPanelFrame {
 TzPanelFrame PanelFrameOf(const host::Control& control, const TzControlData& data, host::Size work,
                           std::int32_t scale);
 
+// How far the rounded corners reach into the picture (work pixels) from its left or right edge
+// and from its top or bottom edge: beyond them, unless a gradient fills the inside, the columns
+// of the top and bottom edges are all alike, and so are the rows of the left and right edges.
+host::Size CornerReach(const TzPanelFrame& frame);
+
 // Draws the frame through canvas, whose origin says where the picture's pixel (0, 0) lies in
 // its bitmap: every pixel of the canvas's clip that the picture covers is painted.
 void DrawPanelFrame(const TzPanelFrame& frame, host::Canvas& canvas);

@@ -2,13 +2,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "pack/render/blend_area.h"
 #include "pack/render/channel_mix.h"
 #include "pack/render/compositing.h"
 
-namespace {
-
-// The part of rect that lies inside target and is covered by overlay (placed at rect's
-// top-left corner), in target pixels; empty when there is none.
 host::Rect BlendArea(const host::Bitmap& target, const host::Bitmap& overlay, host::Rect rect) {
     const std::int64_t left = std::max<std::int64_t>(rect.Left, 0);
     const std::int64_t top = std::max<std::int64_t>(rect.Top, 0);
@@ -20,8 +17,6 @@ host::Rect BlendArea(const host::Bitmap& target, const host::Bitmap& overlay, ho
     return host::Rect{static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
                       static_cast<std::int32_t>(right), static_cast<std::int32_t>(bottom)};
 }
-
-}  // namespace
 
 void BlendBitmap(host::Bitmap& target, const host::Bitmap& overlay, host::Rect rect,
                  std::int32_t percent) {

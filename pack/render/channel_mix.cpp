@@ -4,39 +4,26 @@
 // N mod 100 is 50 the exact value is a half, k + 0.5, and the double evaluation's own rounding
 // decides: mostly it lands on k + 0.5 itself and rounds to the even neighbour, but for a few
 // hundred (t, o) pairs of some percents it lands just above or below and gives the odd one.
-// Those pairs are found once per percent, by running the double formula over every tie, and
-// kept in a table, with a coarser sieve of them that byte shuffles can look up (with AVX2, the
-// ties of a block of 32 bytes that pass the sieve are looked up in the table one by one): no
-// double is computed while mixing. The exhaustive test of BlendBitmap compares every (t, o, p) with
-// the formula.
+// Those pairs follow a rule of small integers (mix_tie_rule.h): no double is computed while
+// mixing. With AVX-512 every byte is decided in the registers; with AVX2 the ties of a block of
+// 32 bytes pass the rule's sieve and the candidates left are decided one by one. The exhaustive
+// test of BlendBitmap compares every (t, o, p) with the formula.
 #include "pack/render/channel_mix.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
-#include <memory>
-#include <mutex>
 
 #include <immintrin.h>
 
+#include "pack/render/channel_mix_avx512.h"
+#include "pack/render/mix_tie_rule.h"
 #include "pack/render/rounding.h"
 
 namespace {
 
 constexpr std::int32_t kMaxIntegerPercent = 100;
-
-// Bit t * 256 + o of bits (bit k of word k / 32 is k % 32) is set where the tie (t, o) rounds
-// to the odd neighbour. A tie rounds up to the odd neighbour only when k = N div 100 is even, and
-// down only when it is odd; sieve holds four sets of byte values: the t and the o of some odd
-// tie with k even (sets 0 and 1), and the same with k odd (sets 2 and 3). Value x of set s is
-// bit (x / 16) % 8 of sieve[2 * s + x / 128][x % 16], the layout that byte shuffles look up.
-// A tie of an odd tie's kind, whose t and o both lie in that kind's sets, is a candidate: about
-// one byte in a hundred at most, against one in ten for ties.
-struct OddTiesTable {
-    std::array<std::uint32_t, 256 * 256 / 32> bits{};
-    std::array<std::array<std::uint8_t, 16>, 8> sieve{};
-};
 
 double KeepWeight(std::int32_t percent) {
     return (100.0 - percent) / 100.0;
@@ -44,39 +31,6 @@ double KeepWeight(std::int32_t percent) {
 
 std::uint8_t MixByFormula(std::uint8_t t, std::uint8_t o, double keep, double take) {
     return static_cast<std::uint8_t>(RoundHalfEven(std::clamp(t * keep + o * take, 0.0, 255.0)));
-}
-
-std::unique_ptr<OddTiesTable> FindOddTies(std::int32_t percent) {
-    const double keep = KeepWeight(percent), take = 1.0 - keep;
-    auto odd = std::make_unique<OddTiesTable>();
-    bool any = false;
-    for (int t = 0; t < 256; ++t) {
-        for (int o = 0; o < 256; ++o) {
-            const int mix = t * (100 - percent) + o * percent;
-            if (mix % 100 != 50) continue;
-            const int even = (mix / 100 + 1) & ~1;
-            if (MixByFormula(static_cast<std::uint8_t>(t), static_cast<std::uint8_t>(o), keep,
-                             take) != even) {
-                const auto pair = static_cast<std::uint32_t>(t * 256 + o);
-                odd->bits[pair / 32] |= std::uint32_t{1} << (pair % 32);
-                const int first = 4 * ((mix / 100) % 2);  // the rows of this kind's t set
-                odd->sieve[static_cast<std::size_t>(first + t / 128)][t % 16] |=
-                    static_cast<std::uint8_t>(1 << ((t / 16) % 8));
-                odd->sieve[static_cast<std::size_t>(first + 2 + o / 128)][o % 16] |=
-                    static_cast<std::uint8_t>(1 << ((o / 16) % 8));
-                any = true;
-            }
-        }
-    }
-    return any ? std::move(odd) : nullptr;
-}
-
-// The table of a percent 0..100, made on first use; null when every tie rounds to even.
-const OddTiesTable* OddTiesOf(std::int32_t percent) {
-    static std::array<std::once_flag, kMaxIntegerPercent + 1> once;
-    static std::array<std::unique_ptr<OddTiesTable>, kMaxIntegerPercent + 1> tables;
-    std::call_once(once[percent], [percent] { tables[percent] = FindOddTies(percent); });
-    return tables[percent].get();
 }
 
 // Round(N / 100) with ties to even for every byte; with kMarkTies, ties[i] = 1 where N mod 100
@@ -115,50 +69,44 @@ __attribute__((target_clones("avx2", "default"))) void MixEvenMarkingTies(
     MixEvenBody<true>(target, overlay, count, keep, take, ties);
 }
 
-bool IsOddTie(const OddTiesTable& odd, std::uint8_t t, std::uint8_t o) {
-    const std::uint32_t pair = std::uint32_t{t} * 256 + o;
-    return ((odd.bits[pair / 32] >> (pair % 32)) & 1) != 0;
-}
-
-// A tie whose exact value is k + 0.5 rounds to the odd one of k and k + 1 there: k | 1.
-std::uint8_t OddNeighbour(std::uint8_t t, std::uint8_t o, std::int32_t percent) {
-    const int mix = t * (100 - percent) + o * percent;
-    return static_cast<std::uint8_t>((mix / 100) | 1);
-}
-
-// The bytes of a block of 32 whose bit is set in marked (ties that may round to the odd
-// neighbour) are looked up in the table and turned where it says so.
-void FixMarkedTies(std::uint8_t* target, const std::uint8_t* before, const std::uint8_t* overlay,
-                   std::uint32_t marked, std::int32_t percent, const OddTiesTable& odd) {
-    for (; marked != 0; marked &= marked - 1) {
-        const auto i = static_cast<std::size_t>(std::countr_zero(marked));
-        if (IsOddTie(odd, before[i], overlay[i])) {
-            target[i] = OddNeighbour(before[i], overlay[i], percent);
-        }
+// The tie of t and o, given as even, becomes the odd one of k and k + 1 where the rule says so.
+void FixTie(std::uint8_t& target, std::uint8_t t, std::uint8_t o, std::int32_t percent,
+            const TzMixTieRule& rule) {
+    const int k = (t * (100 - percent) + o * percent) / 100;
+    if (rule.RoundsOdd(t, o, static_cast<std::uint8_t>(k + 1))) {
+        target = static_cast<std::uint8_t>(k | 1);
     }
 }
 
-// Turns the ties that the table marks to their odd neighbour; before holds the target bytes as
+// The bytes of a block of 32 whose bit is set in marked (ties that may round to the odd
+// neighbour) are decided by the rule.
+void FixMarkedTies(std::uint8_t* target, const std::uint8_t* before, const std::uint8_t* overlay,
+                   std::uint32_t marked, std::int32_t percent, const TzMixTieRule& rule) {
+    for (; marked != 0; marked &= marked - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(marked));
+        FixTie(target[i], before[i], overlay[i], percent, rule);
+    }
+}
+
+// Turns the ties that the rule names to their odd neighbour; before holds the target bytes as
 // they were before MixEven. Ties are one byte in ten at most, so the flags are read eight at a
 // time and only the set ones visited.
 void FixOddTies(std::uint8_t* target, const std::uint8_t* before, const std::uint8_t* overlay,
                 const std::uint8_t* ties, std::size_t count, std::int32_t percent,
-                const OddTiesTable& odd) {
+                const TzMixTieRule& rule) {
     for (std::size_t first = 0; first < count; first += 8) {
         std::uint64_t flags = 0;
         std::memcpy(&flags, ties + first, std::min<std::size_t>(8, count - first));
         for (; flags != 0; flags &= flags - 1) {
             const std::size_t i = first + static_cast<std::size_t>(std::countr_zero(flags) / 8);
-            if (IsOddTie(odd, before[i], overlay[i])) {
-                target[i] = OddNeighbour(before[i], overlay[i], percent);
-            }
+            FixTie(target[i], before[i], overlay[i], percent, rule);
         }
     }
 }
 
 // The same mix, 32 bytes at a time in AVX2 registers. The integer pass gives each byte its even
 // neighbour at a tie; for a percent with odd ties, a block holding a tie looks its ties up in the
-// sieve, and only the candidates among them are looked up in the table. The sieve is only looked
+// sieve, and only the candidates among them are decided by the rule. The sieve is only looked
 // at in blocks with ties: looking it up costs more than the integer pass itself.
 constexpr std::size_t kBlock = 32;
 
@@ -177,11 +125,11 @@ __attribute__((target("avx2"))) inline __m256i InSetAvx2(__m256i low, __m256i hi
 }
 
 // Mixes 32 bytes of target with overlay; with a sieve (some tie of the percent rounds to the odd
-// neighbour), the candidates of a block are looked up in odd's table.
+// neighbour), the candidates of a block are decided by the rule.
 __attribute__((target("avx2"))) inline void MixBlockAvx2(__m256i weights, std::int32_t percent,
                                                          std::uint8_t* __restrict target,
                                                          const std::uint8_t* __restrict overlay,
-                                                         const OddTiesTable* odd,
+                                                         const TzMixTieRule* rule,
                                                          const SieveAvx2* sieve) {
     const __m256i half = _mm256_set1_epi16(50);
     const __m256i reciprocal = _mm256_set1_epi16(5243);
@@ -230,7 +178,7 @@ __attribute__((target("avx2"))) inline void MixBlockAvx2(__m256i weights, std::i
                 _mm256_store_si256(reinterpret_cast<__m256i*>(before), t);
                 _mm256_storeu_si256(reinterpret_cast<__m256i*>(target),
                                     _mm256_packus_epi16(even_low, even_high));
-                FixMarkedTies(target, before, overlay, marked, percent, *odd);
+                FixMarkedTies(target, before, overlay, marked, percent, *rule);
                 return;
             }
         }
@@ -243,27 +191,27 @@ __attribute__((target("avx2"))) inline void MixBlockAvx2(__m256i weights, std::i
 __attribute__((target("avx2"))) void MixAvx2(std::uint8_t* __restrict target,
                                              const std::uint8_t* __restrict overlay,
                                              std::size_t count, std::uint16_t keep,
-                                             std::uint16_t take, const OddTiesTable* odd) {
+                                             std::uint16_t take, const TzMixTieRule* rule) {
     // (take, keep) in each pair of bytes, to match the pairs (o, t) that maddubs multiplies.
     const __m256i weights = _mm256_set1_epi16(static_cast<std::int16_t>(take | (keep << 8)));
     std::size_t i = 0;
     SieveAvx2 sieve;
-    if (odd != nullptr) {
+    if (rule != nullptr) {
         for (std::size_t r = 0; r < 8; ++r) {
             sieve.rows[r] = _mm256_broadcastsi128_si256(
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(odd->sieve[r].data())));
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(rule->Sieve[r].data())));
         }
     }
     for (; i + kBlock <= count; i += kBlock) {
-        MixBlockAvx2(weights, take, target + i, overlay + i, odd,
-                     odd != nullptr ? &sieve : nullptr);
+        MixBlockAvx2(weights, take, target + i, overlay + i, rule,
+                     rule != nullptr ? &sieve : nullptr);
     }
     if (i == count) return;
     std::array<std::uint8_t, kBlock> before{}, marks{};
     std::memcpy(before.data(), target + i, count - i);
     MixEvenBody<true>(target + i, overlay + i, count - i, keep, take, marks.data());
-    if (odd != nullptr) {
-        FixOddTies(target + i, before.data(), overlay + i, marks.data(), count - i, take, *odd);
+    if (rule != nullptr) {
+        FixOddTies(target + i, before.data(), overlay + i, marks.data(), count - i, take, *rule);
     }
 }
 
@@ -278,33 +226,44 @@ std::uint8_t TzChannelMix::Channel(std::uint8_t target, std::uint8_t overlay) co
 
 void TzChannelMix::Apply(std::uint8_t* target, const std::uint8_t* overlay,
                          std::size_t count) const {
+    Apply(target, target, overlay, count);
+}
+
+void TzChannelMix::Apply(std::uint8_t* out, const std::uint8_t* base, const std::uint8_t* overlay,
+                         std::size_t count) const {
     if (percent_ < 0 || percent_ > kMaxIntegerPercent) {
-        for (std::size_t i = 0; i < count; ++i) target[i] = Channel(target[i], overlay[i]);
+        for (std::size_t i = 0; i < count; ++i) out[i] = Channel(base[i], overlay[i]);
         return;
     }
     // The formula is t * 1 + o * 0 = t at 0 and t * 0 + o * 1 = o at 100, exactly.
-    if (percent_ == 0) return;
-    if (percent_ == kMaxIntegerPercent) {
-        std::memcpy(target, overlay, count);
+    if (percent_ == 0 || percent_ == kMaxIntegerPercent) {
+        const std::uint8_t* kept = percent_ == 0 ? base : overlay;
+        if (out != kept) std::memcpy(out, kept, count);
         return;
     }
-    const OddTiesTable* odd = OddTiesOf(percent_);
+    const TzMixTieRule* rule = MixTieRuleOf(percent_);
+    static const bool avx512 = HasAvx512Mix();
+    if (avx512) {
+        MixAvx512(out, base, overlay, count, percent_, rule);
+        return;
+    }
+    if (out != base) std::memcpy(out, base, count);
     const auto keep = static_cast<std::uint16_t>(100 - percent_);
     const auto take = static_cast<std::uint16_t>(percent_);
     if (__builtin_cpu_supports("avx2")) {
-        MixAvx2(target, overlay, count, keep, take, odd);
+        MixAvx2(out, overlay, count, keep, take, rule);
         return;
     }
-    if (odd == nullptr) {
-        MixEven(target, overlay, count, keep, take);
+    if (rule == nullptr) {
+        MixEven(out, overlay, count, keep, take);
         return;
     }
     constexpr std::size_t kChunk = 2048;
     std::array<std::uint8_t, kChunk> ties, before;
     for (std::size_t done = 0; done < count; done += kChunk) {
         const std::size_t n = std::min(kChunk, count - done);
-        std::memcpy(before.data(), target + done, n);
-        MixEvenMarkingTies(target + done, overlay + done, n, keep, take, ties.data());
-        FixOddTies(target + done, before.data(), overlay + done, ties.data(), n, percent_, *odd);
+        std::memcpy(before.data(), out + done, n);
+        MixEvenMarkingTies(out + done, overlay + done, n, keep, take, ties.data());
+        FixOddTies(out + done, before.data(), overlay + done, ties.data(), n, percent_, *rule);
     }
 }

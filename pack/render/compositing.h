@@ -65,6 +65,16 @@ void ReduceSupersampledBorderTiles(const TzSupersampledPicture& picture, host::B
                                    std::int32_t factor, std::int32_t divisor, std::int32_t band,
                                    host::Color fillColor);
 
+// ReduceSupersampledBorderTiles of a picture whose sides are straight: its factor-wide columns
+// are all alike from column straight.Width to width - straight.Width - 1 within the band's top
+// and bottom rows, and its factor-high rows all alike from row straight.Height to height -
+// straight.Height - 1 within the band's left and right columns (target pixels). The tiles
+// cover only the parts outside those runs and one column or row of each run, which is copied
+// along it; each pixel gets the same value as from ReduceSupersampledBorderTiles.
+void ReduceSupersampledFrameTiles(const TzSupersampledPicture& picture, host::Bitmap& target,
+                                  std::int32_t factor, std::int32_t divisor, std::int32_t band,
+                                  host::Color fillColor, host::Size straight);
+
 // Copies bitmap onto destination with its top-left pixel at logical (0, 0) — opaquely, or
 // leaving out the pixels equal to transparentColor (resolved) — then frees it: bitmap is null
 // afterwards. A null bitmap draws nothing.

@@ -22,6 +22,10 @@ std::uint8_t TzRamp::Channel(int channel, double distance) const {
     return static_cast<std::uint8_t>(RoundHalfEven(std::clamp(value, 0.0, 255.0)));
 }
 
+double TzRamp::DistanceNear(int channel, double level) const {
+    return (level - start_[channel]) / step_[channel];
+}
+
 host::Color TzRamp::At(double distance) const {
     return host::MakeRgb(Channel(0, distance), Channel(1, distance), Channel(2, distance));
 }

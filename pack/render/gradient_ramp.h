@@ -15,6 +15,9 @@ class TzRamp {
 
     // Channel 0 is red, 1 green, 2 blue.
     std::uint8_t Channel(int channel, double distance) const;
+    // About where the channel's value before rounding is level: (level - start) / step, for a
+    // channel that changes (a first guess that an exact search then checks).
+    double DistanceNear(int channel, double level) const;
     // The colour at a distance, as 0x00BBGGRR.
     host::Color At(double distance) const;
 

@@ -26,13 +26,42 @@ std::uint64_t Offset(std::int64_t position, std::int64_t centre) {
     return static_cast<std::uint64_t>(position >= centre ? position - centre : centre - position);
 }
 
-// The least r with r * r >= n. The double square root is within one of it for every n below
-// 2^52, far beyond any squared distance here; the corrections make it exact.
-std::uint64_t CeilSqrt(std::uint64_t n) {
+// The least r with r * r >= n. The double square root is within one of floor(sqrt(n)) for
+// every n here (exact below 2^53, and far closer than one above); the comparisons make it
+// exact without a branch, so that a batch of them runs in vector registers.
+inline std::uint64_t CeilSqrt(std::uint64_t n) {
     auto r = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(n)));
-    while (r * r < n) ++r;
-    while (r > 0 && (r - 1) * (r - 1) >= n) --r;
-    return r;
+    r -= static_cast<std::uint64_t>(r * r > n);
+    r += static_cast<std::uint64_t>((r + 1) * (r + 1) <= n);  // now floor(sqrt(n))
+    return r + static_cast<std::uint64_t>(r * r < n);
+}
+
+// begins[i] = CeilSqrt(starts[i] - b2) - a for i < n: the walk's pixel where each step begins;
+// built also for AVX-512, whose registers hold eight of them.
+inline __attribute__((always_inline)) void RunBeginsBody(const std::uint64_t* starts, std::size_t n,
+                                                         std::uint64_t b2, std::uint64_t a,
+                                                         std::int64_t* begins) {
+    for (std::size_t i = 0; i < n; ++i) {
+        begins[i] = static_cast<std::int64_t>(CeilSqrt(starts[i] - b2) - a);
+    }
+}
+
+void RunBeginsDefault(const std::uint64_t* starts, std::size_t n, std::uint64_t b2, std::uint64_t a,
+                      std::int64_t* begins) {
+    RunBeginsBody(starts, n, b2, a, begins);
+}
+
+__attribute__((target("avx512f,avx512dq"))) void RunBeginsAvx512(const std::uint64_t* starts,
+                                                                 std::size_t n, std::uint64_t b2,
+                                                                 std::uint64_t a,
+                                                                 std::int64_t* begins) {
+    RunBeginsBody(starts, n, b2, a, begins);
+}
+
+void RunBegins(const std::uint64_t* starts, std::size_t n, std::uint64_t b2, std::uint64_t a,
+               std::int64_t* begins) {
+    static const bool avx512 = __builtin_cpu_supports("avx512dq") != 0;
+    (avx512 ? RunBeginsAvx512 : RunBeginsDefault)(starts, n, b2, a, begins);
 }
 
 // A run of pixels is written kPatternPixels at a time from a copy of its colour repeated; the
@@ -53,11 +82,20 @@ class RadiusRows final : public TzGradientRows {
 
     void Paint(std::uint8_t* row, std::int32_t y, std::int32_t x0, std::int32_t x1) const override {
         const std::uint64_t b = Offset(y, centreY_);
-        // Right of the centre (or on it) the walk runs rightward, left of it leftward.
+        // Right of the centre (or on it) the walk runs rightward, left of it leftward; column
+        // centre - d has the colour of centre + d, so the left side copies what it can of the
+        // right side's mirror image and walks only the rest.
         const std::int64_t first = std::max<std::int64_t>(x0, centreX_);
-        if (first < x1) Walk(row, first, x1 - first, 1, first - centreX_, b * b);
-        const std::int64_t last = std::min<std::int64_t>(x1, centreX_) - 1;
-        if (last >= x0) Walk(row, last, last - x0 + 1, -1, centreX_ - last, b * b);
+        if (first < x1) Walk<1>(row, first, x1 - first, first - centreX_, b * b);
+        std::int64_t last = std::min<std::int64_t>(x1, centreX_) - 1;
+        if (first == centreX_) {
+            const std::int64_t mirrored = std::min<std::int64_t>(last - x0 + 1, x1 - 1 - centreX_);
+            for (std::int64_t d = 1; d <= mirrored; ++d) {
+                std::memcpy(row + 3 * (centreX_ - d), row + 3 * (centreX_ + d), 3);
+            }
+            last -= std::max<std::int64_t>(mirrored, 0);
+        }
+        if (last >= x0) Walk<-1>(row, last, last - x0 + 1, centreX_ - last, b * b);
     }
 
     std::int64_t MirrorAbove(std::int32_t y) const override {
@@ -84,12 +122,26 @@ class RadiusRows final : public TzGradientRows {
         starts_.push_back(std::numeric_limits<std::uint64_t>::max());
     }
 
-    // Every q in 1..maxSquare where the channel differs from its value at q - 1.
+    // Every q in 1..maxSquare where the channel differs from its value at q - 1. Each change
+    // is searched between bounds a little either side of where the ramp says it lies, where
+    // those bounds hold (the value at the lower still the old one, at the upper not), else
+    // over everything left.
     void AddChannelSteps(int channel, std::uint64_t maxSquare) {
         const std::uint8_t last = ChannelAt(channel, maxSquare);
+        const double towards = last > ChannelAt(channel, 0) ? 0.5 : -0.5;
         std::uint64_t q = 0;
         for (std::uint8_t value = ChannelAt(channel, 0); value != last;) {
             std::uint64_t same = q, changed = maxSquare;  // value at same, not at changed
+            const double d = ramp_.DistanceNear(channel, value + towards);
+            const double guess = d * d;
+            if (guess > 4.0 && guess < static_cast<double>(maxSquare) / 2) {
+                const auto low = static_cast<std::uint64_t>(guess * (1 - 1e-9)) - 2;
+                const auto high = static_cast<std::uint64_t>(guess * (1 + 1e-9)) + 2;
+                if (low > same && ChannelAt(channel, low) == value) same = low;
+                if (high > same && high < changed && ChannelAt(channel, high) != value) {
+                    changed = high;
+                }
+            }
             while (changed - same > 1) {
                 const std::uint64_t mid = same + (changed - same) / 2;
                 (ChannelAt(channel, mid) == value ? same : changed) = mid;
@@ -100,35 +152,42 @@ class RadiusRows final : public TzGradientRows {
         }
     }
 
-    // count pixels from column x, stepping by direction, whose offsets from the centre column
-    // are a, a + 1, ...; b2 is the row's squared offset.
-    void Walk(std::uint8_t* row, std::int64_t x, std::int64_t count, int direction, std::uint64_t a,
+    // count pixels from column x, stepping by kDirection, whose offsets from the centre column
+    // are a, a + 1, ...; b2 is the row's squared offset. The walk crosses steps first + 1 to
+    // last; the pixel where each begins is found by an integer square root, a batch of them at a
+    // time, since none depends on another.
+    template <int kDirection>
+    void Walk(std::uint8_t* row, std::int64_t x, std::int64_t count, std::uint64_t a,
               std::uint64_t b2) const {
-        const std::uint64_t q = a * a + b2;
-        std::size_t k = static_cast<std::size_t>(
-            std::upper_bound(starts_.begin(), starts_.end(), q) - starts_.begin() - 1);
-        for (std::int64_t done = 0; done < count;) {
-            // The first pixel of the walk whose squared distance reaches the next step.
-            const std::uint64_t next = starts_[k + 1];
-            const std::int64_t end =
-                next == std::numeric_limits<std::uint64_t>::max()
-                    ? count
-                    : std::min<std::int64_t>(count,
-                                             static_cast<std::int64_t>(CeilSqrt(next - b2) - a));
-            FillRun(row, x, direction, done, end, count, patterns_[k]);
-            done = end;
-            const std::uint64_t at =
-                (a + static_cast<std::uint64_t>(done)) * (a + static_cast<std::uint64_t>(done)) +
-                b2;
-            while (at >= starts_[k + 1]) ++k;
+        const std::uint64_t far = a + static_cast<std::uint64_t>(count - 1);
+        const auto stepOf = [this](std::uint64_t q) {
+            return static_cast<std::size_t>(std::upper_bound(starts_.begin(), starts_.end(), q) -
+                                            starts_.begin() - 1);
+        };
+        const std::size_t first = stepOf(a * a + b2), last = stepOf(far * far + b2);
+        constexpr std::size_t kBatch = 64;
+        std::array<std::int64_t, kBatch> begins;
+        std::int64_t done = 0;
+        const Pattern* patterns = patterns_.data();
+        for (std::size_t k = first; k < last; k += kBatch) {
+            const std::size_t n = std::min(kBatch, last - k);
+            RunBegins(&starts_[k + 1], n, b2, a, begins.data());
+            for (std::size_t i = 0; i < n; ++i) {
+                // A step that begins where the next one does paints nothing that stays: the
+                // next run starts at the same pixel and paints over it.
+                FillRun<kDirection>(row, x, done, begins[i], count, patterns[k + i]);
+                done = std::max(done, begins[i]);
+            }
         }
+        FillRun<kDirection>(row, x, done, count, count, patterns[last]);
     }
 
     // Pixels first..end-1 of a walk of count pixels from column x in one colour.
-    static void FillRun(std::uint8_t* row, std::int64_t x, int direction, std::int64_t first,
-                        std::int64_t end, std::int64_t count, const Pattern& pattern) {
+    template <int kDirection>
+    static void FillRun(std::uint8_t* row, std::int64_t x, std::int64_t first, std::int64_t end,
+                        std::int64_t count, const Pattern& pattern) {
         // The lowest column of the run, and of the pattern's first write.
-        const std::int64_t low = direction > 0 ? x + first : x - (end - 1);
+        const std::int64_t low = kDirection > 0 ? x + first : x - (end - 1);
         if (count - first < kPatternPixels) {
             for (std::int64_t i = 0; i < end - first; ++i) {
                 std::memcpy(row + 3 * (low + i), pattern.data(), 3);
@@ -138,11 +197,11 @@ class RadiusRows final : public TzGradientRows {
         // Whole patterns from the run's start outward, the last one ending at the run's end
         // where the run is longer than one pattern.
         const std::int64_t length = end - first;
-        const std::int64_t start = direction > 0 ? low : x - first - (kPatternPixels - 1);
+        const std::int64_t start = kDirection > 0 ? low : x - first - (kPatternPixels - 1);
         std::memcpy(row + 3 * start, pattern.data(), pattern.size());
         for (std::int64_t done = kPatternPixels; done < length; done += kPatternPixels) {
             const std::int64_t step = std::min(done, length - kPatternPixels);
-            std::memcpy(row + 3 * (direction > 0 ? start + step : start - step), pattern.data(),
+            std::memcpy(row + 3 * (kDirection > 0 ? start + step : start - step), pattern.data(),
                         pattern.size());
         }
     }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "host/gfx/system_colors.h"
@@ -155,6 +156,57 @@ void ReduceTiles(const TzSupersampledPicture& picture, host::Bitmap& tile, host:
     }
 }
 
+// Pixel (x, y) of target copied to columns x + 1 to to - 1 of row y, doubling the copied part
+// at each step.
+void CopyAlongRow(host::Bitmap& target, std::int32_t x, std::int32_t y, std::int32_t to) {
+    std::uint8_t* run = target.Row(y) + 3 * static_cast<std::size_t>(x);
+    const auto total = static_cast<std::size_t>(to - x);
+    for (std::size_t have = 1; have < total;) {
+        const std::size_t more = std::min(have, total - have);
+        std::memcpy(run + 3 * have, run, 3 * more);
+        have += more;
+    }
+}
+
+// The columns [left, right) of row y of target copied to rows [from, to).
+void CopyAlongColumn(host::Bitmap& target, std::int32_t left, std::int32_t right, std::int32_t y,
+                     std::int32_t from, std::int32_t to) {
+    const std::size_t offset = 3 * static_cast<std::size_t>(left);
+    const std::size_t bytes = 3 * static_cast<std::size_t>(right - left);
+    for (std::int32_t i = from; i < to; ++i) {
+        std::memcpy(target.Row(i) + offset, target.Row(y) + offset, bytes);
+    }
+}
+
+// A strip of the band whose columns (across, for the top and bottom strips) or rows are alike
+// from first to last - 1: everything outside that run and its first column or row is reduced
+// from tiles, the rest copied from that first one.
+void ReduceStraightStrip(const TzSupersampledPicture& picture, host::Bitmap& tile,
+                         host::Bitmap& target, Reduction r, const Quotients& quotient,
+                         host::Rect area, bool across, std::int32_t first, std::int32_t last) {
+    const std::int32_t begin = across ? area.Left : area.Top;
+    const std::int32_t end = across ? area.Right : area.Bottom;
+    first = std::max(first, begin);
+    last = std::min(last, end);
+    if (last - first < 2) {
+        ReduceTiles(picture, tile, target, r, quotient, area);
+        return;
+    }
+    const auto part = [&](std::int32_t from, std::int32_t to) {
+        return across ? host::Rect{from, area.Top, to, area.Bottom}
+                      : host::Rect{area.Left, from, area.Right, to};
+    };
+    ReduceTiles(picture, tile, target, r, quotient, part(begin, first + 1));
+    ReduceTiles(picture, tile, target, r, quotient, part(last, end));
+    if (across) {
+        for (std::int32_t y = area.Top; y < area.Bottom; ++y) {
+            CopyAlongRow(target, first, y, last);
+        }
+    } else {
+        CopyAlongColumn(target, area.Left, area.Right, first, first + 1, last);
+    }
+}
+
 }  // namespace
 
 void ReduceSupersampled(const host::Bitmap& source, host::Bitmap& target, std::int32_t factor,
@@ -194,5 +246,29 @@ void ReduceSupersampledBorderTiles(const TzSupersampledPicture& picture, host::B
     const Quotients quotient(r, PixelsOf(target));
     for (const host::Rect& area : areas.Areas)
         ReduceTiles(picture, tile, target, r, quotient, area);
+    FillInside(target, areas, fillColor);
+}
+
+void ReduceSupersampledFrameTiles(const TzSupersampledPicture& picture, host::Bitmap& target,
+                                  std::int32_t factor, std::int32_t divisor, std::int32_t band,
+                                  host::Color fillColor, host::Size straight) {
+    const Reduction r{factor, divisor};
+    if (!CanReduce(target, r)) return;
+    const BorderBand areas = BandOf(target, r, band);
+    host::Bitmap tile;
+    const Quotients quotient(r, PixelsOf(target));
+    const std::int32_t w = target.Width(), h = target.Height();
+    for (std::size_t i = 0; i < areas.Areas.size(); ++i) {
+        // The four sides in BandOf's order: top, bottom, left, right; or the whole target.
+        const bool across = i < 2;
+        const std::int32_t first = across ? straight.Width : straight.Height;
+        const std::int32_t last = across ? w - straight.Width : h - straight.Height;
+        if (areas.Inside.IsEmpty()) {
+            ReduceTiles(picture, tile, target, r, quotient, areas.Areas[i]);
+        } else {
+            ReduceStraightStrip(picture, tile, target, r, quotient, areas.Areas[i], across, first,
+                                last);
+        }
+    }
     FillInside(target, areas, fillColor);
 }

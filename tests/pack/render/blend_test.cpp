@@ -62,6 +62,37 @@ TEST(BlendBitmap, MatchesTheDoubleFormulaForEveryPairAndPercent) {
     }
 }
 
+// Rows of every length up to a few vector blocks, of pseudo-random bytes, at every percent:
+// the ends of rows and the edges between blocks mix like the rest, whether BlendBitmap mixes
+// in place or ComposeBackground mixes base and overlay into a third bitmap.
+TEST(BlendBitmap, RowsOfAnyLengthMatchTheFormula) {
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<std::uint8_t>(seed >> 24);
+    };
+    for (std::int32_t width = 1; width <= 70; ++width) {
+        Bitmap base(width, 2), overlay(width, 2);
+        for (Bitmap* b : {&base, &overlay}) {
+            for (std::int32_t y = 0; y < 2; ++y) {
+                for (std::int32_t i = 0; i < 3 * width; ++i) b->Row(y)[i] = next();
+            }
+        }
+        for (std::int32_t percent = 1; percent <= 99; ++percent) {
+            Bitmap blended = base, composed(width, 2);
+            BlendBitmap(blended, overlay, blended.Bounds(), percent);
+            ComposeBackground(composed, base, overlay, composed.Bounds(), percent);
+            for (std::int32_t y = 0; y < 2; ++y) {
+                for (std::int32_t i = 0; i < 3 * width; ++i) {
+                    const int want = Formula(base.Row(y)[i], overlay.Row(y)[i], percent);
+                    ASSERT_EQ(blended.Row(y)[i], want) << width << " " << percent << " " << i;
+                    ASSERT_EQ(composed.Row(y)[i], want) << width << " " << percent << " " << i;
+                }
+            }
+        }
+    }
+}
+
 TEST(BlendBitmap, ExtremePercentsExtrapolateAndClamp) {
     for (const std::int32_t percent : {INT_MIN, -1000, 150, INT_MAX}) {
         Bitmap target = Filled(1, 1, MakeRgb(100, 200, 0));

@@ -128,4 +128,52 @@ TEST(ReduceSupersampledBorder, ReducesTheEdgeBandAndFillsTheInside) {
     }
 }
 
+// A picture with straight sides: its pixels depend on the row alone above and below the
+// corner squares (side s target pixels), on the column alone left and right of them, are one
+// colour where both lie between the corners, and are all different inside the corners.
+TzSupersampledPicture StraightSidedPicture(std::int32_t width, std::int32_t height,
+                                           std::int32_t s) {
+    return [=](Bitmap& tile, host::Point origin) {
+        const auto between = [](std::int32_t v, std::int32_t length, std::int32_t side) {
+            return v >= 3 * side && v < 3 * (length - side);
+        };
+        for (std::int32_t y = 0; y < tile.Height(); ++y) {
+            for (std::int32_t x = 0; x < tile.Width(); ++x) {
+                const std::int32_t px = origin.X + x, py = origin.Y + y;
+                const bool alongX = between(px, width, s), alongY = between(py, height, s);
+                const host::Color c =
+                    alongX && alongY ? MakeRgb(10, 20, 30)
+                    : alongX         ? MakeRgb(std::uint8_t(py * 7), 1, 2)
+                    : alongY         ? MakeRgb(3, std::uint8_t(px * 5), 4)
+                             : MakeRgb(std::uint8_t(px * 3 + py), std::uint8_t(px + py * 11), 5);
+                tile.SetPixel(x, y, c);
+            }
+        }
+    };
+}
+
+TEST(ReduceSupersampledFrameTiles, GivesWhatTheBorderTilesGiveForStraightSides) {
+    struct Case {
+        std::int32_t Width, Height, Band, Straight;
+    };
+    const Case cases[] = {
+        {40, 30, 10, 6},   // runs on all four sides
+        {40, 30, 10, 3},   // corners smaller than the band
+        {40, 30, 10, 12},  // left and right runs start below the band
+        {40, 30, 10, 20},  // runs too short to copy
+        {40, 30, 70, 6},   // band over the whole target
+        {700, 9, 6, 4},    // long thin picture
+    };
+    for (const Case& c : cases) {
+        const TzSupersampledPicture picture = StraightSidedPicture(c.Width, c.Height, c.Straight);
+        Bitmap want = Filled(c.Width, c.Height, kUntouched);
+        ReduceSupersampledBorderTiles(picture, want, 3, 9, c.Band, 0x00ABCDEF);
+        Bitmap got = Filled(c.Width, c.Height, kUntouched);
+        ReduceSupersampledFrameTiles(picture, got, 3, 9, c.Band, 0x00ABCDEF,
+                                     host::Size{c.Straight, c.Straight});
+        EXPECT_TRUE(SamePicture(got, want, "reduce_frame_" + std::to_string(c.Straight)))
+            << c.Width << "x" << c.Height << " band " << c.Band << " straight " << c.Straight;
+    }
+}
+
 }  // namespace

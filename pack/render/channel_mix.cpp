@@ -229,8 +229,26 @@ void TzChannelMix::Apply(std::uint8_t* target, const std::uint8_t* overlay,
     Apply(target, target, overlay, count);
 }
 
+bool TzMixPathRuns(TzMixPath path) {
+    switch (path) {
+        case TzMixPath::Avx512:
+            return HasAvx512Mix();
+        case TzMixPath::Avx2:
+            return __builtin_cpu_supports("avx2") != 0;
+        case TzMixPath::Fastest:
+        case TzMixPath::Portable:
+            return true;
+    }
+    return false;
+}
+
 void TzChannelMix::Apply(std::uint8_t* out, const std::uint8_t* base, const std::uint8_t* overlay,
                          std::size_t count) const {
+    Apply(out, base, overlay, count, TzMixPath::Fastest);
+}
+
+void TzChannelMix::Apply(std::uint8_t* out, const std::uint8_t* base, const std::uint8_t* overlay,
+                         std::size_t count, TzMixPath path) const {
     if (percent_ < 0 || percent_ > kMaxIntegerPercent) {
         for (std::size_t i = 0; i < count; ++i) out[i] = Channel(base[i], overlay[i]);
         return;
@@ -242,15 +260,20 @@ void TzChannelMix::Apply(std::uint8_t* out, const std::uint8_t* base, const std:
         return;
     }
     const TzMixTieRule* rule = MixTieRuleOf(percent_);
-    static const bool avx512 = HasAvx512Mix();
-    if (avx512) {
+    if (path == TzMixPath::Fastest) {
+        static const TzMixPath fastest = TzMixPathRuns(TzMixPath::Avx512) ? TzMixPath::Avx512
+                                         : TzMixPathRuns(TzMixPath::Avx2) ? TzMixPath::Avx2
+                                                                          : TzMixPath::Portable;
+        path = fastest;
+    }
+    if (path == TzMixPath::Avx512) {
         MixAvx512(out, base, overlay, count, percent_, rule);
         return;
     }
     if (out != base) std::memcpy(out, base, count);
     const auto keep = static_cast<std::uint16_t>(100 - percent_);
     const auto take = static_cast<std::uint16_t>(percent_);
-    if (__builtin_cpu_supports("avx2")) {
+    if (path == TzMixPath::Avx2) {
         MixAvx2(out, overlay, count, keep, take, rule);
         return;
     }

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "pack/render/channel_mix.h"
 #include "pack/render/compositing.h"
 #include "tests/pack/render/render_support.h"
 
@@ -88,6 +90,33 @@ TEST(BlendBitmap, RowsOfAnyLengthMatchTheFormula) {
                     ASSERT_EQ(blended.Row(y)[i], want) << width << " " << percent << " " << i;
                     ASSERT_EQ(composed.Row(y)[i], want) << width << " " << percent << " " << i;
                 }
+            }
+        }
+    }
+}
+
+// Each instruction-set path this processor has, not only the fastest that BlendBitmap takes:
+// all 65536 pairs at every percent, into a third run and in place, starting one byte into the
+// runs so that no block is aligned and the last one is partial.
+TEST(ChannelMix, EveryPathTheProcessorRunsMatchesTheFormula) {
+    std::vector<std::uint8_t> base(65537), overlay(65537);
+    for (std::size_t i = 0; i < 65536; ++i) {
+        base[i + 1] = static_cast<std::uint8_t>(i);
+        overlay[i + 1] = static_cast<std::uint8_t>(i >> 8);
+    }
+    const std::size_t count = 65536 - 13;
+    for (const TzMixPath path : {TzMixPath::Avx512, TzMixPath::Avx2, TzMixPath::Portable}) {
+        if (!TzMixPathRuns(path)) continue;
+        SCOPED_TRACE(testing::Message() << "path " << static_cast<int>(path));
+        for (std::int32_t percent = 1; percent <= 99; ++percent) {
+            const TzChannelMix mix(percent);
+            std::vector<std::uint8_t> apart(count), inPlace(base.begin() + 1, base.end() - 13);
+            mix.Apply(apart.data(), base.data() + 1, overlay.data() + 1, count, path);
+            mix.Apply(inPlace.data(), inPlace.data(), overlay.data() + 1, count, path);
+            for (std::size_t i = 0; i < count; ++i) {
+                const int want = Formula(base[i + 1], overlay[i + 1], percent);
+                ASSERT_EQ(apart[i], want) << "percent " << percent << " at " << i;
+                ASSERT_EQ(inPlace[i], want) << "percent " << percent << " at " << i << " in place";
             }
         }
     }

@@ -28,8 +28,8 @@ demo_packages=(
 
 # Beyond the demo's: clang and its run-time libraries for the fuzz targets, GoogleTest, Google
 # Benchmark, cairo for the comparison bench, a virtual X server, a window manager and the tools
-# that drive, inspect and photograph real windows, and the Liberation faces the font tests
-# resolve.
+# that drive, inspect and photograph real windows, and the faces the font tests resolve
+# (Liberation, and Noto Mono for a family with one upright face).
 test_packages=(
     clang
     libclang-rt-14-dev
@@ -45,6 +45,7 @@ test_packages=(
     openbox
     libx11-dev
     fonts-liberation2
+    fonts-noto-mono
 )
 
 usage() {

@@ -19,7 +19,7 @@ faces=("MS Sans Serif" "")
 for style in "$source_dir"/styles/*.tzs; do
     faces+=("$(tail -c +133 "$style")")
 done
-faces+=("DejaVu Sans" "DejaVu Serif" "DejaVu Sans Mono" "DejaVu Sans Condensed")
+faces+=("DejaVu Sans" "DejaVu Serif" "DejaVu Sans Mono" "DejaVu Sans Condensed" "Noto Mono")
 faces+=("Microsoft Sans Serif" "MS Shell Dlg" "MS Shell Dlg 2" "Tahoma" "System")
 faces+=("Arial" "Helvetica" "Times New Roman" "Courier New")
 faces+=("sans-serif" "serif" "monospace")

@@ -16,6 +16,8 @@
 #include <limits>
 #include <vector>
 
+#include <immintrin.h>
+
 #include "pack/render/gradient_rows.h"
 
 namespace {
@@ -68,6 +70,27 @@ void RunBegins(const std::uint64_t* starts, std::size_t n, std::uint64_t b2, std
 // writes may run past the run's end into the runs painted after it, never past the walk's end.
 constexpr std::int64_t kPatternPixels = 16;
 using Pattern = std::array<std::uint8_t, 3 * kPatternPixels>;
+
+// A pattern held in registers. All of it is read before any of it is written, so that no read
+// of the pattern waits behind a write to the row whose address the processor cannot yet tell
+// apart from it.
+class LoadedPattern {
+  public:
+    explicit LoadedPattern(const Pattern& pattern) {
+        for (std::size_t i = 0; i < kParts; ++i) {
+            parts_[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pattern.data() + 16 * i));
+        }
+    }
+    void Store(std::uint8_t* to) const {
+        for (std::size_t i = 0; i < kParts; ++i) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 16 * i), parts_[i]);
+        }
+    }
+
+  private:
+    static constexpr std::size_t kParts = sizeof(Pattern) / 16;
+    __m128i parts_[kParts];
+};
 
 class RadiusRows final : public TzGradientRows {
   public:
@@ -198,11 +221,11 @@ class RadiusRows final : public TzGradientRows {
         // where the run is longer than one pattern.
         const std::int64_t length = end - first;
         const std::int64_t start = kDirection > 0 ? low : x - first - (kPatternPixels - 1);
-        std::memcpy(row + 3 * start, pattern.data(), pattern.size());
+        const LoadedPattern loaded(pattern);
+        loaded.Store(row + 3 * start);
         for (std::int64_t done = kPatternPixels; done < length; done += kPatternPixels) {
             const std::int64_t step = std::min(done, length - kPatternPixels);
-            std::memcpy(row + 3 * (kDirection > 0 ? start + step : start - step), pattern.data(),
-                        pattern.size());
+            loaded.Store(row + 3 * (kDirection > 0 ? start + step : start - step));
         }
     }
 

@@ -119,6 +119,8 @@ class Control {
     Point ClientOriginInForm() const;
     // This control's client rectangle in form coordinates, cut by every ancestor's client area.
     Rect VisibleRectInForm() const;
+    // The whole control (edge included) in form coordinates.
+    Rect WindowRectInForm() const;
 
     // Caption (UTF-8). Setting it invalidates the control and re-sizes it when auto-size is on.
     const std::string& Caption() const { return caption_; }
@@ -252,9 +254,7 @@ class Control {
     void LeaveFocusIfInside();
     // The width of the edge around the client area (0, 2 or 3 pixels).
     std::int32_t EdgeWidth() const;
-    // The whole control (edge included) in form coordinates, and that cut by every ancestor's
-    // client area.
-    Rect WindowRectInForm() const;
+    // The whole control, cut by every ancestor's client area.
     Rect VisibleWindowRectInForm() const;
 
     Handle handle_ = 0;

@@ -53,11 +53,8 @@ void ReleaseFromKey(host::Control& control, TzControlData& data, const host::Mes
 // Whether a point of the control's client coordinates lies on the control, its edge included.
 bool IsOnControl(const host::Control& control, std::uint32_t lParam) {
     const host::Point client = control.ClientOriginInForm();
-    const host::Control* parent = control.Parent();
-    const host::Point parentClient =
-        parent != nullptr ? parent->ClientOriginInForm() : host::Point{};
-    const host::Rect window = host::OffsetRect(control.Bounds(), parentClient.X, parentClient.Y);
-    return window.Contains(client.X + host::LParamX(lParam), client.Y + host::LParamY(lParam));
+    return control.WindowRectInForm().Contains(client.X + host::LParamX(lParam),
+                                               client.Y + host::LParamY(lParam));
 }
 
 // Only a control that holds the capture hears a release off itself (a splitter does while it

@@ -14,11 +14,13 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #include <immintrin.h>
 
 #include "pack/render/gradient_rows.h"
+#include "pack/render/indexed_row.h"
 
 namespace {
 
@@ -28,79 +30,69 @@ std::uint64_t Offset(std::int64_t position, std::int64_t centre) {
     return static_cast<std::uint64_t>(position >= centre ? position - centre : centre - position);
 }
 
-// The least r with r * r >= n. The double square root is within one of floor(sqrt(n)) for
-// every n here (exact below 2^53, and far closer than one above); the comparisons make it
-// exact without a branch, so that a batch of them runs in vector registers.
-inline std::uint64_t CeilSqrt(std::uint64_t n) {
-    auto r = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(n)));
-    r -= static_cast<std::uint64_t>(r * r > n);
-    r += static_cast<std::uint64_t>((r + 1) * (r + 1) <= n);  // now floor(sqrt(n))
-    return r + static_cast<std::uint64_t>(r * r < n);
+// The least r with r * r >= n, for n below 2^63 in 64 bits with a double square root, or below
+// 2^31 in 32 bits with a float one: either root is within one of floor(sqrt(n)) for every such
+// n, and no square below overflows. The comparisons make it exact without a branch, so that a
+// batch of them runs in vector registers.
+template <typename Unsigned, typename Real>
+inline Unsigned CeilSqrt(Unsigned n) {
+    auto r = static_cast<Unsigned>(std::sqrt(static_cast<Real>(n)));
+    r -= static_cast<Unsigned>(r * r > n);
+    r += static_cast<Unsigned>((r + 1) * (r + 1) <= n);  // now floor(sqrt(n))
+    return r + static_cast<Unsigned>(r * r < n);
 }
+
+template <typename Unsigned>
+using RootType = std::conditional_t<sizeof(Unsigned) == 8, double, float>;
 
 // begins[i] = CeilSqrt(starts[i] - b2) - a for i < n: the walk's pixel where each step begins;
-// built also for AVX-512, whose registers hold eight of them.
-inline __attribute__((always_inline)) void RunBeginsBody(const std::uint64_t* starts, std::size_t n,
-                                                         std::uint64_t b2, std::uint64_t a,
-                                                         std::int64_t* begins) {
+// built also for AVX-512, whose registers hold eight or sixteen of them.
+template <typename Unsigned>
+inline __attribute__((always_inline)) void RunBeginsBody(const Unsigned* starts, std::size_t n,
+                                                         Unsigned b2, Unsigned a,
+                                                         Unsigned* begins) {
     for (std::size_t i = 0; i < n; ++i) {
-        begins[i] = static_cast<std::int64_t>(CeilSqrt(starts[i] - b2) - a);
+        begins[i] = CeilSqrt<Unsigned, RootType<Unsigned>>(starts[i] - b2) - a;
     }
 }
 
-void RunBeginsDefault(const std::uint64_t* starts, std::size_t n, std::uint64_t b2, std::uint64_t a,
-                      std::int64_t* begins) {
+template <typename Unsigned>
+void RunBeginsDefault(const Unsigned* starts, std::size_t n, Unsigned b2, Unsigned a,
+                      Unsigned* begins) {
     RunBeginsBody(starts, n, b2, a, begins);
 }
 
-__attribute__((target("avx512f,avx512dq"))) void RunBeginsAvx512(const std::uint64_t* starts,
-                                                                 std::size_t n, std::uint64_t b2,
-                                                                 std::uint64_t a,
-                                                                 std::int64_t* begins) {
+template <typename Unsigned>
+__attribute__((target("avx512f,avx512dq"))) void RunBeginsAvx512(const Unsigned* starts,
+                                                                 std::size_t n, Unsigned b2,
+                                                                 Unsigned a, Unsigned* begins) {
     RunBeginsBody(starts, n, b2, a, begins);
 }
 
-void RunBegins(const std::uint64_t* starts, std::size_t n, std::uint64_t b2, std::uint64_t a,
-               std::int64_t* begins) {
+template <typename Unsigned>
+void RunBegins(const Unsigned* starts, std::size_t n, Unsigned b2, Unsigned a, Unsigned* begins) {
     static const bool avx512 = __builtin_cpu_supports("avx512dq") != 0;
-    (avx512 ? RunBeginsAvx512 : RunBeginsDefault)(starts, n, b2, a, begins);
+    (avx512 ? RunBeginsAvx512<Unsigned> : RunBeginsDefault<Unsigned>)(starts, n, b2, a, begins);
 }
-
-// A run of pixels is written kPatternPixels at a time from a copy of its colour repeated; the
-// writes may run past the run's end into the runs painted after it, never past the walk's end.
-constexpr std::int64_t kPatternPixels = 16;
-using Pattern = std::array<std::uint8_t, 3 * kPatternPixels>;
-
-// A pattern held in registers. All of it is read before any of it is written, so that no read
-// of the pattern waits behind a write to the row whose address the processor cannot yet tell
-// apart from it.
-class LoadedPattern {
-  public:
-    explicit LoadedPattern(const Pattern& pattern) {
-        for (std::size_t i = 0; i < kParts; ++i) {
-            parts_[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pattern.data() + 16 * i));
-        }
-    }
-    void Store(std::uint8_t* to) const {
-        for (std::size_t i = 0; i < kParts; ++i) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 16 * i), parts_[i]);
-        }
-    }
-
-  private:
-    static constexpr std::size_t kParts = sizeof(Pattern) / 16;
-    __m128i parts_[kParts];
-};
 
 class RadiusRows final : public TzGradientRows {
   public:
     RadiusRows(const TzGradientShape& shape, const TzRamp& ramp, host::Rect clip)
-        : centreX_(shape.CentreX), centreY_(shape.CentreY), ramp_(ramp) {
+        : centreX_(shape.CentreX),
+          centreY_(shape.CentreY),
+          ramp_(ramp),
+          indexed_(static_cast<std::size_t>(clip.Width())) {
         const std::uint64_t a =
             std::max(Offset(clip.Left, centreX_), Offset(std::int64_t{clip.Right} - 1, centreX_));
         const std::uint64_t b =
             std::max(Offset(clip.Top, centreY_), Offset(std::int64_t{clip.Bottom} - 1, centreY_));
         BuildSteps(a * a + b * b);
+        if (a * a + b * b < kNarrowSquares) {
+            starts32_.assign(starts_.begin(), starts_.end() - 1);
+            begins32_.resize(starts32_.size());
+        } else {
+            begins64_.resize(starts_.size());
+        }
     }
 
     void Paint(std::uint8_t* row, std::int32_t y, std::int32_t x0, std::int32_t x1) const override {
@@ -137,11 +129,9 @@ class RadiusRows final : public TzGradientRows {
         std::sort(starts_.begin(), starts_.end());
         starts_.erase(std::unique(starts_.begin(), starts_.end()), starts_.end());
         for (const std::uint64_t q : starts_) {
-            const std::uint8_t pixel[3] = {ChannelAt(2, q), ChannelAt(1, q), ChannelAt(0, q)};
-            Pattern pattern;
-            for (std::size_t i = 0; i < pattern.size(); i += 3) std::memcpy(&pattern[i], pixel, 3);
-            patterns_.push_back(pattern);
+            colours_.Add(ChannelAt(0, q), ChannelAt(1, q), ChannelAt(2, q));
         }
+        reversed_ = colours_.Reversed();
         starts_.push_back(std::numeric_limits<std::uint64_t>::max());
     }
 
@@ -178,62 +168,76 @@ class RadiusRows final : public TzGradientRows {
     // count pixels from column x, stepping by kDirection, whose offsets from the centre column
     // are a, a + 1, ...; b2 is the row's squared offset. The walk crosses steps first + 1 to
     // last; the pixel where each begins is found by an integer square root, a batch of them at a
-    // time, since none depends on another.
+    // time, since none depends on another. The indexed row runs left to right, so a leftward
+    // walk marks its steps from the far end with the colours in reverse.
     template <int kDirection>
     void Walk(std::uint8_t* row, std::int64_t x, std::int64_t count, std::uint64_t a,
               std::uint64_t b2) const {
+        if (starts32_.empty()) {
+            WalkIn<kDirection>(row, x, count, a, b2, starts_.data());
+        } else {
+            WalkIn<kDirection>(row, x, count, static_cast<std::uint32_t>(a),
+                               static_cast<std::uint32_t>(b2), starts32_.data());
+        }
+    }
+
+    template <typename Unsigned>
+    Unsigned* Begins() const {
+        if constexpr (sizeof(Unsigned) == 8) {
+            return begins64_.data();
+        } else {
+            return begins32_.data();
+        }
+    }
+
+    // The walk with squares of Unsigned, starts being starts_ in that width.
+    template <int kDirection, typename Unsigned>
+    void WalkIn(std::uint8_t* row, std::int64_t x, std::int64_t count, Unsigned a, Unsigned b2,
+                const Unsigned* starts) const {
         const std::uint64_t far = a + static_cast<std::uint64_t>(count - 1);
         const auto stepOf = [this](std::uint64_t q) {
             return static_cast<std::size_t>(std::upper_bound(starts_.begin(), starts_.end(), q) -
                                             starts_.begin() - 1);
         };
         const std::size_t first = stepOf(a * a + b2), last = stepOf(far * far + b2);
-        constexpr std::size_t kBatch = 64;
-        std::array<std::int64_t, kBatch> begins;
-        std::int64_t done = 0;
-        const Pattern* patterns = patterns_.data();
-        for (std::size_t k = first; k < last; k += kBatch) {
-            const std::size_t n = std::min(kBatch, last - k);
-            RunBegins(&starts_[k + 1], n, b2, a, begins.data());
-            for (std::size_t i = 0; i < n; ++i) {
-                // A step that begins where the next one does paints nothing that stays: the
-                // next run starts at the same pixel and paints over it.
-                FillRun<kDirection>(row, x, done, begins[i], count, patterns[k + i]);
-                done = std::max(done, begins[i]);
+        const std::size_t colours = colours_.Size();
+        const auto pixels = static_cast<std::size_t>(count);
+        indexed_.Start(pixels,
+                       static_cast<std::uint16_t>(kDirection > 0 ? first : colours - 1 - last));
+        // Each pixel keeps the last index marked on it; several steps may begin on one pixel,
+        // and the one marked last must be the one that stays: the greatest index going right,
+        // the least (the nearest step, in reverse) going left.
+        Unsigned* const begins = Begins<Unsigned>();
+        RunBegins(starts + first + 1, last - first, b2, a, begins);
+        if (kDirection > 0) {
+            for (std::size_t step = first + 1; step <= last; ++step) {
+                indexed_.Mark(begins[step - first - 1], static_cast<std::uint16_t>(step));
+            }
+        } else {
+            for (std::size_t step = last; step > first; --step) {
+                indexed_.Mark(pixels - begins[step - first - 1],
+                              static_cast<std::uint16_t>(colours - step));
             }
         }
-        FillRun<kDirection>(row, x, done, count, count, patterns[last]);
-    }
-
-    // Pixels first..end-1 of a walk of count pixels from column x in one colour.
-    template <int kDirection>
-    static void FillRun(std::uint8_t* row, std::int64_t x, std::int64_t first, std::int64_t end,
-                        std::int64_t count, const Pattern& pattern) {
-        // The lowest column of the run, and of the pattern's first write.
-        const std::int64_t low = kDirection > 0 ? x + first : x - (end - 1);
-        if (count - first < kPatternPixels) {
-            for (std::int64_t i = 0; i < end - first; ++i) {
-                std::memcpy(row + 3 * (low + i), pattern.data(), 3);
-            }
-            return;
-        }
-        // Whole patterns from the run's start outward, the last one ending at the run's end
-        // where the run is longer than one pattern.
-        const std::int64_t length = end - first;
-        const std::int64_t start = kDirection > 0 ? low : x - first - (kPatternPixels - 1);
-        const LoadedPattern loaded(pattern);
-        loaded.Store(row + 3 * start);
-        for (std::int64_t done = kPatternPixels; done < length; done += kPatternPixels) {
-            const std::int64_t step = std::min(done, length - kPatternPixels);
-            loaded.Store(row + 3 * (kDirection > 0 ? start + step : start - step));
-        }
+        const std::int64_t low = kDirection > 0 ? x : x - (count - 1);
+        indexed_.Paint(row + 3 * low, kDirection > 0 ? colours_ : reversed_);
     }
 
     std::int64_t centreX_;
     std::int64_t centreY_;
     TzRamp ramp_;
     std::vector<std::uint64_t> starts_;
-    std::vector<Pattern> patterns_;  // the colour of each step, blue, green, red, repeated
+    // The same without the sentinel in 32 bits, where every square fits: the root of a batch
+    // then takes half the registers.
+    static constexpr std::uint64_t kNarrowSquares = std::uint64_t{1} << 31;
+    std::vector<std::uint32_t> starts32_;
+    TzIndexedPalette colours_;   // the colour of each step
+    TzIndexedPalette reversed_;  // the same, last first
+    mutable TzIndexedRow indexed_;
+    // Where each step of the walk begins, in the width of its squares.
+    mutable std::vector<std::uint64_t> begins64_;
+    mutable std::vector<std::uint32_t>
+        begins32_;  // the walk being painted; one painter serves one call
 };
 
 }  // namespace

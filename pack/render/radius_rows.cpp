@@ -14,7 +14,6 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
-#include <type_traits>
 #include <vector>
 
 #include <immintrin.h>
@@ -30,20 +29,23 @@ std::uint64_t Offset(std::int64_t position, std::int64_t centre) {
     return static_cast<std::uint64_t>(position >= centre ? position - centre : centre - position);
 }
 
-// The least r with r * r >= n, for n below 2^63 in 64 bits with a double square root, or below
-// 2^31 in 32 bits with a float one: either root is within one of floor(sqrt(n)) for every such
-// n, and no square below overflows. The comparisons make it exact without a branch, so that a
+// The least r with r * r >= n, for n below 2^63 in 64 bits with a double square root: that root
+// is within one of floor(sqrt(n)), and the comparisons make it exact without a branch, so that a
 // batch of them runs in vector registers.
-template <typename Unsigned, typename Real>
-inline Unsigned CeilSqrt(Unsigned n) {
-    auto r = static_cast<Unsigned>(std::sqrt(static_cast<Real>(n)));
-    r -= static_cast<Unsigned>(r * r > n);
-    r += static_cast<Unsigned>((r + 1) * (r + 1) <= n);  // now floor(sqrt(n))
-    return r + static_cast<Unsigned>(r * r < n);
+inline std::uint64_t CeilSqrt(std::uint64_t n) {
+    auto r = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(n)));
+    r -= static_cast<std::uint64_t>(r * r > n);
+    r += static_cast<std::uint64_t>((r + 1) * (r + 1) <= n);  // now floor(sqrt(n))
+    return r + static_cast<std::uint64_t>(r * r < n);
 }
 
-template <typename Unsigned>
-using RootType = std::conditional_t<sizeof(Unsigned) == 8, double, float>;
+// The same for n below 2^24 in 32 bits with a float root. Such an n converts exactly, and its
+// correctly rounded root truncates to floor(sqrt(n)), or to one more just below a square
+// (where that one more is already the answer), so one comparison is enough.
+inline std::uint32_t CeilSqrt(std::uint32_t n) {
+    const auto r = static_cast<std::uint32_t>(std::sqrt(static_cast<float>(n)));
+    return r + static_cast<std::uint32_t>(r * r < n);
+}
 
 // begins[i] = CeilSqrt(starts[i] - b2) - a for i < n: the walk's pixel where each step begins;
 // built also for AVX-512, whose registers hold eight or sixteen of them.
@@ -52,7 +54,7 @@ inline __attribute__((always_inline)) void RunBeginsBody(const Unsigned* starts,
                                                          Unsigned b2, Unsigned a,
                                                          Unsigned* begins) {
     for (std::size_t i = 0; i < n; ++i) {
-        begins[i] = CeilSqrt<Unsigned, RootType<Unsigned>>(starts[i] - b2) - a;
+        begins[i] = CeilSqrt(starts[i] - b2) - a;
     }
 }
 
@@ -147,7 +149,7 @@ class RadiusRows final : public TzGradientRows {
             std::uint64_t same = q, changed = maxSquare;  // value at same, not at changed
             const double d = ramp_.DistanceNear(channel, value + towards);
             const double guess = d * d;
-            if (guess > 4.0 && guess < static_cast<double>(maxSquare) / 2) {
+            if (guess > 4.0 && guess < static_cast<double>(maxSquare)) {
                 const auto low = static_cast<std::uint64_t>(guess * (1 - 1e-9)) - 2;
                 const auto high = static_cast<std::uint64_t>(guess * (1 + 1e-9)) + 2;
                 if (low > same && ChannelAt(channel, low) == value) same = low;
@@ -206,14 +208,17 @@ class RadiusRows final : public TzGradientRows {
                        static_cast<std::uint16_t>(kDirection > 0 ? first : colours - 1 - last));
         // Each pixel keeps the last index marked on it; several steps may begin on one pixel,
         // and the one marked last must be the one that stays: the greatest index going right,
-        // the least (the nearest step, in reverse) going left.
+        // the least (the nearest step, in reverse) going left. A mark is one load and one
+        // store, so the loops are unrolled to keep their counting off the critical path.
         Unsigned* const begins = Begins<Unsigned>();
         RunBegins(starts + first + 1, last - first, b2, a, begins);
         if (kDirection > 0) {
+#pragma GCC unroll 8
             for (std::size_t step = first + 1; step <= last; ++step) {
                 indexed_.Mark(begins[step - first - 1], static_cast<std::uint16_t>(step));
             }
         } else {
+#pragma GCC unroll 8
             for (std::size_t step = last; step > first; --step) {
                 indexed_.Mark(pixels - begins[step - first - 1],
                               static_cast<std::uint16_t>(colours - step));
@@ -229,7 +234,7 @@ class RadiusRows final : public TzGradientRows {
     std::vector<std::uint64_t> starts_;
     // The same without the sentinel in 32 bits, where every square fits: the root of a batch
     // then takes half the registers.
-    static constexpr std::uint64_t kNarrowSquares = std::uint64_t{1} << 31;
+    static constexpr std::uint64_t kNarrowSquares = std::uint64_t{1} << 24;
     std::vector<std::uint32_t> starts32_;
     TzIndexedPalette colours_;   // the colour of each step
     TzIndexedPalette reversed_;  // the same, last first

@@ -47,34 +47,37 @@ inline std::uint32_t CeilSqrt(std::uint32_t n) {
     return r + static_cast<std::uint32_t>(r * r < n);
 }
 
-// begins[i] = CeilSqrt(starts[i] - b2) - a for i < n: the walk's pixel where each step begins;
-// built also for AVX-512, whose registers hold eight or sixteen of them.
-template <typename Unsigned>
-inline __attribute__((always_inline)) void RunBeginsBody(const Unsigned* starts, std::size_t n,
-                                                         Unsigned b2, Unsigned a,
-                                                         Unsigned* begins) {
+// Where each of n steps begins in a walk, counted from the walk's lowest column: root - offset
+// going right, offset - root going left, root being CeilSqrt(starts[i] - b2). Built also for
+// AVX-512, whose registers hold eight or sixteen of them.
+template <int kDirection, typename Unsigned>
+inline __attribute__((always_inline)) void StepPixelsBody(const Unsigned* starts, std::size_t n,
+                                                          Unsigned b2, Unsigned offset,
+                                                          Unsigned* at) {
     for (std::size_t i = 0; i < n; ++i) {
-        begins[i] = CeilSqrt(starts[i] - b2) - a;
+        const Unsigned root = CeilSqrt(starts[i] - b2);
+        at[i] = kDirection > 0 ? root - offset : offset - root;
     }
 }
 
-template <typename Unsigned>
-void RunBeginsDefault(const Unsigned* starts, std::size_t n, Unsigned b2, Unsigned a,
-                      Unsigned* begins) {
-    RunBeginsBody(starts, n, b2, a, begins);
+template <int kDirection, typename Unsigned>
+void StepPixelsDefault(const Unsigned* starts, std::size_t n, Unsigned b2, Unsigned offset,
+                       Unsigned* at) {
+    StepPixelsBody<kDirection>(starts, n, b2, offset, at);
 }
 
-template <typename Unsigned>
-__attribute__((target("avx512f,avx512dq"))) void RunBeginsAvx512(const Unsigned* starts,
-                                                                 std::size_t n, Unsigned b2,
-                                                                 Unsigned a, Unsigned* begins) {
-    RunBeginsBody(starts, n, b2, a, begins);
+template <int kDirection, typename Unsigned>
+__attribute__((target("avx512f,avx512dq"))) void StepPixelsAvx512(const Unsigned* starts,
+                                                                  std::size_t n, Unsigned b2,
+                                                                  Unsigned offset, Unsigned* at) {
+    StepPixelsBody<kDirection>(starts, n, b2, offset, at);
 }
 
-template <typename Unsigned>
-void RunBegins(const Unsigned* starts, std::size_t n, Unsigned b2, Unsigned a, Unsigned* begins) {
+template <int kDirection, typename Unsigned>
+void StepPixels(const Unsigned* starts, std::size_t n, Unsigned b2, Unsigned offset, Unsigned* at) {
     static const bool avx512 = __builtin_cpu_supports("avx512dq") != 0;
-    (avx512 ? RunBeginsAvx512<Unsigned> : RunBeginsDefault<Unsigned>)(starts, n, b2, a, begins);
+    (avx512 ? StepPixelsAvx512<kDirection, Unsigned>
+            : StepPixelsDefault<kDirection, Unsigned>)(starts, n, b2, offset, at);
 }
 
 class RadiusRows final : public TzGradientRows {
@@ -91,9 +94,9 @@ class RadiusRows final : public TzGradientRows {
         BuildSteps(a * a + b * b);
         if (a * a + b * b < kNarrowSquares) {
             starts32_.assign(starts_.begin(), starts_.end() - 1);
-            begins32_.resize(starts32_.size());
+            stepPixels32_.resize(starts32_.size());
         } else {
-            begins64_.resize(starts_.size());
+            stepPixels64_.resize(starts_.size());
         }
     }
 
@@ -137,10 +140,10 @@ class RadiusRows final : public TzGradientRows {
         starts_.push_back(std::numeric_limits<std::uint64_t>::max());
     }
 
-    // Every q in 1..maxSquare where the channel differs from its value at q - 1. Each change
-    // is searched between bounds a little either side of where the ramp says it lies, where
-    // those bounds hold (the value at the lower still the old one, at the upper not), else
-    // over everything left.
+    // Every q in 1..maxSquare where the channel differs from its value at q - 1. The ramp says
+    // about where each change lies; the search tries the square just at it, then bounds a
+    // little either side, keeping each bound that holds (the value at the lower still the old
+    // one, at the upper not), and bisects what is left (everything, where none held).
     void AddChannelSteps(int channel, std::uint64_t maxSquare) {
         const std::uint8_t last = ChannelAt(channel, maxSquare);
         const double towards = last > ChannelAt(channel, 0) ? 0.5 : -0.5;
@@ -150,11 +153,11 @@ class RadiusRows final : public TzGradientRows {
             const double d = ramp_.DistanceNear(channel, value + towards);
             const double guess = d * d;
             if (guess > 4.0 && guess < static_cast<double>(maxSquare)) {
-                const auto low = static_cast<std::uint64_t>(guess * (1 - 1e-9)) - 2;
-                const auto high = static_cast<std::uint64_t>(guess * (1 + 1e-9)) + 2;
-                if (low > same && ChannelAt(channel, low) == value) same = low;
-                if (high > same && high < changed && ChannelAt(channel, high) != value) {
-                    changed = high;
+                const auto at = static_cast<std::uint64_t>(std::ceil(guess));
+                Narrow(channel, value, at - 1, at, same, changed);
+                if (changed - same > 1) {
+                    Narrow(channel, value, static_cast<std::uint64_t>(guess * (1 - 1e-9)) - 2,
+                           static_cast<std::uint64_t>(guess * (1 + 1e-9)) + 2, same, changed);
                 }
             }
             while (changed - same > 1) {
@@ -165,6 +168,13 @@ class RadiusRows final : public TzGradientRows {
             q = changed;
             value = ChannelAt(channel, q);
         }
+    }
+
+    // Moves same up to low and changed down to high where those bounds hold.
+    void Narrow(int channel, std::uint8_t value, std::uint64_t low, std::uint64_t high,
+                std::uint64_t& same, std::uint64_t& changed) const {
+        if (low > same && low < changed && ChannelAt(channel, low) == value) same = low;
+        if (high > same && high < changed && ChannelAt(channel, high) != value) changed = high;
     }
 
     // count pixels from column x, stepping by kDirection, whose offsets from the centre column
@@ -184,11 +194,11 @@ class RadiusRows final : public TzGradientRows {
     }
 
     template <typename Unsigned>
-    Unsigned* Begins() const {
+    Unsigned* StepPixelsOf() const {
         if constexpr (sizeof(Unsigned) == 8) {
-            return begins64_.data();
+            return stepPixels64_.data();
         } else {
-            return begins32_.data();
+            return stepPixels32_.data();
         }
     }
 
@@ -210,18 +220,21 @@ class RadiusRows final : public TzGradientRows {
         // and the one marked last must be the one that stays: the greatest index going right,
         // the least (the nearest step, in reverse) going left. A mark is one load and one
         // store, so the loops are unrolled to keep their counting off the critical path.
-        Unsigned* const begins = Begins<Unsigned>();
-        RunBegins(starts + first + 1, last - first, b2, a, begins);
+        // Going right, a step begins root - a pixels in; going left, that pixel of the walk is
+        // count - 1 - (root - a) from its lowest column, and the step's colour (reversed) runs
+        // from the column right of it, count + a - root.
+        Unsigned* const at = StepPixelsOf<Unsigned>();
+        StepPixels<kDirection>(starts + first + 1, last - first, b2,
+                               kDirection > 0 ? a : static_cast<Unsigned>(count) + a, at);
         if (kDirection > 0) {
 #pragma GCC unroll 8
             for (std::size_t step = first + 1; step <= last; ++step) {
-                indexed_.Mark(begins[step - first - 1], static_cast<std::uint16_t>(step));
+                indexed_.Mark(at[step - first - 1], static_cast<std::uint16_t>(step));
             }
         } else {
 #pragma GCC unroll 8
             for (std::size_t step = last; step > first; --step) {
-                indexed_.Mark(pixels - begins[step - first - 1],
-                              static_cast<std::uint16_t>(colours - step));
+                indexed_.Mark(at[step - first - 1], static_cast<std::uint16_t>(colours - step));
             }
         }
         const std::int64_t low = kDirection > 0 ? x : x - (count - 1);
@@ -232,17 +245,17 @@ class RadiusRows final : public TzGradientRows {
     std::int64_t centreY_;
     TzRamp ramp_;
     std::vector<std::uint64_t> starts_;
-    // The same without the sentinel in 32 bits, where every square fits: the root of a batch
-    // then takes half the registers.
+    // The same without the sentinel in 32 bits, where every square is small enough for the
+    // float root: a batch of roots then takes half the registers.
     static constexpr std::uint64_t kNarrowSquares = std::uint64_t{1} << 24;
     std::vector<std::uint32_t> starts32_;
     TzIndexedPalette colours_;   // the colour of each step
     TzIndexedPalette reversed_;  // the same, last first
+    // The walk being painted (one painter serves one call): its marks, and where each of its
+    // steps begins, in the width of its squares.
     mutable TzIndexedRow indexed_;
-    // Where each step of the walk begins, in the width of its squares.
-    mutable std::vector<std::uint64_t> begins64_;
-    mutable std::vector<std::uint32_t>
-        begins32_;  // the walk being painted; one painter serves one call
+    mutable std::vector<std::uint64_t> stepPixels64_;
+    mutable std::vector<std::uint32_t> stepPixels32_;
 };
 
 }  // namespace

@@ -82,39 +82,19 @@ ZOVA_AVX512 void IndexesOf(std::uint16_t* marks, std::size_t count) {
     }
 }
 
-// The colours (dwords) of the 32 indexes from index on, as two blocks of sixteen: each block
-// one permute of the sixteen palette entries from its first index, or, where the indexes of
-// either block span more than that, gathers.
-struct Colours32 {
-    __m512i Block[2];
-};
-
-ZOVA_AVX512 inline Colours32 ColoursOf(const std::uint16_t* index, const std::uint32_t* table) {
-    alignas(64) static constexpr std::uint16_t kBlockFirst[32] = {
-        0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,
-        16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16};
-    const __mmask32 all = ~__mmask32{0};
-    const __m512i indexes = _mm512_loadu_si512(index);
-    const __m512i local = _mm512_sub_epi16(
-        indexes, _mm512_maskz_permutexvar_epi16(all, _mm512_load_si512(kBlockFirst), indexes));
-    const __m256i halves[2] = {_mm512_castsi512_si256(local), _mm512_extracti64x4_epi64(local, 1)};
-    Colours32 colours;
-    if (_mm512_cmpgt_epu16_mask(local, _mm512_set1_epi16(15)) == 0) {
-        for (std::size_t block = 0; block < 2; ++block) {
-            colours.Block[block] = _mm512_maskz_permutexvar_epi32(
-                0xFFFF, _mm512_maskz_cvtepu16_epi32(0xFFFF, halves[block]),
-                _mm512_loadu_si512(table + index[16 * block]));
-        }
-        return colours;
+// The colours (dwords) of the sixteen indexes from index on: one permute of the sixteen palette
+// entries from the first index, or a gather where the indexes span more than that.
+ZOVA_AVX512 inline __m512i ColoursOf(const std::uint16_t* index, const std::uint32_t* table) {
+    const std::uint16_t first = index[0];
+    const __m256i indexes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(index));
+    const __m256i local = _mm256_sub_epi16(indexes, _mm256_set1_epi16(static_cast<short>(first)));
+    const __mmask16 all = 0xFFFF;
+    if (_mm256_cmpgt_epu16_mask(local, _mm256_set1_epi16(15)) == 0) {
+        return _mm512_maskz_permutexvar_epi32(all, _mm512_maskz_cvtepu16_epi32(all, local),
+                                              _mm512_loadu_si512(table + first));
     }
-    const __m256i whole[2] = {_mm512_castsi512_si256(indexes),
-                              _mm512_extracti64x4_epi64(indexes, 1)};
-    for (std::size_t block = 0; block < 2; ++block) {
-        colours.Block[block] = _mm512_mask_i32gather_epi32(
-            _mm512_setzero_si512(), 0xFFFF, _mm512_maskz_cvtepu16_epi32(0xFFFF, whole[block]),
-            table, 4);
-    }
-    return colours;
+    return _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), all,
+                                       _mm512_maskz_cvtepu16_epi32(all, indexes), table, 4);
 }
 
 ZOVA_AVX512 void PaintAvx512(std::uint8_t* out, std::uint16_t* marks, std::size_t count,
@@ -124,9 +104,10 @@ ZOVA_AVX512 void PaintAvx512(std::uint8_t* out, std::uint16_t* marks, std::size_
     const __m512i packing[3] = {Packing(0), Packing(1), Packing(2)};
     std::size_t p = 0;
     for (; p + 64 <= count; p += 64, out += 3 * 64) {
-        const Colours32 low = ColoursOf(marks + p, table);
-        const Colours32 high = ColoursOf(marks + p + 32, table);
-        const __m512i colours[4] = {low.Block[0], low.Block[1], high.Block[0], high.Block[1]};
+        __m512i colours[4];
+        for (std::size_t block = 0; block < 4; ++block) {
+            colours[block] = ColoursOf(marks + p + 16 * block, table);
+        }
         _mm512_storeu_si512(marks + p, _mm512_setzero_si512());
         _mm512_storeu_si512(marks + p + 32, _mm512_setzero_si512());
         for (std::size_t store = 0; store < 3; ++store) {
@@ -135,16 +116,16 @@ ZOVA_AVX512 void PaintAvx512(std::uint8_t* out, std::uint16_t* marks, std::size_
                 _mm512_permutex2var_epi8(colours[store], packing[store], colours[store + 1]));
         }
     }
-    // The last pixels, 32 at a time (the running maximum wrote whole groups of marks).
-    for (; p < count; p += kGroup, out += 3 * kGroup) {
-        const Colours32 colours = ColoursOf(marks + p, table);
-        _mm512_storeu_si512(marks + p, _mm512_setzero_si512());
-        for (std::size_t block = 0; block < 2 && p + 16 * block < count; ++block) {
-            const std::size_t pixels = std::min<std::size_t>(16, count - p - 16 * block);
-            _mm512_mask_storeu_epi8(
-                out + 48 * block, (std::uint64_t{1} << (3 * pixels)) - 1,
-                _mm512_permutex2var_epi8(colours.Block[block], packing[0], colours.Block[block]));
-        }
+    for (; p < count; p += 16, out += 3 * 16) {
+        const std::size_t pixels = std::min<std::size_t>(16, count - p);
+        const __m512i colours = ColoursOf(marks + p, table);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(marks + p), _mm256_setzero_si256());
+        _mm512_mask_storeu_epi8(out, (std::uint64_t{1} << (3 * pixels)) - 1,
+                                _mm512_permutex2var_epi8(colours, packing[0], colours));
+    }
+    // The running maximum wrote whole groups.
+    if (p % kGroup != 0) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(marks + p), _mm256_setzero_si256());
     }
 }
 

@@ -83,13 +83,15 @@ ZOVA_AVX512 void IndexesOf(std::uint16_t* marks, std::size_t count) {
 }
 
 // The colours (dwords) of the sixteen indexes from index on: one permute of the sixteen palette
-// entries from the first index, or a gather where the indexes span more than that.
+// entries from the first index, or a gather where the indexes span more than that (which
+// kNarrow rows never do).
+template <bool kNarrow>
 ZOVA_AVX512 inline __m512i ColoursOf(const std::uint16_t* index, const std::uint32_t* table) {
     const std::uint16_t first = index[0];
     const __m256i indexes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(index));
     const __m256i local = _mm256_sub_epi16(indexes, _mm256_set1_epi16(static_cast<short>(first)));
     const __mmask16 all = 0xFFFF;
-    if (_mm256_cmpgt_epu16_mask(local, _mm256_set1_epi16(15)) == 0) {
+    if (kNarrow || _mm256_cmpgt_epu16_mask(local, _mm256_set1_epi16(15)) == 0) {
         return _mm512_maskz_permutexvar_epi32(all, _mm512_maskz_cvtepu16_epi32(all, local),
                                               _mm512_loadu_si512(table + first));
     }
@@ -97,6 +99,7 @@ ZOVA_AVX512 inline __m512i ColoursOf(const std::uint16_t* index, const std::uint
                                        _mm512_maskz_cvtepu16_epi32(all, indexes), table, 4);
 }
 
+template <bool kNarrow>
 ZOVA_AVX512 void PaintAvx512(std::uint8_t* out, std::uint16_t* marks, std::size_t count,
                              const TzIndexedPalette& palette) {
     IndexesOf(marks, count);
@@ -106,7 +109,7 @@ ZOVA_AVX512 void PaintAvx512(std::uint8_t* out, std::uint16_t* marks, std::size_
     for (; p + 64 <= count; p += 64, out += 3 * 64) {
         __m512i colours[4];
         for (std::size_t block = 0; block < 4; ++block) {
-            colours[block] = ColoursOf(marks + p + 16 * block, table);
+            colours[block] = ColoursOf<kNarrow>(marks + p + 16 * block, table);
         }
         _mm512_storeu_si512(marks + p, _mm512_setzero_si512());
         _mm512_storeu_si512(marks + p + 32, _mm512_setzero_si512());
@@ -118,7 +121,7 @@ ZOVA_AVX512 void PaintAvx512(std::uint8_t* out, std::uint16_t* marks, std::size_
     }
     for (; p < count; p += 16, out += 3 * 16) {
         const std::size_t pixels = std::min<std::size_t>(16, count - p);
-        const __m512i colours = ColoursOf(marks + p, table);
+        const __m512i colours = ColoursOf<kNarrow>(marks + p, table);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(marks + p), _mm256_setzero_si256());
         _mm512_mask_storeu_epi8(out, (std::uint64_t{1} << (3 * pixels)) - 1,
                                 _mm512_permutex2var_epi8(colours, packing[0], colours));
@@ -151,15 +154,16 @@ bool TzIndexedPathRuns(TzIndexedPath path) {
     return path != TzIndexedPath::Avx512 || HasAvx512();
 }
 
-TzIndexedRow::TzIndexedRow(std::size_t maxPixels)
-    : marks_((maxPixels + kGroup - 1) / kGroup * kGroup, 0) {}
+TzIndexedRow::TzIndexedRow(std::size_t maxPixels, TzIndexedSpan span)
+    : marks_((maxPixels + kGroup - 1) / kGroup * kGroup, 0), span_(span) {}
 
 void TzIndexedRow::Paint(std::uint8_t* out, const TzIndexedPalette& palette, TzIndexedPath path) {
     if (path == TzIndexedPath::Fastest) {
         path = HasAvx512() ? TzIndexedPath::Avx512 : TzIndexedPath::Portable;
     }
     if (path == TzIndexedPath::Avx512) {
-        PaintAvx512(out, marks_.data(), count_, palette);
+        (span_ == TzIndexedSpan::Narrow ? PaintAvx512<true>
+                                        : PaintAvx512<false>)(out, marks_.data(), count_, palette);
     } else {
         PaintPortable(out, marks_.data(), count_, palette);
     }

@@ -31,10 +31,18 @@ enum class TzIndexedPath : std::uint8_t { Fastest, Avx512, Portable };
 // Whether this processor can run the path (Fastest and Portable always).
 bool TzIndexedPathRuns(TzIndexedPath path);
 
+// What a painter promises of the indexes of its rows.
+enum class TzIndexedSpan : std::uint8_t {
+    Any,
+    // No sixteen consecutive pixels of a row span more than fifteen indexes (the last at most
+    // fifteen above the first), which spares the expansion a check per sixteen pixels.
+    Narrow,
+};
+
 class TzIndexedRow {
   public:
     // A row of up to maxPixels pixels.
-    explicit TzIndexedRow(std::size_t maxPixels);
+    explicit TzIndexedRow(std::size_t maxPixels, TzIndexedSpan span = TzIndexedSpan::Any);
 
     // Starts a row of count (1..maxPixels) pixels whose first pixel has index first.
     void Start(std::size_t count, std::uint16_t first) {
@@ -53,4 +61,5 @@ class TzIndexedRow {
   private:
     std::vector<std::uint16_t> marks_;  // 0 where no index begins, padded to whole blocks
     std::size_t count_ = 0;
+    TzIndexedSpan span_;
 };

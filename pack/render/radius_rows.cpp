@@ -5,9 +5,10 @@
 // rounded square root, the product, the sum, the rounding, the clamp) is monotonic, so each
 // channel is a step function of q with at most 255 steps. The painter finds those steps once,
 // exactly, by bisection with the very formula a pixel would use, and then paints each row
-// outward from the centre, where q only grows, as runs of one colour: the end of a run is the
-// first column whose q reaches the next step, found by an integer square root. No formula per
-// pixel, and the same bytes as computing each pixel on its own.
+// outward from the centre, where q only grows: the pixel where each step begins is the first
+// whose q reaches the step, found by an integer square root, and an indexed row turns those
+// marks into pixels. No formula per pixel, and the same bytes as computing each pixel on its
+// own.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -83,16 +84,14 @@ void StepPixels(const Unsigned* starts, std::size_t n, Unsigned b2, Unsigned off
 class RadiusRows final : public TzGradientRows {
   public:
     RadiusRows(const TzGradientShape& shape, const TzRamp& ramp, host::Rect clip)
-        : centreX_(shape.CentreX),
-          centreY_(shape.CentreY),
-          ramp_(ramp),
-          indexed_(static_cast<std::size_t>(clip.Width())) {
+        : centreX_(shape.CentreX), centreY_(shape.CentreY), ramp_(ramp) {
         const std::uint64_t a =
             std::max(Offset(clip.Left, centreX_), Offset(std::int64_t{clip.Right} - 1, centreX_));
         const std::uint64_t b =
             std::max(Offset(clip.Top, centreY_), Offset(std::int64_t{clip.Bottom} - 1, centreY_));
         BuildSteps(a * a + b * b);
-        if (a * a + b * b < kNarrowSquares) {
+        indexed_ = TzIndexedRow(static_cast<std::size_t>(clip.Width()), SpanOfSteps());
+        if (a * a + b * b < kSquaresFor32Bits) {
             starts32_.assign(starts_.begin(), starts_.end() - 1);
             stepPixels32_.resize(starts32_.size());
         } else {
@@ -138,6 +137,21 @@ class RadiusRows final : public TzGradientRows {
         }
         reversed_ = colours_.Reversed();
         starts_.push_back(std::numeric_limits<std::uint64_t>::max());
+    }
+
+    // Sixteen consecutive pixels of a walk lie within 15 of each other in distance, and the
+    // steps they cross all lie within 15 of the first of them; so where no step has more than
+    // fourteen others at most 15 beyond it (counted generously), no sixteen pixels span more
+    // than fifteen indexes.
+    TzIndexedSpan SpanOfSteps() const {
+        const std::size_t steps = starts_.size() - 1;  // without the sentinel
+        for (std::size_t s = 0, beyond = 0; s < steps; ++s) {
+            const double reach = std::sqrt(static_cast<double>(starts_[s])) + 15;
+            const double limit = reach * reach * (1 + 1e-9) + 1;
+            while (beyond < steps && static_cast<double>(starts_[beyond]) <= limit) ++beyond;
+            if (beyond - s > 15) return TzIndexedSpan::Any;
+        }
+        return TzIndexedSpan::Narrow;
     }
 
     // Every q in 1..maxSquare where the channel differs from its value at q - 1. The ramp says
@@ -247,13 +261,13 @@ class RadiusRows final : public TzGradientRows {
     std::vector<std::uint64_t> starts_;
     // The same without the sentinel in 32 bits, where every square is small enough for the
     // float root: a batch of roots then takes half the registers.
-    static constexpr std::uint64_t kNarrowSquares = std::uint64_t{1} << 24;
+    static constexpr std::uint64_t kSquaresFor32Bits = std::uint64_t{1} << 24;
     std::vector<std::uint32_t> starts32_;
     TzIndexedPalette colours_;   // the colour of each step
     TzIndexedPalette reversed_;  // the same, last first
     // The walk being painted (one painter serves one call): its marks, and where each of its
     // steps begins, in the width of its squares.
-    mutable TzIndexedRow indexed_;
+    mutable TzIndexedRow indexed_{0};
     mutable std::vector<std::uint64_t> stepPixels64_;
     mutable std::vector<std::uint32_t> stepPixels32_;
 };

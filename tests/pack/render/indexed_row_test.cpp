@@ -35,10 +35,26 @@ std::vector<std::uint8_t> Expected(std::size_t count, std::uint16_t first,
     return pixels;
 }
 
+// Marks from pixel 1 on, a gap apart on average (several may fall on one pixel); each raises
+// the index by 1 or 2.
+std::vector<Mark> RandomMarks(std::mt19937& random, std::size_t count, double gap,
+                              std::uint16_t first, std::size_t colours) {
+    std::vector<Mark> marks;
+    std::exponential_distribution<double> step(1.0 / gap);
+    std::uint16_t index = first;
+    for (double at = 1 + step(random); at < static_cast<double>(count); at += step(random)) {
+        index = static_cast<std::uint16_t>(index + 1 + random() % 2);
+        if (index >= colours) break;
+        marks.push_back({static_cast<std::size_t>(at), index});
+    }
+    return marks;
+}
+
 // Rows of many lengths, one after another on one row object (so that a row must leave no mark
 // behind for the next), with steps from sparse (long runs) to dense (several indexes on one
-// pixel, and blocks spanning more indexes than a register of the palette holds). Each row is
-// written between guard bytes that must stay.
+// pixel, and blocks spanning more indexes than a register of the palette holds), and, for a
+// row that promises narrow spans, at most one step a pixel. Each row is written between guard
+// bytes that must stay.
 TEST(IndexedRow, EveryPathPaintsTheGreatestIndexMarkedSoFar) {
     std::mt19937 random(7);
     TzIndexedPalette palette;
@@ -53,30 +69,36 @@ TEST(IndexedRow, EveryPathPaintsTheGreatestIndexMarkedSoFar) {
     for (const TzIndexedPath path :
          {TzIndexedPath::Fastest, TzIndexedPath::Avx512, TzIndexedPath::Portable}) {
         if (!TzIndexedPathRuns(path)) continue;
-        SCOPED_TRACE(testing::Message() << "path " << static_cast<int>(path));
-        TzIndexedRow row(2000);
-        for (const std::size_t count :
-             {1, 2, 15, 16, 17, 31, 33, 63, 64, 65, 100, 191, 1999, 2000, 47, 3}) {
-            for (const double gap : {40.0, 4.0, 1.0, 0.3}) {
-                std::uint16_t index = static_cast<std::uint16_t>(random() % 100);
-                const std::uint16_t first = index;
-                std::vector<Mark> marks;
-                std::exponential_distribution<double> step(1.0 / gap);
-                for (double at = 1 + step(random); at < static_cast<double>(count);
-                     at += step(random)) {
-                    index = static_cast<std::uint16_t>(index + 1 + random() % 2);
-                    if (index >= colours.size()) break;
-                    marks.push_back({static_cast<std::size_t>(at), index});
+        for (const TzIndexedSpan span : {TzIndexedSpan::Any, TzIndexedSpan::Narrow}) {
+            SCOPED_TRACE(testing::Message() << "path " << static_cast<int>(path) << ", span "
+                                            << static_cast<int>(span));
+            TzIndexedRow row(2000, span);
+            for (const std::size_t count :
+                 {1, 2, 15, 16, 17, 31, 33, 63, 64, 65, 100, 191, 1999, 2000, 47, 3}) {
+                for (const double gap : {40.0, 4.0, 1.0, 0.3}) {
+                    const bool narrow = span == TzIndexedSpan::Narrow;
+                    const auto first = static_cast<std::uint16_t>(random() % 100);
+                    std::vector<Mark> marks =
+                        RandomMarks(random, count, gap, first, colours.size());
+                    if (narrow) {  // one step a pixel, each one index up
+                        marks.erase(
+                            std::unique(marks.begin(), marks.end(),
+                                        [](const Mark& a, const Mark& b) { return a.At == b.At; }),
+                            marks.end());
+                        for (std::size_t i = 0; i < marks.size(); ++i) {
+                            marks[i].Index = static_cast<std::uint16_t>(first + 1 + i);
+                        }
+                    }
+                    row.Start(count, first);
+                    for (const Mark& mark : marks) row.Mark(mark.At, mark.Index);
+                    std::vector<std::uint8_t> out(3 * count + 2, kGuard);
+                    row.Paint(out.data() + 1, palette, path);
+                    const std::vector<std::uint8_t> want = Expected(count, first, marks, colours);
+                    ASSERT_TRUE(std::equal(want.begin(), want.end(), out.begin() + 1))
+                        << count << " pixels, gap " << gap;
+                    ASSERT_EQ(out.front(), kGuard);
+                    ASSERT_EQ(out.back(), kGuard) << count << " pixels, gap " << gap;
                 }
-                row.Start(count, first);
-                for (const Mark& mark : marks) row.Mark(mark.At, mark.Index);
-                std::vector<std::uint8_t> out(3 * count + 2, kGuard);
-                row.Paint(out.data() + 1, palette, path);
-                const std::vector<std::uint8_t> want = Expected(count, first, marks, colours);
-                ASSERT_TRUE(std::equal(want.begin(), want.end(), out.begin() + 1))
-                    << count << " pixels, gap " << gap;
-                ASSERT_EQ(out.front(), kGuard);
-                ASSERT_EQ(out.back(), kGuard) << count << " pixels, gap " << gap;
             }
         }
     }

@@ -5,19 +5,14 @@
 
 #include <immintrin.h>
 
+#include "pack/render/processor.h"
+
 namespace {
 
 // Marks are read 32 at a time, so the row holds whole groups of them.
 constexpr std::size_t kGroup = 32;
 
 #define ZOVA_AVX512 __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi")))
-
-bool HasAvx512() {
-    static const bool has = __builtin_cpu_supports("avx512bw") != 0 &&
-                            __builtin_cpu_supports("avx512vl") != 0 &&
-                            __builtin_cpu_supports("avx512vbmi") != 0;
-    return has;
-}
 
 void PaintPortable(std::uint8_t* out, std::uint16_t* marks, std::size_t count,
                    const TzIndexedPalette& palette) {
@@ -151,7 +146,7 @@ TzIndexedPalette TzIndexedPalette::Reversed() const {
 }
 
 bool TzIndexedPathRuns(TzIndexedPath path) {
-    return path != TzIndexedPath::Avx512 || HasAvx512();
+    return path != TzIndexedPath::Avx512 || HasAvx512Bytes();
 }
 
 TzIndexedRow::TzIndexedRow(std::size_t maxPixels, TzIndexedSpan span)
@@ -159,7 +154,7 @@ TzIndexedRow::TzIndexedRow(std::size_t maxPixels, TzIndexedSpan span)
 
 void TzIndexedRow::Paint(std::uint8_t* out, const TzIndexedPalette& palette, TzIndexedPath path) {
     if (path == TzIndexedPath::Fastest) {
-        path = HasAvx512() ? TzIndexedPath::Avx512 : TzIndexedPath::Portable;
+        path = HasAvx512Bytes() ? TzIndexedPath::Avx512 : TzIndexedPath::Portable;
     }
     if (path == TzIndexedPath::Avx512) {
         (span_ == TzIndexedSpan::Narrow ? PaintAvx512<true>

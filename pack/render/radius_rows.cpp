@@ -13,7 +13,6 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -21,6 +20,7 @@
 
 #include "pack/render/gradient_rows.h"
 #include "pack/render/indexed_row.h"
+#include "pack/render/pixel_mirror.h"
 
 namespace {
 
@@ -109,10 +109,11 @@ class RadiusRows final : public TzGradientRows {
         std::int64_t last = std::min<std::int64_t>(x1, centreX_) - 1;
         if (first == centreX_) {
             const std::int64_t mirrored = std::min<std::int64_t>(last - x0 + 1, x1 - 1 - centreX_);
-            for (std::int64_t d = 1; d <= mirrored; ++d) {
-                std::memcpy(row + 3 * (centreX_ - d), row + 3 * (centreX_ + d), 3);
+            if (mirrored > 0) {
+                CopyPixelsMirrored(row + 3 * (centreX_ - mirrored), row + 3 * (centreX_ + 1),
+                                   static_cast<std::size_t>(mirrored));
+                last -= mirrored;
             }
-            last -= std::max<std::int64_t>(mirrored, 0);
         }
         if (last >= x0) Walk<-1>(row, last, last - x0 + 1, centreX_ - last, b * b);
     }

@@ -1,0 +1,8 @@
+#include "pack/render/processor.h"
+
+bool HasAvx512Bytes() {
+    static const bool has = __builtin_cpu_supports("avx512bw") != 0 &&
+                            __builtin_cpu_supports("avx512vl") != 0 &&
+                            __builtin_cpu_supports("avx512vbmi") != 0;
+    return has;
+}

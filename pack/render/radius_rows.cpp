@@ -127,7 +127,7 @@ class RadiusRows final : public TzGradientRows {
         return ramp_.Channel(channel, std::sqrt(static_cast<double>(q)));
     }
 
-    // starts_[k] is the first squared distance of colour colors_[k]; a sentinel ends the list.
+    // starts_[k] is the first squared distance of colour k of colours_; a sentinel ends the list.
     void BuildSteps(std::uint64_t maxSquare) {
         starts_.push_back(0);
         for (int c = 0; c < 3; ++c) AddChannelSteps(c, maxSquare);
@@ -194,8 +194,8 @@ class RadiusRows final : public TzGradientRows {
 
     // count pixels from column x, stepping by kDirection, whose offsets from the centre column
     // are a, a + 1, ...; b2 is the row's squared offset. The walk crosses steps first + 1 to
-    // last; the pixel where each begins is found by an integer square root, a batch of them at a
-    // time, since none depends on another. The indexed row runs left to right, so a leftward
+    // last; the pixel where each begins is found by an integer square root, all of them in one
+    // batch, since none depends on another. The indexed row runs left to right, so a leftward
     // walk marks its steps from the far end with the colours in reverse.
     template <int kDirection>
     void Walk(std::uint8_t* row, std::int64_t x, std::int64_t count, std::uint64_t a,

@@ -189,27 +189,67 @@ void ComposeCairo(benchmark::State& state) {
 }
 BENCHMARK(ComposeCairo)->Arg(20)->Arg(30)->Arg(50)->Arg(73)->Unit(benchmark::kMillisecond);
 
-// The fade mix at every percent 1..99, ours beside cairo's paint_with_alpha, each percent timed
-// as the best of a few runs; the counters give the worst ratio (cairo's time / ours) and its
-// percent, for BlendBitmap and for ComposeBackground against cairo's copy plus mix.
+// The time of one draw.
+template <typename Draw>
+double Seconds(Draw&& draw) {
+    const auto start = std::chrono::steady_clock::now();
+    draw();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The best time of ours and (in theirsBest) of theirs over runs of the two in turn.
 template <typename Ours, typename Theirs>
 double BestSeconds(int runs, Ours&& ours, Theirs&& theirs, double& theirsBest) {
     double best = 1e9;
     theirsBest = 1e9;
     for (int run = 0; run < runs; ++run) {
-        auto start = std::chrono::steady_clock::now();
-        ours();
-        best = std::min(
-            best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        start = std::chrono::steady_clock::now();
-        theirs();
-        theirsBest = std::min(
-            theirsBest,
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        best = std::min(best, Seconds(ours));
+        theirsBest = std::min(theirsBest, Seconds(theirs));
     }
     return best;
 }
 
+// Each gradient kind beside cairo's, the two drawn in turn, so that the ratio holds however busy
+// the machine is while it runs: each is timed on the second of two draws in a row (its surface
+// in the cache, as in the benchmarks above), the best of many turns.
+void GradientBesideCairo(benchmark::State& state) {
+    const auto kind = static_cast<std::uint8_t>(state.range(0));
+    host::Bitmap target(kWidth, kHeight);
+    CairoSurface cairo;
+    cairo_pattern_t* pattern = CairoGradient(kind);
+    cairo_set_operator(cairo.Context, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source(cairo.Context, pattern);
+    const auto ours = [&] {
+        DrawGradient(target, target.Bounds(), kStart, kEnd, kind, nullptr);
+        benchmark::DoNotOptimize(target.Row(kHeight - 1));
+        benchmark::ClobberMemory();
+    };
+    const auto theirs = [&] {
+        cairo_paint(cairo.Context);
+        cairo.Finish();
+    };
+    double oursSeconds = 1e9, theirsSeconds = 1e9;
+    for (auto _ : state) {
+        for (int turn = 0; turn < 40; ++turn) {
+            ours();
+            oursSeconds = std::min(oursSeconds, Seconds(ours));
+            theirs();
+            theirsSeconds = std::min(theirsSeconds, Seconds(theirs));
+        }
+    }
+    state.counters["ours_ms"] = 1e3 * oursSeconds;
+    state.counters["cairo_ms"] = 1e3 * theirsSeconds;
+    state.counters["x_cairo"] = theirsSeconds / oursSeconds;
+    cairo_pattern_destroy(pattern);
+}
+BENCHMARK(GradientBesideCairo)
+    ->DenseRange(gkHorizontal, gkVerticalMirror)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The fade mix at every percent 1..99, ours beside cairo's paint_with_alpha, each percent timed
+// as the best of a few runs; the counters give the worst ratio (cairo's time / ours) and its
+// percent, for BlendBitmap and for ComposeBackground against cairo's copy plus mix.
 void WorstPercent(benchmark::State& state, bool compose) {
     const Looks looks;
     host::Bitmap target = looks.Normal;

@@ -48,16 +48,21 @@ inline std::uint32_t CeilSqrt(std::uint32_t n) {
     return r + static_cast<std::uint32_t>(r * r < n);
 }
 
-// Where each of n steps begins in a walk, counted from the walk's lowest column: root - offset
-// going right, offset - root going left, root being CeilSqrt(starts[i] - b2). Built also for
-// AVX-512, whose registers hold eight or sixteen of them.
+// Where each of n steps begins in a walk, counted from the walk's lowest column, so that the
+// pixels rise along at: root - offset going right, offset - root in reverse order going left,
+// root being CeilSqrt(starts[i] - b2). Built also for AVX-512, whose registers hold eight or
+// sixteen of them.
 template <int kDirection, typename Unsigned>
 inline __attribute__((always_inline)) void StepPixelsBody(const Unsigned* starts, std::size_t n,
                                                           Unsigned b2, Unsigned offset,
                                                           Unsigned* at) {
     for (std::size_t i = 0; i < n; ++i) {
         const Unsigned root = CeilSqrt(starts[i] - b2);
-        at[i] = kDirection > 0 ? root - offset : offset - root;
+        if (kDirection > 0) {
+            at[i] = root - offset;
+        } else {
+            at[n - 1 - i] = offset - root;
+        }
     }
 }
 
@@ -231,27 +236,20 @@ class RadiusRows final : public TzGradientRows {
         const auto pixels = static_cast<std::size_t>(count);
         indexed_.Start(pixels,
                        static_cast<std::uint16_t>(kDirection > 0 ? first : colours - 1 - last));
-        // Each pixel keeps the last index marked on it; several steps may begin on one pixel,
-        // and the one marked last must be the one that stays: the greatest index going right,
-        // the least (the nearest step, in reverse) going left. A mark is one load and one
-        // store, so the loops are unrolled to keep their counting off the critical path.
-        // Going right, a step begins root - a pixels in; going left, that pixel of the walk is
-        // count - 1 - (root - a) from its lowest column, and the step's colour (reversed) runs
-        // from the column right of it, count + a - root.
+        // Each pixel keeps the last index marked on it. Several steps may begin on one pixel,
+        // and the index that must stay is the greatest (the farthest step going right, the
+        // nearest going left, whose colours run reversed), so the marks go in rising order.
+        // A mark is one load and one store: the loop is unrolled to keep its counting off the
+        // critical path. Going right, a step begins root - a pixels in; going left, that pixel
+        // of the walk is count - 1 - (root - a) from its lowest column, and the step's colour
+        // (reversed) runs from the column right of it, count + a - root.
+        const std::size_t steps = last - first;
         Unsigned* const at = StepPixelsOf<Unsigned>();
-        StepPixels<kDirection>(starts + first + 1, last - first, b2,
+        StepPixels<kDirection>(starts + first + 1, steps, b2,
                                kDirection > 0 ? a : static_cast<Unsigned>(count) + a, at);
-        if (kDirection > 0) {
+        auto index = static_cast<std::uint16_t>(kDirection > 0 ? first + 1 : colours - last);
 #pragma GCC unroll 8
-            for (std::size_t step = first + 1; step <= last; ++step) {
-                indexed_.Mark(at[step - first - 1], static_cast<std::uint16_t>(step));
-            }
-        } else {
-#pragma GCC unroll 8
-            for (std::size_t step = last; step > first; --step) {
-                indexed_.Mark(at[step - first - 1], static_cast<std::uint16_t>(colours - step));
-            }
-        }
+        for (std::size_t i = 0; i < steps; ++i, ++index) indexed_.Mark(at[i], index);
         const std::int64_t low = kDirection > 0 ? x : x - (count - 1);
         indexed_.Paint(row + 3 * low, kDirection > 0 ? colours_ : reversed_);
     }

@@ -132,17 +132,33 @@ class RadiusRows final : public TzGradientRows {
         return ramp_.Channel(channel, std::sqrt(static_cast<double>(q)));
     }
 
+    // Where a channel takes a new value, and the value.
+    struct Change {
+        std::uint64_t At;
+        std::uint8_t Value;
+    };
+
     // starts_[k] is the first squared distance of colour k of colours_; a sentinel ends the list.
+    // The colours come from merging the channels' changes in order of distance.
     void BuildSteps(std::uint64_t maxSquare) {
-        starts_.push_back(0);
-        for (int c = 0; c < 3; ++c) AddChannelSteps(c, maxSquare);
-        std::sort(starts_.begin(), starts_.end());
-        starts_.erase(std::unique(starts_.begin(), starts_.end()), starts_.end());
-        for (const std::uint64_t q : starts_) {
-            colours_.Add(ChannelAt(0, q), ChannelAt(1, q), ChannelAt(2, q));
+        std::array<std::vector<Change>, 3> changes;
+        for (int c = 0; c < 3; ++c) changes[c] = ChannelChanges(c, maxSquare);
+        std::array<std::size_t, 3> next{};
+        std::array<std::uint8_t, 3> value{};
+        for (std::uint64_t q = 0; q != kNone;) {
+            std::uint64_t after = kNone;
+            for (std::size_t c = 0; c < 3; ++c) {
+                for (; next[c] < changes[c].size() && changes[c][next[c]].At <= q; ++next[c]) {
+                    value[c] = changes[c][next[c]].Value;
+                }
+                if (next[c] < changes[c].size()) after = std::min(after, changes[c][next[c]].At);
+            }
+            starts_.push_back(q);
+            colours_.Add(value[0], value[1], value[2]);
+            q = after;
         }
         reversed_ = colours_.Reversed();
-        starts_.push_back(std::numeric_limits<std::uint64_t>::max());
+        starts_.push_back(kNone);
     }
 
     // Sixteen consecutive pixels of a walk lie within 15 of each other in distance, and the
@@ -160,15 +176,17 @@ class RadiusRows final : public TzGradientRows {
         return TzIndexedSpan::Narrow;
     }
 
-    // Every q in 1..maxSquare where the channel differs from its value at q - 1. The ramp says
-    // about where each change lies; the search tries the square just at it, then bounds a
-    // little either side, keeping each bound that holds (the value at the lower still the old
-    // one, at the upper not), and bisects what is left (everything, where none held).
-    void AddChannelSteps(int channel, std::uint64_t maxSquare) {
+    // The channel's value at 0 and at every q in 1..maxSquare where it differs from its value at
+    // q - 1. The ramp says about where each change lies; the search tries the square just at
+    // it, then bounds a little either side, keeping each bound that holds (the value at the
+    // lower still the old one, at the upper not), and bisects what is left (everything, where
+    // none held).
+    std::vector<Change> ChannelChanges(int channel, std::uint64_t maxSquare) const {
         const std::uint8_t last = ChannelAt(channel, maxSquare);
         const double towards = last > ChannelAt(channel, 0) ? 0.5 : -0.5;
+        std::vector<Change> changes{{0, ChannelAt(channel, 0)}};
         std::uint64_t q = 0;
-        for (std::uint8_t value = ChannelAt(channel, 0); value != last;) {
+        for (std::uint8_t value = changes[0].Value; value != last;) {
             std::uint64_t same = q, changed = maxSquare;  // value at same, not at changed
             const double d = ramp_.DistanceNear(channel, value + towards);
             const double guess = d * d;
@@ -184,10 +202,11 @@ class RadiusRows final : public TzGradientRows {
                 const std::uint64_t mid = same + (changed - same) / 2;
                 (ChannelAt(channel, mid) == value ? same : changed) = mid;
             }
-            starts_.push_back(changed);
             q = changed;
             value = ChannelAt(channel, q);
+            changes.push_back({q, value});
         }
+        return changes;
     }
 
     // Moves same up to low and changed down to high where those bounds hold.
@@ -257,6 +276,7 @@ class RadiusRows final : public TzGradientRows {
     std::int64_t centreX_;
     std::int64_t centreY_;
     TzRamp ramp_;
+    static constexpr std::uint64_t kNone = std::numeric_limits<std::uint64_t>::max();
     std::vector<std::uint64_t> starts_;
     // The same without the sentinel in 32 bits, where every square is small enough for the
     // float root: a batch of roots then takes half the registers.

@@ -19,6 +19,7 @@
 
 #include "pack/render/channel_mix_avx512.h"
 #include "pack/render/mix_tie_rule.h"
+#include "pack/render/processor.h"
 #include "pack/render/rounding.h"
 
 namespace {
@@ -232,7 +233,7 @@ void TzChannelMix::Apply(std::uint8_t* target, const std::uint8_t* overlay,
 bool TzMixPathRuns(TzMixPath path) {
     switch (path) {
         case TzMixPath::Avx512:
-            return HasAvx512Mix();
+            return HasAvx512Bytes();
         case TzMixPath::Avx2:
             return __builtin_cpu_supports("avx2") != 0;
         case TzMixPath::Fastest:

@@ -135,10 +135,6 @@ ZOVA_AVX512 void MixRunWithRule(std::uint8_t* out, const std::uint8_t* base,
 
 }  // namespace
 
-bool HasAvx512Mix() {
-    return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
-}
-
 void MixAvx512(std::uint8_t* out, const std::uint8_t* base, const std::uint8_t* overlay,
                std::size_t count, std::int32_t percent, const TzMixTieRule* rule) {
     if (rule == nullptr) {

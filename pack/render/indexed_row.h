@@ -59,7 +59,7 @@ class TzIndexedRow {
                TzIndexedPath path = TzIndexedPath::Fastest);
 
   private:
-    std::vector<std::uint16_t> marks_;  // 0 where no index begins, padded to whole blocks
+    std::vector<std::uint16_t> marks_;  // 0 where no index begins, padded to whole groups
     std::size_t count_ = 0;
     TzIndexedSpan span_;
 };

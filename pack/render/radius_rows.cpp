@@ -182,11 +182,11 @@ class RadiusRows final : public TzGradientRows {
     // lower still the old one, at the upper not), and bisects what is left (everything, where
     // none held).
     std::vector<Change> ChannelChanges(int channel, std::uint64_t maxSquare) const {
-        const std::uint8_t last = ChannelAt(channel, maxSquare);
-        const double towards = last > ChannelAt(channel, 0) ? 0.5 : -0.5;
-        std::vector<Change> changes{{0, ChannelAt(channel, 0)}};
+        const std::uint8_t first = ChannelAt(channel, 0), last = ChannelAt(channel, maxSquare);
+        const double towards = last > first ? 0.5 : -0.5;
+        std::vector<Change> changes{{0, first}};
         std::uint64_t q = 0;
-        for (std::uint8_t value = changes[0].Value; value != last;) {
+        for (std::uint8_t value = first; value != last;) {
             std::uint64_t same = q, changed = maxSquare;  // value at same, not at changed
             const double d = ramp_.DistanceNear(channel, value + towards);
             const double guess = d * d;

@@ -76,10 +76,10 @@ struct Subject {
 };
 
 host::Control& MidFade(host::Control& control) {
-    TzControlData& data = *GetControlData(control);
+    TzControlData& data = *zova::GetControlData(control);
     data.HoverLevel = 50;
     data.PressLevel = 30;
-    data.AnimFlags = kAnimHover | kAnimPress;
+    data.AnimFlags = zova::kAnimHover | zova::kAnimPress;
     control.SetCheckedFlag(true);
     return control;
 }
@@ -114,7 +114,7 @@ const Subject kSubjects[] = {
      PaintProgressBar,
      [](host::Control& p) -> host::Control& {
          host::Control& bar = NewTzProgressBar(p);
-         GetControlData(bar)->Percent = 50;
+         zova::GetControlData(bar)->Percent = 50;
          return bar;
      }},
     {"progress_bar_vertical",
@@ -122,8 +122,8 @@ const Subject kSubjects[] = {
      PaintProgressBar,
      [](host::Control& p) -> host::Control& {
          host::Control& bar = NewTzProgressBar(p);
-         SetVertical(bar, true);
-         GetControlData(bar)->Percent = 50;
+         zova::SetVertical(bar, true);
+         zova::GetControlData(bar)->Percent = 50;
          return bar;
      }},
     {"splitter",

@@ -19,7 +19,7 @@ constexpr std::int32_t kProgressStep = 10;
 // The vertical bar first, as the original program does; SetPosition clamps to 0..100.
 void MoveProgress(MainForm& main, std::int32_t delta) {
     for (MainControl bar : {MC::ProgressBar2, MC::ProgressBar1}) {
-        SetPosition(main[bar], GetPosition(main[bar]) + delta);
+        SetPosition(main[bar], zova::GetPosition(main[bar]) + delta);
     }
 }
 

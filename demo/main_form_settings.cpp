@@ -97,7 +97,7 @@ const PackSettings kSettings[] = {
     {.Id = MC::RadioButton1, .Transparent = true},
     {.Id = MC::RadioButton2, .Transparent = true},
     {.Id = MC::BorderLinesRadio,
-     .BorderLines = kBorderLinesAll,
+     .BorderLines = zova::kBorderLinesAll,
      .ShowFocusRect = false,
      .Transparent = true},
 };
@@ -115,7 +115,7 @@ void Set(host::Control& control, const std::optional<T>& value, Setter setter) {
 
 template <class T>
 void SetSchemeColor(host::Control& control, const std::optional<host::Color>& value, T setter) {
-    TzColorScheme* scheme = GetScheme(control);
+    TzColorScheme* scheme = zova::GetScheme(control);
     if (value && scheme != nullptr) setter(*scheme, *value);
 }
 
@@ -123,28 +123,28 @@ void Apply(host::Control& c, const PackSettings& s) {
     Set(c, s.Position, SetPosition);
     Set(c, s.GroupIndex, SetGroupIndex);
     if (s.Down) SetDown(c, true);
-    Set(c, s.GradientKind, SetGradientKind);
-    Set(c, s.Vertical, SetVertical);
-    Set(c, s.ShowPercent, SetShowPercent);
-    Set(c, s.HotTrack, SetHotTrack);
-    SetSchemeColor(c, s.HotTextColor, SetHotTextColor);
+    Set(c, s.GradientKind, zova::SetGradientKind);
+    Set(c, s.Vertical, zova::SetVertical);
+    Set(c, s.ShowPercent, zova::SetShowPercent);
+    Set(c, s.HotTrack, zova::SetHotTrack);
+    SetSchemeColor(c, s.HotTextColor, zova::SetHotTextColor);
     Set(c, s.AnimSpeed, SetAnimSpeed);
-    SetSchemeColor(c, s.BorderColor, SetBorderColor);
-    if (host::Bitmap* glyph = GetGlyph(c); glyph != nullptr && s.Glyph != nullptr) {
+    SetSchemeColor(c, s.BorderColor, zova::SetBorderColor);
+    if (host::Bitmap* glyph = zova::GetGlyph(c); glyph != nullptr && s.Glyph != nullptr) {
         *glyph = host::LoadBitmapResource(s.Glyph);
     }
-    Set(c, s.GlyphTransparentColor, SetGlyphTransparentColor);
-    Set(c, s.GlyphLayout, SetGlyphLayout);
-    Set(c, s.CaptionPlacement, SetCaptionPlacement);
-    Set(c, s.CornerSize, SetCornerSize);
-    Set(c, s.Smooth, SetSmooth);
-    Set(c, s.GradientFill, SetGradientFill);
-    SetSchemeColor(c, s.NormalEndColor, SetNormalEndColor);
-    Set(c, s.ShowCaption, SetShowCaption);
-    Set(c, s.OuterColor, SetOuterColor);
-    Set(c, s.GripHorizontal, SetGripHorizontal);
-    Set(c, s.BorderLines, SetBorderLines);
-    Set(c, s.ShowFocusRect, SetShowFocusRect);
+    Set(c, s.GlyphTransparentColor, zova::SetGlyphTransparentColor);
+    Set(c, s.GlyphLayout, zova::SetGlyphLayout);
+    Set(c, s.CaptionPlacement, zova::SetCaptionPlacement);
+    Set(c, s.CornerSize, zova::SetCornerSize);
+    Set(c, s.Smooth, zova::SetSmooth);
+    Set(c, s.GradientFill, zova::SetGradientFill);
+    SetSchemeColor(c, s.NormalEndColor, zova::SetNormalEndColor);
+    Set(c, s.ShowCaption, zova::SetShowCaption);
+    Set(c, s.OuterColor, zova::SetOuterColor);
+    Set(c, s.GripHorizontal, zova::SetGripHorizontal);
+    Set(c, s.BorderLines, zova::SetBorderLines);
+    Set(c, s.ShowFocusRect, zova::SetShowFocusRect);
     if (s.Transparent) c.SetTransparent(true);
 }
 

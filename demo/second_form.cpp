@@ -17,10 +17,10 @@ host::Control& NewGlyphButton(host::Form& form) {
     host::Control& button = NewTzButton(form, "TzButton1");
     button.SetPosition(114, 28);
     button.SetSize(93, 67);
-    *GetGlyph(button) = host::LoadBitmapResource("TZBUTTON1_BITMAP");
-    SetGlyphTransparentColor(button, kGlyphKeyColor);
-    SetGlyphLayout(button, kGlyphBelowCaption);
-    SetGradientKind(button, gkDiagonalTopRight);
+    *zova::GetGlyph(button) = host::LoadBitmapResource("TZBUTTON1_BITMAP");
+    zova::SetGlyphTransparentColor(button, kGlyphKeyColor);
+    zova::SetGlyphLayout(button, kGlyphBelowCaption);
+    zova::SetGradientKind(button, gkDiagonalTopRight);
     return button;
 }
 

@@ -34,7 +34,7 @@ void RegisterControls(host::Form& form, TzStyle& style) {
 }
 
 std::string Title(const TzStyle& style) {
-    const std::size_t findings = CheckStyle(style).size();
+    const std::size_t findings = zova::CheckStyle(style).size();
     return findings == 0
                ? "Follow style: the check finds nothing"
                : "Follow style: " + std::to_string(findings) + " findings (tzstyle check)";
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     RegisterControls(form, style);
     // Loads and applies the file now, then again at every save; the callback runs after each.
     const auto retitle = [&form, &style] { form.SetCaption(Title(style)); };
-    if (!FollowStyleFile(style, path, retitle)) {
+    if (!zova::FollowStyleFile(style, path, retitle)) {
         std::fprintf(stderr, "follow_style: cannot watch %s\n", path.c_str());
         return 1;
     }

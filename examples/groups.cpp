@@ -32,12 +32,12 @@ struct Choices {
 void ShowChoices(const Choices& c) {
     std::string title;
     for (host::Control* button : c.Alignment) {
-        if (GetDown(*button)) title += button->Caption();
+        if (zova::GetDown(*button)) title += button->Caption();
     }
     for (host::Control* radio : c.Size) {
         if (radio->Checked()) title += ", " + radio->Caption();
     }
-    title += GetDown(*c.Wrap) ? ", wrapped" : "";
+    title += zova::GetDown(*c.Wrap) ? ", wrapped" : "";
     c.Form->SetCaption(title);  // a form's caption is its window title
 }
 
@@ -56,7 +56,7 @@ void BuildAlignment(host::Form& form, Choices& c) {
     SetGroupIndex(wrap, 2);
     // The only button of its group could never come up again; AllowAllUp lets a click release
     // it. No setter changes it, so the record itself is written.
-    GetControlData(wrap)->AllowAllUp = 1;
+    zova::GetControlData(wrap)->AllowAllUp = 1;
     c.Wrap = &wrap;
 }
 

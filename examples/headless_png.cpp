@@ -25,8 +25,8 @@ void BuildCard(host::Form& form) {
     host::Control& card = NewTzPanel(form);
     card.SetBounds({8, 8, 312, 152});
     card.SetCaption("Download");
-    SetCaptionPlacement(card, 0);  // on the frame, like a group box
-    SetShowCaption(card, true);    // and the frame cut beneath it
+    zova::SetCaptionPlacement(card, 0);  // on the frame, like a group box
+    zova::SetShowCaption(card, true);    // and the frame cut beneath it
 
     host::Control& check = NewTzCheckBox(card, "Verify when done");
     check.SetBounds({16, 28, 200, 50});
@@ -35,7 +35,7 @@ void BuildCard(host::Form& form) {
 
     host::Control& bar = NewTzProgressBar(card);
     bar.SetBounds({16, 60, 288, 80});
-    SetGradientKind(bar, gkVerticalMirror);
+    zova::SetGradientKind(bar, gkVerticalMirror);
     SetPosition(bar, 60);  // of the default range 0..100: 60 %
 
     host::Control& button = NewTzButton(card, "Pause");

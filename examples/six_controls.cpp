@@ -37,8 +37,8 @@ void BuildOptions(host::Form& form) {
     panel.SetAlign(host::Align::Left);
     panel.SetWidth(200);
     panel.SetCaption("Options");
-    SetCaptionPlacement(panel, 0);  // on the frame's top edge
-    SetShowCaption(panel, true);
+    zova::SetCaptionPlacement(panel, 0);  // on the frame's top edge
+    zova::SetShowCaption(panel, true);
 
     OnPanel(NewTzCheckBox(panel, "Show hidden files"), {16, 28, 184, 50});
     host::Control& list = OnPanel(NewTzRadioButton(panel, "List"), {16, 60, 184, 82});
@@ -51,7 +51,7 @@ host::Control& BuildProgress(host::Form& form) {
     host::Control& panel = NewTzPanel(form);
     panel.SetAlign(host::Align::Client);
     panel.SetCaption("Progress");
-    SetCaptionPlacement(panel, 2);  // top centre, inside the frame
+    zova::SetCaptionPlacement(panel, 2);  // top centre, inside the frame
 
     host::Control& bar = NewTzProgressBar(panel);
     bar.SetBounds({16, 36, 176, 56});
@@ -60,7 +60,7 @@ host::Control& BuildProgress(host::Form& form) {
     // The bar outlives every click of its sibling, so the handler may hold it by reference.
     // Positions beyond the bar's range (0..100 by default) are clamped.
     step.OnClick = [&bar](host::Control&) {
-        SetPosition(bar, GetPosition(bar) == 100 ? 0 : GetPosition(bar) + 10);
+        SetPosition(bar, zova::GetPosition(bar) == 100 ? 0 : zova::GetPosition(bar) + 10);
     };
     return step;
 }

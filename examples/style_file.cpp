@@ -25,15 +25,15 @@ namespace {
 std::unique_ptr<TzStyle> WarmStyle() {
     std::unique_ptr<TzStyle> style = NewTzStyle();
     TzColorScheme& scheme = *style->ControlScheme;
-    SetNormalStartColor(scheme, host::MakeRgb(255, 250, 235));
-    SetNormalEndColor(scheme, host::MakeRgb(240, 200, 140));
-    SetHotStartColor(scheme, host::MakeRgb(255, 245, 220));
-    SetHotEndColor(scheme, host::MakeRgb(250, 170, 80));
-    SetDownStartColor(scheme, host::MakeRgb(230, 150, 70));
-    SetDownEndColor(scheme, host::MakeRgb(250, 215, 170));
-    SetBorderColor(scheme, host::MakeRgb(150, 90, 40));
+    zova::SetNormalStartColor(scheme, host::MakeRgb(255, 250, 235));
+    zova::SetNormalEndColor(scheme, host::MakeRgb(240, 200, 140));
+    zova::SetHotStartColor(scheme, host::MakeRgb(255, 245, 220));
+    zova::SetHotEndColor(scheme, host::MakeRgb(250, 170, 80));
+    zova::SetDownStartColor(scheme, host::MakeRgb(230, 150, 70));
+    zova::SetDownEndColor(scheme, host::MakeRgb(250, 215, 170));
+    zova::SetBorderColor(scheme, host::MakeRgb(150, 90, 40));
     style->HotTrack = 1;  // captions turn HotTextColor under the pointer
-    SetHotTextColor(scheme, host::MakeRgb(160, 40, 0));
+    zova::SetHotTextColor(scheme, host::MakeRgb(160, 40, 0));
     style->MarkColor = host::MakeRgb(200, 80, 0);
     style->AnimSpeed = 3;  // the fastest fade: a tick every 8 ms
     style->Font.Face = "DejaVu Serif";

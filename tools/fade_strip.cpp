@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
         host::Control& button = NewTzButton(form, "Button");
         const std::int32_t left = kMarginX + i * (kButtonWidth + kGap);
         button.SetBounds({left, kMarginY, left + kButtonWidth, kMarginY + kButtonHeight});
-        TzControlData& data = *GetControlData(button);
+        TzControlData& data = *zova::GetControlData(button);
         data.HoverLevel = kLevels[i].Hover;
         data.PressLevel = kLevels[i].Press;
     }

@@ -47,12 +47,12 @@ void Normal(host::Control&, TzControlData&) {}
 
 // Hot-tracked, so that the hot caption shows too.
 void Hot(host::Control& control, TzControlData& data) {
-    SetHotTrack(control, true);
+    zova::SetHotTrack(control, true);
     ShowHot(control, data);
 }
 
 void Pressed(host::Control& control, TzControlData& data) {
-    SetHotTrack(control, true);
+    zova::SetHotTrack(control, true);
     ShowPressed(control, data);
 }
 
@@ -69,16 +69,17 @@ std::vector<Look> InputLooks() {
 }
 
 void LoadGlyph(host::Control& control) {
-    if (host::Bitmap* glyph = GetGlyph(control))
+    if (host::Bitmap* glyph = zova::GetGlyph(control))
         *glyph = host::LoadBitmapResource("TZBUTTON1_BITMAP");
-    SetGlyphTransparentColor(control, 0x00FF00FF);
+    zova::SetGlyphTransparentColor(control, 0x00FF00FF);
 }
 
 std::vector<Look> ButtonLooks() {
     std::vector<Look> looks = InputLooks();
     for (std::uint8_t kind = gkHorizontal; kind <= gkVerticalMirror; ++kind) {
-        looks.push_back({"gradient" + std::to_string(kind),
-                         [kind](host::Control& c, TzControlData&) { SetGradientKind(c, kind); }});
+        looks.push_back(
+            {"gradient" + std::to_string(kind),
+             [kind](host::Control& c, TzControlData&) { zova::SetGradientKind(c, kind); }});
     }
     return looks;
 }
@@ -90,7 +91,7 @@ std::vector<Look> GlyphLooks() {
     for (std::uint8_t layout = 0; layout < 4; ++layout) {
         looks.push_back({kLayouts[layout], [layout](host::Control& c, TzControlData&) {
                              LoadGlyph(c);
-                             SetGlyphLayout(c, layout);
+                             zova::SetGlyphLayout(c, layout);
                          }});
     }
     looks.push_back({"disabled", [](host::Control& c, TzControlData& d) {
@@ -113,19 +114,19 @@ std::vector<Look> PanelLooks() {
         {"normal", Normal},
         {"disabled", ShowDisabled},
         {"transparent", Transparent},
-        {"hard", [](host::Control& c, TzControlData&) { SetSmooth(c, false); }},
+        {"hard", [](host::Control& c, TzControlData&) { zova::SetSmooth(c, false); }},
         {"gradient", [](host::Control& c, TzControlData&) {
-             SetSmooth(c, false);
-             SetGradientFill(c, true);
+             zova::SetSmooth(c, false);
+             zova::SetGradientFill(c, true);
          }}};
     for (std::uint8_t place = 0; place <= 9; ++place) {
         looks.push_back(
             {"caption" + std::to_string(place),
-             [place](host::Control& c, TzControlData&) { SetCaptionPlacement(c, place); }});
+             [place](host::Control& c, TzControlData&) { zova::SetCaptionPlacement(c, place); }});
     }
     looks.push_back({"caption0_cut", [](host::Control& c, TzControlData&) {
-                         SetCaptionPlacement(c, 0);
-                         SetShowCaption(c, true);
+                         zova::SetCaptionPlacement(c, 0);
+                         zova::SetShowCaption(c, true);
                      }});
     return looks;
 }
@@ -195,7 +196,7 @@ std::vector<Kind> Kinds() {
         {"progressbar_vertical",
          [](host::Control& p) -> host::Control& {
              host::Control& bar = NewTzProgressBar(p);
-             SetVertical(bar, true);
+             zova::SetVertical(bar, true);
              return bar;
          },
          {19, 131},
@@ -207,7 +208,7 @@ std::vector<Kind> Kinds() {
         {"splitter_horizontal",
          [](host::Control& p) -> host::Control& {
              host::Control& splitter = NewTzSplitter(p, 0, 0, 2);
-             SetGripHorizontal(splitter, true);
+             zova::SetGripHorizontal(splitter, true);
              return splitter;
          },
          {226, 5},
@@ -230,7 +231,7 @@ class Gallery {
         host::Control& control = kind.Make(parent);
         control.SetBounds(
             host::Rect{kMargin, kMargin, kMargin + kind.Size.Width, kMargin + kind.Size.Height});
-        look.Apply(control, *GetControlData(control));
+        look.Apply(control, *zova::GetControlData(control));
         app_.ProcessPending();
         const bool written = Save(kind.Name + "_" + look.Name + ".png", kind.Size);
         (&parent == &form_ ? control : parent).Destroy();

@@ -109,19 +109,19 @@ std::string QuotedText(std::string_view text) {
     return quoted + "\"";
 }
 
-std::string ShownValue(const TzStyle& style, const TzStyleField& field) {
+std::string ShownValue(const TzStyle& style, const zova::TzStyleField& field) {
     switch (field.Encoding) {
-        case TzStyleEncoding::Color: {
+        case zova::TzStyleEncoding::Color: {
             const std::uint32_t value = field.Get(style);
-            return FormatHexField(value) + " " + ReadableColor(value);
+            return zova::FormatHexField(value) + " " + ReadableColor(value);
         }
-        case TzStyleEncoding::Flag:
+        case zova::TzStyleEncoding::Flag:
             return field.Get(style) != 0 ? "1" : "0";
-        case TzStyleEncoding::Byte:
+        case zova::TzStyleEncoding::Byte:
             return std::to_string(field.Get(style));
-        case TzStyleEncoding::Signed:
+        case zova::TzStyleEncoding::Signed:
             return std::to_string(static_cast<std::int32_t>(field.Get(style)));
-        case TzStyleEncoding::Face:
+        case zova::TzStyleEncoding::Face:
             return QuotedText(style.Font.Face);
     }
     return {};
@@ -160,32 +160,32 @@ std::optional<host::Color> ParseColor(std::string_view text) {
     } else if (text.starts_with("$")) {
         text.remove_prefix(1);
     }
-    if (text.size() > kHexFieldWidth) return std::nullopt;
+    if (text.size() > zova::kHexFieldWidth) return std::nullopt;
     return ParseNumber<std::uint32_t>(text, 16);
 }
 
-std::optional<std::uint32_t> ParseValue(const TzStyleField& field, std::string_view text) {
+std::optional<std::uint32_t> ParseValue(const zova::TzStyleField& field, std::string_view text) {
     switch (field.Encoding) {
-        case TzStyleEncoding::Color:
+        case zova::TzStyleEncoding::Color:
             return ParseColor(text);
-        case TzStyleEncoding::Flag:
+        case zova::TzStyleEncoding::Flag:
             if (text == "0" || text == "1") return text == "1" ? 1 : 0;
             return std::nullopt;
-        case TzStyleEncoding::Byte:
+        case zova::TzStyleEncoding::Byte:
             return ParseNumber<std::uint8_t>(text);
-        case TzStyleEncoding::Signed:
+        case zova::TzStyleEncoding::Signed:
             if (const auto value = ParseNumber<std::int32_t>(text)) {
                 return static_cast<std::uint32_t>(*value);
             }
             return std::nullopt;
-        case TzStyleEncoding::Face:
+        case zova::TzStyleEncoding::Face:
             break;
     }
     return std::nullopt;
 }
 
-const TzStyleField* FindField(std::string_view name) {
-    for (const TzStyleField& field : StyleFileFields()) {
+const zova::TzStyleField* FindField(std::string_view name) {
+    for (const zova::TzStyleField& field : zova::StyleFileFields()) {
         if (field.Name == name) return &field;
     }
     return nullptr;
@@ -193,7 +193,7 @@ const TzStyleField* FindField(std::string_view name) {
 
 std::string FieldNames() {
     std::string names;
-    for (const TzStyleField& field : StyleFileFields()) {
+    for (const zova::TzStyleField& field : zova::StyleFileFields()) {
         names += names.empty() ? "" : ", ";
         names += field.Name;
     }
@@ -209,12 +209,12 @@ bool Assign(TzStyle& style, std::string_view assignment) {
     }
     const std::string_view name = assignment.substr(0, equals);
     const std::string_view text = assignment.substr(equals + 1);
-    const TzStyleField* field = FindField(name);
+    const zova::TzStyleField* field = FindField(name);
     if (field == nullptr) {
         Fail("unknown field '" + std::string(name) + "' (fields: " + FieldNames() + ")");
         return false;
     }
-    if (field->Encoding == TzStyleEncoding::Face) {
+    if (field->Encoding == zova::TzStyleEncoding::Face) {
         if (text.size() > host::Font::kFaceNameCapacity) {
             Fail("FontFace holds at most " + std::to_string(host::Font::kFaceNameCapacity) +
                  " bytes");
@@ -238,26 +238,26 @@ void ReportUnreadable(const std::string& fileName) {
         Fail("no such file: '" + fileName + "'");
     } else {
         Fail("'" + fileName + "' is not a style file (not a readable regular file of at most " +
-             std::to_string(kMaxStyleFileBytes) + " bytes)");
+             std::to_string(zova::kMaxStyleFileBytes) + " bytes)");
     }
 }
 
 bool Load(TzStyle& style, const std::string& fileName) {
-    const std::optional<std::string> text = ReadStyleFileText(fileName);
+    const std::optional<std::string> text = zova::ReadStyleFileText(fileName);
     if (!text) {
         ReportUnreadable(fileName);
         return false;
     }
     if (TextToStyle(style, *text)) return true;
     Fail("'" + fileName + "' is not a style file: it holds " + std::to_string(text->size()) +
-         " characters, fewer than the " + std::to_string(kStyleFixedLength) +
+         " characters, fewer than the " + std::to_string(zova::kStyleFixedLength) +
          " of the fixed fields");
     return false;
 }
 
 // The writer keeps at most 32 bytes of the face name; say so rather than shorten it silently.
 void WarnOfAShortenedFace(const TzStyle& style) {
-    const std::string_view stored = StoredFaceName(style.Font.Face);
+    const std::string_view stored = zova::StoredFaceName(style.Font.Face);
     if (stored.size() == style.Font.Face.size()) return;
     Fail("warning: FontFace " + QuotedText(style.Font.Face) + " is saved shortened to " +
          QuotedText(stored) + " (at most " + std::to_string(host::Font::kFaceNameCapacity) +
@@ -274,7 +274,7 @@ bool Save(TzStyle& style, const std::string& fileName) {
 int Show(const std::string& fileName) {
     auto style = NewTzStyle();
     if (!Load(*style, fileName)) return kExitFailure;
-    for (const TzStyleField& field : StyleFileFields()) {
+    for (const zova::TzStyleField& field : zova::StyleFileFields()) {
         std::printf("%.*s %s\n", static_cast<int>(field.Name.size()), field.Name.data(),
                     ShownValue(*style, field).c_str());
     }
@@ -296,7 +296,7 @@ int Set(const std::string& fileName, const std::vector<std::string_view>& assign
 }
 
 // "Field, Field: sentence".
-std::string FindingLine(const TzStyleFinding& finding) {
+std::string FindingLine(const zova::TzStyleFinding& finding) {
     std::string line;
     for (std::string_view field : finding.Fields) {
         line += line.empty() ? "" : ", ";
@@ -308,8 +308,8 @@ std::string FindingLine(const TzStyleFinding& finding) {
 int Check(const std::string& fileName) {
     auto style = NewTzStyle();
     if (!Load(*style, fileName)) return kExitFailure;
-    const std::vector<TzStyleFinding> findings = CheckStyle(*style);
-    for (const TzStyleFinding& finding : findings)
+    const std::vector<zova::TzStyleFinding> findings = zova::CheckStyle(*style);
+    for (const zova::TzStyleFinding& finding : findings)
         std::printf("%s\n", FindingLine(finding).c_str());
     return findings.empty() ? kExitOk : kExitFailure;
 }

@@ -21,12 +21,12 @@ int PreviewInWindow([[maybe_unused]] TzStyle& style, [[maybe_unused]] const std:
     host::Application app(*backend, "tzstyle preview");
     PreviewSheet sheet(app, style);
     sheet.GetForm().SetCaption("tzstyle preview: " + fileName);
-    if (!FollowStyleFile(style, fileName, [&sheet] { sheet.Refresh(); })) {
+    if (!zova::FollowStyleFile(style, fileName, [&sheet] { sheet.Refresh(); })) {
         std::fprintf(stderr, "tzstyle: cannot watch '%s' for saves; showing it as it is\n",
                      fileName.c_str());
     }
     app.Run();
-    StopFollowingStyleFile(style);
+    zova::StopFollowingStyleFile(style);
     return 0;
 #else
     std::fprintf(stderr, "tzstyle: this build has no SDL backend; use --png OUT.png\n");

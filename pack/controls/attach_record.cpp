@@ -2,9 +2,13 @@
 
 #include "pack/input/fade.h"
 
+namespace zova {
+
 TzControlData& AttachRecord(host::Control& control, TzControlKind kind, std::int32_t width,
                             std::int32_t height, std::uint8_t showCaption) {
     TzControlData& data = AttachControlData(control, kind, width, height, showCaption);
     data.ReleaseStep = KillTimers;
     return data;
 }
+
+}  // namespace zova

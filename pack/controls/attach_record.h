@@ -7,5 +7,9 @@
 
 #include "pack/core/control_data.h"
 
+namespace zova {
+
 TzControlData& AttachRecord(host::Control& control, TzControlKind kind, std::int32_t width,
                             std::int32_t height, std::uint8_t showCaption);
+
+}  // namespace zova

@@ -3,6 +3,8 @@
 #include "pack/controls/attach_record.h"
 #include "pack/controls/message_hook.h"
 
+using namespace zova;
+
 host::Control& NewTzButton(host::Control& parent, std::string_view caption) {
     // Asked for as child | visible | tab stop | 0x1000; the host adds the two clip bits.
     host::Control& control = host::NewControl(parent, "TzBUTTON", 0x50011000);

@@ -5,6 +5,8 @@
 #include "pack/controls/attach_record.h"
 #include "pack/controls/message_hook.h"
 
+namespace zova {
+
 namespace {
 
 // The window without the clip bits: child | visible | tab stop | 3.
@@ -37,6 +39,10 @@ void FinishBox(host::Control& control) {
 }
 
 }  // namespace
+
+}  // namespace zova
+
+using namespace zova;
 
 host::Control& NewTzCheckBox(host::Control& parent, std::string_view caption) {
     host::Control& control = NewBoxControl(parent, "TzCHECKBOX", caption);

@@ -4,6 +4,8 @@
 #include "pack/controls/attach_record.h"
 #include "pack/controls/message_hook.h"
 
+using namespace zova;
+
 host::Control& NewTzPanel(host::Control& parent) {
     host::Control& control = host::NewControl(parent, "TzPANEL", 0x5000018C);
     control.SetExStyle(control.ExStyle() | host::WS_EX_CONTROLPARENT);

@@ -3,6 +3,8 @@
 #include "pack/controls/attach_record.h"
 #include "pack/controls/message_hook.h"
 
+using namespace zova;
+
 host::Control& NewTzProgressBar(host::Control& parent) {
     host::Control& control = host::NewControl(parent, "TzProgressBar", 0x5000018C);
     control.SetExStyle(control.ExStyle() | host::WS_EX_CONTROLPARENT);

@@ -4,6 +4,8 @@
 #include "pack/controls/attach_record.h"
 #include "pack/controls/message_hook.h"
 
+using namespace zova;
+
 host::Control& NewTzSplitter(host::Control& parent, std::int32_t minSizePrev,
                              std::int32_t minSizeNext, std::uint8_t edgeStyle) {
     // The host's splitter keeps its drag handling; the pack only takes over its look.

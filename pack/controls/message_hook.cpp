@@ -8,6 +8,8 @@
 #include "pack/paint/background_cache.h"
 #include "pack/paint/painters.h"
 
+namespace zova {
+
 namespace {
 
 using Painter = void (*)(host::Control& control, std::uint32_t dc);
@@ -87,3 +89,5 @@ bool TzMessageHook(host::Control& control, host::Message& message, host::LResult
 void InstallMessageHook(host::Control& control) {
     control.AddHandler(TzMessageHook);
 }
+
+}  // namespace zova

@@ -18,9 +18,13 @@
 #include "host/ui/control.h"
 #include "host/ui/messages.h"
 
+namespace zova {
+
 bool TzMessageHook(host::Control& control, host::Message& message, host::LResult& result);
 
 // Adds TzMessageHook to the control's chain. Installed after the host's own handling (and the
 // host splitter's drag handling) and before the pointer tracking handler, so that tracking sees
 // each message first and the host last.
 void InstallMessageHook(host::Control& control);
+
+}  // namespace zova

@@ -4,6 +4,8 @@
 #include "host/ui/window_api.h"
 #include "pack/core/control_data.h"
 
+namespace zova {
+
 namespace {
 
 // Stores value when it differs, and marks the owner Dirty when the colour shapes a background.
@@ -15,19 +17,6 @@ void StoreColor(TzColorScheme& scheme, host::Color TzColorScheme::*field, host::
 }
 
 }  // namespace
-
-std::unique_ptr<TzColorScheme> NewTzColorScheme(host::Handle owner) {
-    auto scheme = std::make_unique<TzColorScheme>();
-    scheme->Owner = owner;
-    return scheme;
-}
-
-std::unique_ptr<TzColorScheme> NewTzSplitterColorScheme(host::Handle owner) {
-    auto scheme = NewTzColorScheme(owner);
-    scheme->NormalStartColor = host::SystemColor(host::COLOR_BTNFACE);
-    scheme->NormalEndColor = host::SystemColor(host::COLOR_BTNFACE);
-    return scheme;
-}
 
 void SetDownStartColor(TzColorScheme& scheme, host::Color value) {
     StoreColor(scheme, &TzColorScheme::DownStartColor, value, true);
@@ -63,6 +52,23 @@ void MarkOwnerDirty(const TzColorScheme& scheme) {
     host::Control* owner = host::ControlFromHandle(scheme.Owner);
     if (owner == nullptr) return;
     if (TzControlData* data = GetControlData(*owner)) data->Dirty = 1;
+}
+
+}  // namespace zova
+
+using namespace zova;
+
+std::unique_ptr<TzColorScheme> NewTzColorScheme(host::Handle owner) {
+    auto scheme = std::make_unique<TzColorScheme>();
+    scheme->Owner = owner;
+    return scheme;
+}
+
+std::unique_ptr<TzColorScheme> NewTzSplitterColorScheme(host::Handle owner) {
+    auto scheme = NewTzColorScheme(owner);
+    scheme->NormalStartColor = host::SystemColor(host::COLOR_BTNFACE);
+    scheme->NormalEndColor = host::SystemColor(host::COLOR_BTNFACE);
+    return scheme;
 }
 
 void CopyScheme(const TzColorScheme& source, TzColorScheme& target) {

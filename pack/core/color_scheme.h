@@ -31,6 +31,8 @@ std::unique_ptr<TzColorScheme> NewTzColorScheme(host::Handle owner);
 // The default scheme with a flat normal gradient in the button-face system colour (0x8000000F).
 std::unique_ptr<TzColorScheme> NewTzSplitterColorScheme(host::Handle owner);
 
+namespace zova {
+
 // Colour setters: a value equal to the stored one changes nothing; any other is stored and, for
 // every colour but HotTextColor and ShadowColor, the owner is marked Dirty.
 void SetDownStartColor(TzColorScheme& scheme, host::Color value);
@@ -46,6 +48,8 @@ void SetHotEndColor(TzColorScheme& scheme, host::Color value);
 // Sets Dirty in the record of the owner; nothing when there is no owner, the owner is destroyed
 // or it carries no pack record.
 void MarkOwnerDirty(const TzColorScheme& scheme);
+
+}  // namespace zova
 
 // Copies the nine colours; target keeps its own owner, and nothing is marked Dirty.
 void CopyScheme(const TzColorScheme& source, TzColorScheme& target);

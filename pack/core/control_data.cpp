@@ -3,6 +3,16 @@
 #include "host/ui/window_api.h"
 #include "pack/render/gradient.h"
 
+namespace zova {
+
+TzControlData* GetControlData(host::Control& control) {
+    return dynamic_cast<TzControlData*>(control.GetExtension());
+}
+
+}  // namespace zova
+
+using namespace zova;
+
 TzControlData::~TzControlData() {
     // The host destroys the extension while the owner's handle still resolves.
     if (ReleaseStep != nullptr) {
@@ -42,8 +52,4 @@ TzControlData& AttachControlData(host::Control& control, TzControlKind kind, std
     data.ShowCaption = showCaption;
     data.Dirty = 1;
     return data;
-}
-
-TzControlData* GetControlData(host::Control& control) {
-    return dynamic_cast<TzControlData*>(control.GetExtension());
 }

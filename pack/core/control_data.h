@@ -29,6 +29,8 @@ enum TzControlKind : std::uint8_t {
     ckSplitter = 5,
 };
 
+namespace zova {
+
 // AnimFlags bits.
 constexpr std::uint8_t kAnimHover = 0x01;  // the hover look is wanted (pointer over the control)
 constexpr std::uint8_t kAnimPress = 0x02;  // the pressed look is wanted
@@ -46,6 +48,8 @@ using TzAnimStep = void (*)(host::Control& control);
 // owner's handle still resolves.
 using TzReleaseStep = void (*)(host::Control& owner);
 
+}  // namespace zova
+
 // Fields in declaration order. Booleans are bytes holding 0 or 1. A bitmap pointer that is null
 // is "none"; a Bitmap without pixels is "empty" (for Glyph: no glyph).
 struct TzControlData : host::Extension {
@@ -62,7 +66,7 @@ struct TzControlData : host::Extension {
     std::int32_t PressLevel = 0;            // percent of the pressed look shown, 0 to 100
     std::uint8_t AnimFlags = 0;             // kAnimHover | kAnimPress
     std::uint8_t AnimSpeed = 0;             // index into the fade timer's interval table
-    TzAnimStep AnimStep = nullptr;          // the step timer 1 runs
+    zova::TzAnimStep AnimStep = nullptr;    // the step timer 1 runs
     std::unique_ptr<TzColorScheme> Scheme;
     std::unique_ptr<host::Bitmap> BackNormal;  // cached background at rest
     std::unique_ptr<host::Bitmap> BackHot;     // cached background under the pointer
@@ -99,7 +103,7 @@ struct TzControlData : host::Extension {
     std::uint8_t ShowPercent = 0;             // progress bar draws its percentage
     std::uint8_t ShowGrip = 0;                // splitter: draw the grip
     std::uint8_t GripHorizontal = 0;          // splitter: grip is a row (else a column)
-    TzReleaseStep ReleaseStep = nullptr;      // run first by the destructor; null for none
+    zova::TzReleaseStep ReleaseStep = nullptr;  // run first by the destructor; null for none
 
     TzControlData() = default;
     TzControlData(const TzControlData&) = delete;
@@ -117,6 +121,10 @@ struct TzControlData : host::Extension {
 TzControlData& AttachControlData(host::Control& control, TzControlKind kind, std::int32_t width,
                                  std::int32_t height, std::uint8_t showCaption);
 
+namespace zova {
+
 // The record of a control; null for a control that is not a pack control (no extension, or an
 // extension of another type).
 TzControlData* GetControlData(host::Control& control);
+
+}  // namespace zova

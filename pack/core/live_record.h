@@ -6,8 +6,12 @@
 #include "host/ui/window_api.h"
 #include "pack/core/control_data.h"
 
+namespace zova {
+
 // The record of the control the handle names; null when the control is gone or has no record.
 inline TzControlData* LiveRecord(host::Handle handle) {
     host::Control* control = host::ControlFromHandle(handle);
     return control != nullptr ? GetControlData(*control) : nullptr;
 }
+
+}  // namespace zova

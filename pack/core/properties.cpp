@@ -3,6 +3,8 @@
 #include "pack/core/control_data.h"
 #include "pack/core/record_field.h"
 
+namespace zova {
+
 namespace {
 
 // Stores value when it differs; true when it stored.
@@ -159,3 +161,5 @@ bool GetGripHorizontal(host::Control& control) {
 void SetGripHorizontal(host::Control& control, bool value) {
     WriteShaping(control, &TzControlData::GripHorizontal, Byte(value));
 }
+
+}  // namespace zova

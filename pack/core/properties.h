@@ -21,6 +21,8 @@
 #include "host/ui/control.h"
 #include "pack/core/color_scheme.h"
 
+namespace zova {
+
 // Buttons, check boxes, radio buttons, progress bars: whether the caption is drawn. Panels
 // always draw theirs; for them it cuts the frame beneath a caption on the frame (placement 0).
 bool GetShowCaption(host::Control& control);
@@ -85,3 +87,5 @@ bool GetShowGrip(host::Control& control);
 // Sets Dirty when it changes.
 bool GetGripHorizontal(host::Control& control);
 void SetGripHorizontal(host::Control& control, bool value);
+
+}  // namespace zova

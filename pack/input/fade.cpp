@@ -7,6 +7,8 @@
 #include "pack/core/control_data.h"
 #include "pack/input/input_handler.h"
 
+namespace zova {
+
 namespace {
 
 // Timer 1 intervals in milliseconds, indexed by AnimSpeed, slowest first.
@@ -71,11 +73,15 @@ void FadeOutStep(host::Control& control) {
     control.Invalidate();
 }
 
-void SetAnimSpeed(host::Control& control, std::uint8_t speed) {
-    if (TzControlData* data = GetControlData(control)) data->AnimSpeed = speed;
-}
-
 void KillTimers(host::Control& control) {
     host::KillTimer(control.GetHandle(), kFadeTimerId);
     host::KillTimer(control.GetHandle(), kDoubleClickTimerId);
+}
+
+}  // namespace zova
+
+using namespace zova;
+
+void SetAnimSpeed(host::Control& control, std::uint8_t speed) {
+    if (TzControlData* data = GetControlData(control)) data->AnimSpeed = speed;
 }

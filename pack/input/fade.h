@@ -20,15 +20,25 @@
 
 #include "host/ui/control.h"
 
+namespace zova {
+
 // Kills timer 1 of the control's window and sets it again at the control's interval, so the
 // next tick comes one full interval from now.
 void RestartFadeTimer(host::Control& control);
 // The two steps one tick of timer 1 runs (the record's AnimStep holds one of them).
 void FadeInStep(host::Control& control);
 void FadeOutStep(host::Control& control);
+
+}  // namespace zova
+
 // Stores the speed; a running timer keeps its interval until the next restart.
 void SetAnimSpeed(host::Control& control, std::uint8_t speed);
+
+namespace zova {
+
 // Kills timers 1 and 2 of the control's window.
 void KillTimers(host::Control& control);
 // The interval of timer 1 for a speed.
 std::uint32_t FadeInterval(std::uint8_t speed);
+
+}  // namespace zova

@@ -5,6 +5,8 @@
 #include "pack/core/record_field.h"
 #include "pack/input/fade.h"
 
+namespace zova {
+
 namespace {
 
 constexpr std::int32_t kFullLevel = 100;
@@ -14,6 +16,42 @@ bool IsToggleButton(const TzControlData& data) {
 }
 
 }  // namespace
+
+bool CanRelease(host::Control& control) {
+    const TzControlData* data = GetControlData(control);
+    if (data == nullptr) return false;
+    if (data->AllowAllUp != 0) return true;
+    const host::Control* parent = control.Parent();
+    if (!IsToggleButton(*data) || parent == nullptr) return false;
+    for (host::Control* child : parent->Children()) {
+        if (child == &control) continue;
+        const TzControlData* other = GetControlData(*child);
+        if (other != nullptr && other->GroupIndex == data->GroupIndex && other->Down != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GetDown(host::Control& control) {
+    return ReadRecordField(control, &TzControlData::Down) != 0;
+}
+
+bool GetAllowAllUp(host::Control& control) {
+    return ReadRecordField(control, &TzControlData::AllowAllUp) != 0;
+}
+
+std::int32_t GetGroupIndex(host::Control& control) {
+    return ReadRecordField(control, &TzControlData::GroupIndex);
+}
+
+std::string ClassNameOf(host::Handle window) {
+    return host::GetClassName(window);
+}
+
+}  // namespace zova
+
+using namespace zova;
 
 void SetDown(host::Control& control, bool value) {
     TzControlData* data = GetControlData(control);
@@ -36,22 +74,6 @@ void SetDown(host::Control& control, bool value) {
         data->AnimStep = hovered ? FadeInStep : FadeOutStep;
     }
     RestartFadeTimer(control);
-}
-
-bool CanRelease(host::Control& control) {
-    const TzControlData* data = GetControlData(control);
-    if (data == nullptr) return false;
-    if (data->AllowAllUp != 0) return true;
-    const host::Control* parent = control.Parent();
-    if (!IsToggleButton(*data) || parent == nullptr) return false;
-    for (host::Control* child : parent->Children()) {
-        if (child == &control) continue;
-        const TzControlData* other = GetControlData(*child);
-        if (other != nullptr && other->GroupIndex == data->GroupIndex && other->Down != 0) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // Group indexes are not compared here: every Down button of the same class is offered
@@ -86,20 +108,4 @@ void SetChecked(host::Control& control, bool value) {
 
 void SetGroupIndex(host::Control& control, std::int32_t value) {
     if (TzControlData* data = GetControlData(control)) data->GroupIndex = value;
-}
-
-bool GetDown(host::Control& control) {
-    return ReadRecordField(control, &TzControlData::Down) != 0;
-}
-
-bool GetAllowAllUp(host::Control& control) {
-    return ReadRecordField(control, &TzControlData::AllowAllUp) != 0;
-}
-
-std::int32_t GetGroupIndex(host::Control& control) {
-    return ReadRecordField(control, &TzControlData::GroupIndex);
-}
-
-std::string ClassNameOf(host::Handle window) {
-    return host::GetClassName(window);
 }

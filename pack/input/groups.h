@@ -19,9 +19,15 @@
 // the repaint comes with the fade timer's first tick. Nothing on a plain button (GroupIndex 0 or
 // less); putting down a button that is down already runs the whole step again.
 void SetDown(host::Control& control, bool value);
+
+namespace zova {
+
 // Whether a down toggle button may come up: its AllowAllUp is set, or another button of its
 // group under the same parent is down. False for a plain button.
 bool CanRelease(host::Control& control);
+
+}  // namespace zova
+
 // The sibling pass behind SetDown(true) and SetChecked(true): offers release to the other down
 // buttons, or unchecks the other radio buttons, of control's window class under its parent.
 void MakeExclusive(host::Control& control);
@@ -30,6 +36,9 @@ void MakeExclusive(host::Control& control);
 void SetChecked(host::Control& control, bool value);
 // Stores the group index; above 0 makes a toggle button. A down button stays down.
 void SetGroupIndex(host::Control& control, std::int32_t value);
+
+namespace zova {
+
 // The record's Down, AllowAllUp and GroupIndex; false or 0 without a record. AllowAllUp has no
 // setter: a program that wants a releasable group sets the record's field.
 bool GetDown(host::Control& control);
@@ -37,3 +46,5 @@ bool GetAllowAllUp(host::Control& control);
 std::int32_t GetGroupIndex(host::Control& control);
 // The window class name (at most 255 characters); empty when it cannot be read.
 std::string ClassNameOf(host::Handle window);
+
+}  // namespace zova

@@ -4,6 +4,8 @@
 #include "pack/core/control_data.h"
 #include "pack/core/live_record.h"
 
+namespace zova {
+
 namespace {
 
 // Added to the pointer record's Shift while Alt is held.
@@ -127,3 +129,5 @@ bool HandleInput(host::Control& control, host::Message& message) {
             return false;
     }
 }
+
+}  // namespace zova

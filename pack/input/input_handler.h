@@ -42,6 +42,8 @@
 // then takes the path of a left-button press.
 constexpr std::uint32_t TZ_KEYBOARD_PRESS = 0xB07A;
 
+namespace zova {
+
 constexpr std::uint32_t kFadeTimerId = 1;
 constexpr std::uint32_t kDoubleClickTimerId = 2;
 
@@ -64,3 +66,5 @@ void Release(host::Control& control, const host::MouseEventData& record);
 // release: to the hover look under the pointer, fading out elsewhere. A Down button keeps its
 // pressed look.
 void CancelPress(host::Control& control);
+
+}  // namespace zova

@@ -7,6 +7,8 @@
 #include "pack/input/groups.h"
 #include "pack/input/input_handler.h"
 
+namespace zova {
+
 namespace {
 
 // Calls an event through a copy, so that a handler may reassign the event it runs from, then
@@ -131,3 +133,5 @@ void CancelPress(host::Control& control) {
     Release(control, host::MouseEventData{});
     if (data->MouseInside == 0) PointerLeave(control);
 }
+
+}  // namespace zova

@@ -8,6 +8,8 @@
 #include "pack/core/record_field.h"
 #include "pack/render/rounding.h"
 
+namespace zova {
+
 namespace {
 
 std::int32_t PercentOf(const TzControlData& data) {
@@ -41,10 +43,6 @@ void ApplyPosition(host::Handle handle, std::int32_t value, bool clamp) {
 
 }  // namespace
 
-void SetPosition(host::Control& control, std::int32_t value) {
-    if (GetControlData(control) != nullptr) ApplyPosition(control.GetHandle(), value, true);
-}
-
 std::int32_t GetPosition(host::Control& control) {
     return ReadRecordField(control, &TzControlData::Position);
 }
@@ -59,4 +57,12 @@ std::int32_t GetMax(host::Control& control) {
 
 std::int32_t GetMin(host::Control& control) {
     return ReadRecordField(control, &TzControlData::Min);
+}
+
+}  // namespace zova
+
+using namespace zova;
+
+void SetPosition(host::Control& control, std::int32_t value) {
+    if (GetControlData(control) != nullptr) ApplyPosition(control.GetHandle(), value, true);
 }

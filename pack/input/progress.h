@@ -14,6 +14,9 @@ constexpr std::uint32_t TZ_POSITION_CHANGED = host::WM_USER + 2;
 // sends itself TZ_POSITION_CHANGED and invalidates. For a value outside the range the message
 // comes twice, both times with the clamped position. Nothing on a control without a record.
 void SetPosition(host::Control& control, std::int32_t value);
+
+namespace zova {
+
 // The position, and the whole percentage 0..100 the bar shows; 0 without a record.
 std::int32_t GetPosition(host::Control& control);
 std::int32_t GetPercent(host::Control& control);
@@ -21,3 +24,5 @@ std::int32_t GetPercent(host::Control& control);
 // writes the record's Min and Max and then calls SetPosition, which works the percentage out.
 std::int32_t GetMax(host::Control& control);
 std::int32_t GetMin(host::Control& control);
+
+}  // namespace zova

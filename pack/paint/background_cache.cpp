@@ -12,6 +12,8 @@
 #include "pack/render/gradient.h"
 #include "pack/render/ornaments.h"
 
+namespace zova {
+
 namespace {
 
 struct GradientPair {
@@ -110,6 +112,10 @@ void RebuildRadioButton(host::Control& control, TzControlData& data) {
 }
 
 }  // namespace
+
+}  // namespace zova
+
+using namespace zova;
 
 void RebuildBackgrounds(host::Control& control) {
     TzControlData* data = GetControlData(control);

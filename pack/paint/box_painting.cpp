@@ -6,6 +6,8 @@
 #include "pack/render/compositing.h"
 #include "pack/render/ornaments.h"
 
+namespace zova {
+
 namespace {
 
 constexpr host::Color kDisabledMarkTint = 0x808080;
@@ -36,3 +38,5 @@ void FinishBoxPicture(TzPicture& p, const host::Control& control, std::int32_t c
     OutputAndFreeBitmap(p.Picture, p.Window, control.Transparent(), control.GetColor());
     if (control.Focused() && data.ShowFocusRect != 0) p.Window.DrawFocusRect(text);
 }
+
+}  // namespace zova

@@ -8,6 +8,8 @@
 #include "host/ui/control.h"
 #include "pack/paint/picture.h"
 
+namespace zova {
+
 // When the control is checked: the mark resource ("CHECK" or "CIRC", black on magenta) greyed
 // and tinted in MarkColor (grey 0x808080 when disabled), drawn with its top-left corner at at,
 // leaving out its background (the colour of its top-left pixel after tinting).
@@ -18,3 +20,5 @@ void DrawCheckedMark(TzPicture& p, const host::Control& control, std::string_vie
 // border lines over the whole client area, the copy to the window (leaving out the host colour
 // when the control is transparent), then the focus rectangle around the caption's area.
 void FinishBoxPicture(TzPicture& p, const host::Control& control, std::int32_t captionLeft);
+
+}  // namespace zova

@@ -11,6 +11,8 @@
 #include "pack/render/caption.h"
 #include "pack/render/compositing.h"
 
+namespace zova {
+
 namespace {
 
 constexpr std::int32_t kPressInset = 3;
@@ -171,6 +173,10 @@ host::Rect FocusRect(host::Size control, host::Rect t, std::optional<host::Rect>
 }
 
 }  // namespace
+
+}  // namespace zova
+
+using namespace zova;
 
 void PaintButton(host::Control& control, std::uint32_t dc) {
     std::optional<TzPicture> p = BeginPicture(control, dc);

@@ -1,5 +1,7 @@
 #include "pack/paint/caption_font.h"
 
+namespace zova {
+
 host::Font CaptionFont(const host::Control& control, const TzControlData& data) {
     host::Font font = control.GetFont();
     if (data.HotTrack != 0 && (data.AnimFlags & kAnimHover) != 0 && data.Scheme != nullptr) {
@@ -7,3 +9,5 @@ host::Font CaptionFont(const host::Control& control, const TzControlData& data) 
     }
     return font;
 }
+
+}  // namespace zova

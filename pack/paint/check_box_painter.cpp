@@ -6,6 +6,8 @@
 #include "pack/paint/painters.h"
 #include "pack/render/compositing.h"
 
+namespace zova {
+
 namespace {
 
 constexpr std::int32_t kBoxSize = 13;
@@ -22,6 +24,10 @@ host::Rect BoxRect(std::int32_t height) {
 }
 
 }  // namespace
+
+}  // namespace zova
+
+using namespace zova;
 
 void PaintCheckBox(host::Control& control, std::uint32_t dc) {
     std::optional<TzPicture> p = BeginPicture(control, dc);

@@ -12,6 +12,8 @@
 #include "pack/paint/picture.h"
 #include "pack/render/compositing.h"
 
+namespace zova {
+
 namespace {
 
 constexpr std::int32_t kSmoothScale = 3;
@@ -40,6 +42,10 @@ void BuildSmooth(const host::Control& control, const TzControlData& data, host::
 }
 
 }  // namespace
+
+}  // namespace zova
+
+using namespace zova;
 
 void BuildPanelBackground(host::Control& control) {
     TzControlData* data = GetControlData(control);

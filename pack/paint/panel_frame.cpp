@@ -7,6 +7,8 @@
 #include "pack/paint/picture.h"
 #include "pack/render/gradient.h"
 
+namespace zova {
+
 namespace {
 
 // With the caption on the frame (placement 0) the frame's top edge runs through the middle of
@@ -69,3 +71,5 @@ void DrawPanelFrame(const TzPanelFrame& f, host::Canvas& canvas) {
     }
     canvas.RoundRect(f.Frame, f.Corner, f.Corner);
 }
+
+}  // namespace zova

@@ -11,6 +11,8 @@
 #include "host/ui/control.h"
 #include "pack/core/control_data.h"
 
+namespace zova {
+
 struct TzPanelFrame {
     host::Size Work;        // the whole picture at the working scale
     host::Rect Frame;       // the rounded rectangle, in the whole picture's pixels
@@ -37,3 +39,5 @@ host::Size CornerReach(const TzPanelFrame& frame);
 // Draws the frame through canvas, whose origin says where the picture's pixel (0, 0) lies in
 // its bitmap: every pixel of the canvas's clip that the picture covers is painted.
 void DrawPanelFrame(const TzPanelFrame& frame, host::Canvas& canvas);
+
+}  // namespace zova

@@ -10,6 +10,8 @@
 #include "pack/render/caption.h"
 #include "pack/render/compositing.h"
 
+namespace zova {
+
 namespace {
 
 // How far a caption on the frame moves right when the frame has (almost) no corner to clear.
@@ -67,6 +69,10 @@ void CutFrameUnderCaption(host::Canvas& canvas, const host::Control& control,
 }
 
 }  // namespace
+
+}  // namespace zova
+
+using namespace zova;
 
 void PaintPanel(host::Control& control, std::uint32_t dc) {
     std::optional<TzPicture> p = BeginPicture(control, dc);

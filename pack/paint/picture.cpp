@@ -5,6 +5,8 @@
 #include "host/ui/paint.h"
 #include "pack/render/compositing.h"
 
+namespace zova {
+
 namespace {
 
 constexpr std::int32_t kLengthLimit = 1 << 20;
@@ -40,3 +42,5 @@ void ComposeHoverLook(TzPicture& p, host::Rect rect) {
     ComposeBackground(*p.Picture, CachedOrEmpty(p.Data.BackNormal), CachedOrEmpty(p.Data.BackHot),
                       rect, p.Data.HoverLevel);
 }
+
+}  // namespace zova

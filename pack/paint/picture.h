@@ -15,6 +15,8 @@
 #include "host/ui/control.h"
 #include "pack/core/control_data.h"
 
+namespace zova {
+
 struct TzPicture {
     TzControlData& Data;
     host::Canvas& Window;                   // the canvas of the paint device context
@@ -41,3 +43,5 @@ std::int32_t BoundedLength(std::int32_t value);
 // BackNormal laid at rect's top-left corner, with BackHot mixed into rect by HoverLevel: the
 // normal and hot looks of every kind that fades under the pointer.
 void ComposeHoverLook(TzPicture& p, host::Rect rect);
+
+}  // namespace zova

@@ -13,6 +13,8 @@
 #include "pack/render/compositing.h"
 #include "pack/render/ornaments.h"
 
+namespace zova {
+
 namespace {
 
 constexpr host::Color kTextShadowColor = 0xFFFFFF;
@@ -45,6 +47,10 @@ std::string BarText(const host::Control& control, const TzControlData& data) {
 }
 
 }  // namespace
+
+}  // namespace zova
+
+using namespace zova;
 
 void PaintProgressBar(host::Control& control, std::uint32_t dc) {
     std::optional<TzPicture> p = BeginPicture(control, dc);

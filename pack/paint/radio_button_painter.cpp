@@ -7,6 +7,8 @@
 #include "pack/paint/painters.h"
 #include "pack/render/compositing.h"
 
+namespace zova {
+
 namespace {
 
 constexpr std::int32_t kCircleLeft = 2;
@@ -14,6 +16,10 @@ constexpr std::int32_t kCircleLeft = 2;
 constexpr std::int32_t kCaptionGap = 2;
 
 }  // namespace
+
+}  // namespace zova
+
+using namespace zova;
 
 void PaintRadioButton(host::Control& control, std::uint32_t dc) {
     std::optional<TzPicture> p = BeginPicture(control, dc);

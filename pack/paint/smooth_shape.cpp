@@ -5,11 +5,17 @@
 #include "pack/paint/background_cache.h"
 #include "pack/render/compositing.h"
 
+namespace zova {
+
 namespace {
 
 constexpr std::int32_t kScale = 4;
 
 }  // namespace
+
+}  // namespace zova
+
+using namespace zova;
 
 void DrawSmoothShape(host::Control& control, host::Bitmap& bitmap) {
     const TzControlData* data = GetControlData(control);

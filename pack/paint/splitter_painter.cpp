@@ -7,6 +7,8 @@
 #include "pack/paint/picture.h"
 #include "pack/render/compositing.h"
 
+using namespace zova;
+
 void PaintSplitter(host::Control& control, std::uint32_t dc) {
     const TzControlData* data = PaintableData(control);
     if (data == nullptr) return;

@@ -6,6 +6,8 @@
 #include "pack/render/channel_mix.h"
 #include "pack/render/compositing.h"
 
+namespace zova {
+
 host::Rect BlendArea(const host::Bitmap& target, const host::Bitmap& overlay, host::Rect rect) {
     const std::int64_t left = std::max<std::int64_t>(rect.Left, 0);
     const std::int64_t top = std::max<std::int64_t>(rect.Top, 0);
@@ -17,6 +19,10 @@ host::Rect BlendArea(const host::Bitmap& target, const host::Bitmap& overlay, ho
     return host::Rect{static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
                       static_cast<std::int32_t>(right), static_cast<std::int32_t>(bottom)};
 }
+
+}  // namespace zova
+
+using namespace zova;
 
 void BlendBitmap(host::Bitmap& target, const host::Bitmap& overlay, host::Rect rect,
                  std::int32_t percent) {

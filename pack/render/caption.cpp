@@ -6,12 +6,7 @@
 #include "host/gfx/system_colors.h"
 #include "host/gfx/text_flags.h"
 
-std::uint32_t CaptionDrawFlags(std::uint8_t alignment, bool wordWrap) {
-    std::uint32_t flags = host::DT_VCENTER | host::DT_NOPREFIX | host::DT_END_ELLIPSIS;
-    if (alignment == kCaptionAlignRight) flags |= host::DT_RIGHT;
-    if (alignment == kCaptionAlignCenter) flags |= host::DT_CENTER;
-    return flags | (wordWrap ? host::DT_WORDBREAK : host::DT_SINGLELINE);
-}
+namespace zova {
 
 namespace {
 
@@ -31,6 +26,17 @@ void DrawAt(host::Canvas& canvas, std::string_view text, host::Rect rect, std::i
 }
 
 }  // namespace
+
+}  // namespace zova
+
+using namespace zova;
+
+std::uint32_t CaptionDrawFlags(std::uint8_t alignment, bool wordWrap) {
+    std::uint32_t flags = host::DT_VCENTER | host::DT_NOPREFIX | host::DT_END_ELLIPSIS;
+    if (alignment == kCaptionAlignRight) flags |= host::DT_RIGHT;
+    if (alignment == kCaptionAlignCenter) flags |= host::DT_CENTER;
+    return flags | (wordWrap ? host::DT_WORDBREAK : host::DT_SINGLELINE);
+}
 
 void DrawCaptionText(host::Canvas& canvas, std::string_view text, host::Rect rect,
                      std::uint32_t flags, bool enabled, bool shadow, host::Color shadowColor) {

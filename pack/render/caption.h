@@ -10,10 +10,14 @@
 #include "host/gfx/color.h"
 #include "host/gfx/geometry.h"
 
+namespace zova {
+
 // Alignment codes of CaptionDrawFlags.
 constexpr std::uint8_t kCaptionAlignLeft = 0;
 constexpr std::uint8_t kCaptionAlignRight = 1;
 constexpr std::uint8_t kCaptionAlignCenter = 2;
+
+}  // namespace zova
 
 // DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS, plus DT_RIGHT for alignment 1 or DT_CENTER for 2
 // (any other code stays left), plus DT_WORDBREAK with wordWrap or DT_SINGLELINE without.

@@ -22,6 +22,8 @@
 #include "pack/render/processor.h"
 #include "pack/render/rounding.h"
 
+namespace zova {
+
 namespace {
 
 constexpr std::int32_t kMaxIntegerPercent = 100;
@@ -291,3 +293,5 @@ void TzChannelMix::Apply(std::uint8_t* out, const std::uint8_t* base, const std:
         FixOddTies(out + done, before.data(), overlay + done, ties.data(), n, percent_, *rule);
     }
 }
+
+}  // namespace zova

@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace zova {
+
 // The instruction sets a mix of a percent 1..99 can run on. Apply takes the fastest that the
 // processor has; the others stay reachable, so that tests can hold each to the formula.
 enum class TzMixPath : std::uint8_t { Fastest, Avx512, Avx2, Portable };
@@ -40,3 +42,5 @@ class TzChannelMix {
     double keep_;  // a
     double take_;  // b
 };
+
+}  // namespace zova

@@ -2,6 +2,8 @@
 
 #include <immintrin.h>
 
+namespace zova {
+
 namespace {
 
 #define ZOVA_AVX512 __attribute__((target("avx512f,avx512bw,avx512vbmi")))
@@ -143,3 +145,5 @@ void MixAvx512(std::uint8_t* out, const std::uint8_t* base, const std::uint8_t* 
         MixRunWithRule(out, base, overlay, count, percent, *rule);
     }
 }
+
+}  // namespace zova

@@ -8,8 +8,12 @@
 
 #include "pack/render/mix_tie_rule.h"
 
+namespace zova {
+
 // out[i] = the mix of base[i] (weight 100 - percent) and overlay[i] (weight percent), for
 // i < count; rule is MixTieRuleOf(percent). out may be base; overlay overlaps neither. Runs
 // where HasAvx512Bytes() (pack/render/processor.h) holds.
 void MixAvx512(std::uint8_t* out, const std::uint8_t* base, const std::uint8_t* overlay,
                std::size_t count, std::int32_t percent, const TzMixTieRule* rule);
+
+}  // namespace zova

@@ -7,6 +7,8 @@
 #include "pack/render/channel_mix.h"
 #include "pack/render/compositing.h"
 
+namespace zova {
+
 namespace {
 
 bool Contains(host::Rect outer, host::Rect inner) {
@@ -37,6 +39,10 @@ void ComposeRow(host::Bitmap& target, const host::Bitmap& base, const host::Bitm
 }
 
 }  // namespace
+
+}  // namespace zova
+
+using namespace zova;
 
 void ComposeBackground(host::Bitmap& target, const host::Bitmap& base, const host::Bitmap& overlay,
                        host::Rect rect, std::int32_t percent) {

@@ -49,6 +49,8 @@ void ReduceSupersampled(const host::Bitmap& source, host::Bitmap& target, std::i
 void ReduceSupersampledBorder(const host::Bitmap& source, host::Bitmap& target, std::int32_t factor,
                               std::int32_t divisor, std::int32_t band, host::Color fillColor);
 
+namespace zova {
+
 // A supersampled picture drawn piece by piece instead of held whole: given a tile and the
 // picture's pixel that the tile's top-left pixel stands for, it paints every pixel of the tile
 // as the whole picture has it there. The tile holds whatever an earlier piece left in it.
@@ -74,6 +76,8 @@ void ReduceSupersampledBorderTiles(const TzSupersampledPicture& picture, host::B
 void ReduceSupersampledFrameTiles(const TzSupersampledPicture& picture, host::Bitmap& target,
                                   std::int32_t factor, std::int32_t divisor, std::int32_t band,
                                   host::Color fillColor, host::Size straight);
+
+}  // namespace zova
 
 // Copies bitmap onto destination with its top-left pixel at logical (0, 0) — opaquely, or
 // leaving out the pixels equal to transparentColor (resolved) — then frees it: bitmap is null

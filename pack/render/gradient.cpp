@@ -11,6 +11,8 @@
 #include "pack/render/gradient_rows.h"
 #include "pack/render/gradient_shape.h"
 
+namespace zova {
+
 namespace {
 
 std::unique_ptr<TzGradientRows> MakeRows(const TzGradientShape& shape, const TzRamp& ramp,
@@ -57,6 +59,10 @@ void PaintRegionRows(host::Bitmap& bitmap, host::Rect clip, const host::Region& 
 }
 
 }  // namespace
+
+}  // namespace zova
+
+using namespace zova;
 
 void DrawGradient(host::Bitmap& bitmap, host::Rect rect, host::Color startColor,
                   host::Color endColor, std::uint8_t kind, const host::Region* region) {

@@ -4,6 +4,8 @@
 
 #include "pack/render/rounding.h"
 
+namespace zova {
+
 TzRamp::TzRamp(host::Color startRgb, host::Color endRgb, std::int64_t length) {
     const std::array<std::int32_t, 3> end{host::RedOf(endRgb), host::GreenOf(endRgb),
                                           host::BlueOf(endRgb)};
@@ -29,3 +31,5 @@ double TzRamp::DistanceNear(int channel, double level) const {
 host::Color TzRamp::At(double distance) const {
     return host::MakeRgb(Channel(0, distance), Channel(1, distance), Channel(2, distance));
 }
+
+}  // namespace zova

@@ -8,6 +8,8 @@
 
 #include "host/gfx/color.h"
 
+namespace zova {
+
 class TzRamp {
   public:
     // startRgb and endRgb are resolved colours (0x00BBGGRR); length is L (0 gives steps of 255).
@@ -25,3 +27,5 @@ class TzRamp {
     std::array<std::int32_t, 3> start_{};
     std::array<double, 3> step_{};
 };
+
+}  // namespace zova

@@ -10,6 +10,8 @@
 #include "pack/render/gradient_ramp.h"
 #include "pack/render/gradient_shape.h"
 
+namespace zova {
+
 class TzGradientRows {
   public:
     virtual ~TzGradientRows() = default;
@@ -30,3 +32,5 @@ std::unique_ptr<TzGradientRows> MakeRowRows(const TzGradientShape& shape, const 
 // Distance as a radius from the shape's centre.
 std::unique_ptr<TzGradientRows> MakeRadiusRows(const TzGradientShape& shape, const TzRamp& ramp,
                                                host::Rect clip);
+
+}  // namespace zova

@@ -7,6 +7,8 @@
 #include "pack/render/gradient.h"
 #include "pack/render/rounding.h"
 
+namespace zova {
+
 namespace {
 
 // Round(sqrt(w^2 + h^2)). Squares of sides below 2^26 are exact in double, so this is the
@@ -42,3 +44,5 @@ TzGradientShape GradientShape(std::uint8_t kind, host::Rect rect) {
             return {Columns, left, top, h};  // measured across, long as the height
     }
 }
+
+}  // namespace zova

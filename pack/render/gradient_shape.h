@@ -9,6 +9,8 @@
 
 #include "host/gfx/geometry.h"
 
+namespace zova {
+
 enum class TzGradientAxis : std::uint8_t { Columns, Rows, Radius };
 
 struct TzGradientShape {
@@ -21,3 +23,5 @@ struct TzGradientShape {
 // The shape of a kind over rect (any rectangle; an inverted one gives a meaningless length that
 // no pixel uses). Lengths that do not fit 32 bits are capped there.
 TzGradientShape GradientShape(std::uint8_t kind, host::Rect rect);
+
+}  // namespace zova

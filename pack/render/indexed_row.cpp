@@ -7,6 +7,8 @@
 
 #include "pack/render/processor.h"
 
+namespace zova {
+
 namespace {
 
 // Marks are read 32 at a time, so the row holds whole groups of them.
@@ -163,3 +165,5 @@ void TzIndexedRow::Paint(std::uint8_t* out, const TzIndexedPalette& palette, TzI
         PaintPortable(out, marks_.data(), count_, palette);
     }
 }
+
+}  // namespace zova

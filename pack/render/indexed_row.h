@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace zova {
+
 // Colours by index, each as four bytes: blue, green, red, 0.
 class TzIndexedPalette {
   public:
@@ -63,3 +65,5 @@ class TzIndexedRow {
     std::size_t count_ = 0;
     TzIndexedSpan span_;
 };
+
+}  // namespace zova

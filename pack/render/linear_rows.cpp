@@ -6,6 +6,8 @@
 #include "host/gfx/pixel_fill.h"
 #include "pack/render/gradient_rows.h"
 
+namespace zova {
+
 namespace {
 
 double Distance(std::int64_t position, std::int64_t centre) {
@@ -57,3 +59,5 @@ std::unique_ptr<TzGradientRows> MakeColumnRows(const TzGradientShape& shape, con
 std::unique_ptr<TzGradientRows> MakeRowRows(const TzGradientShape& shape, const TzRamp& ramp) {
     return std::make_unique<RowRows>(shape, ramp);
 }
+
+}  // namespace zova

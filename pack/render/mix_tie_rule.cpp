@@ -21,6 +21,8 @@
 #include <memory>
 #include <mutex>
 
+namespace zova {
+
 namespace {
 
 constexpr int kScaleShift = 6;  // the tables' values are the units of 2^-57 divided by 64
@@ -92,3 +94,5 @@ const TzMixTieRule* MixTieRuleOf(std::int32_t percent) {
     std::call_once(once[i], [percent, i] { rules[i] = MakeRule(percent); });
     return rules[i].get();
 }
+
+}  // namespace zova

@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 
+namespace zova {
+
 // A table of 256 sixteen-bit values kept as its low and its high bytes, the layout that byte
 // permutes look up.
 struct TzBytePlanes {
@@ -41,3 +43,5 @@ struct TzMixTieRule {
 // The rule of a percent 1..99, made on first use; null when every tie of the percent rounds to
 // even.
 const TzMixTieRule* MixTieRuleOf(std::int32_t percent);
+
+}  // namespace zova

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+namespace zova {
+
 namespace {
 
 constexpr std::int32_t kMaxCoordinate = std::numeric_limits<std::int32_t>::max();
@@ -22,6 +24,10 @@ std::int32_t Before(std::int32_t v) {
 }
 
 }  // namespace
+
+}  // namespace zova
+
+using namespace zova;
 
 void DrawBorderLines(host::Canvas& canvas, host::Rect rect, std::uint8_t sides, host::Color color) {
     canvas.SetPenColor(color);

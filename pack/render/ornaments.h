@@ -9,12 +9,16 @@
 #include "host/gfx/color.h"
 #include "host/gfx/geometry.h"
 
+namespace zova {
+
 // Side bits of DrawBorderLines; kBorderAll draws the closed frame.
 constexpr std::uint8_t kBorderTop = 1;
 constexpr std::uint8_t kBorderBottom = 2;
 constexpr std::uint8_t kBorderLeft = 4;
 constexpr std::uint8_t kBorderRight = 8;
 constexpr std::uint8_t kBorderAll = 15;
+
+}  // namespace zova
 
 // Sets the pen colour to color and draws, with the canvas's current pen, each edge whose bit is
 // set: top, bottom, left, right, in that order, along rect's outermost pixels (corners

@@ -1,5 +1,7 @@
 #include "pack/render/compositing.h"
 
+using namespace zova;
+
 void OutputAndFreeBitmap(std::unique_ptr<host::Bitmap>& bitmap, host::Canvas& destination,
                          bool transparent, host::Color transparentColor) {
     if (bitmap == nullptr) return;

@@ -7,6 +7,8 @@
 
 #include "pack/render/processor.h"
 
+namespace zova {
+
 namespace {
 
 constexpr std::size_t kBlock = 16;  // pixels, 48 bytes
@@ -46,3 +48,5 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi"))) void CopyMirroredAvx512(
 void CopyPixelsMirrored(std::uint8_t* to, const std::uint8_t* from, std::size_t count) {
     (HasAvx512Bytes() ? CopyMirroredAvx512 : CopyMirroredPortable)(to, from, count);
 }
+
+}  // namespace zova

@@ -22,6 +22,8 @@
 #include "pack/render/indexed_row.h"
 #include "pack/render/pixel_mirror.h"
 
+namespace zova {
+
 namespace {
 
 // |position - centre| for a pixel; never above 2^31 + 2^14 for the rectangles the engine
@@ -297,3 +299,5 @@ std::unique_ptr<TzGradientRows> MakeRadiusRows(const TzGradientShape& shape, con
                                                host::Rect clip) {
     return std::make_unique<RadiusRows>(shape, ramp, clip);
 }
+
+}  // namespace zova

@@ -7,6 +7,8 @@
 #include "host/gfx/system_colors.h"
 #include "pack/render/compositing.h"
 
+namespace zova {
+
 namespace {
 
 // One supersampling: a factor of 1 or more and a divisor other than 0.
@@ -209,24 +211,6 @@ void ReduceStraightStrip(const TzSupersampledPicture& picture, host::Bitmap& til
 
 }  // namespace
 
-void ReduceSupersampled(const host::Bitmap& source, host::Bitmap& target, std::int32_t factor,
-                        std::int32_t divisor) {
-    const Reduction r{factor, divisor};
-    if (!source.IsEmpty() && CanReduce(target, r)) {
-        ReduceArea(source, {}, target, r, Quotients(r, PixelsOf(target)), target.Bounds());
-    }
-}
-
-void ReduceSupersampledBorder(const host::Bitmap& source, host::Bitmap& target, std::int32_t factor,
-                              std::int32_t divisor, std::int32_t band, host::Color fillColor) {
-    const Reduction r{factor, divisor};
-    if (source.IsEmpty() || !CanReduce(target, r)) return;
-    const BorderBand areas = BandOf(target, r, band);
-    const Quotients quotient(r, PixelsOf(target));
-    for (const host::Rect& area : areas.Areas) ReduceArea(source, {}, target, r, quotient, area);
-    FillInside(target, areas, fillColor);
-}
-
 void ReduceSupersampledTiles(const TzSupersampledPicture& picture, host::Bitmap& target,
                              std::int32_t factor, std::int32_t divisor, host::Rect area) {
     const Reduction r{factor, divisor};
@@ -270,5 +254,27 @@ void ReduceSupersampledFrameTiles(const TzSupersampledPicture& picture, host::Bi
                                 last);
         }
     }
+    FillInside(target, areas, fillColor);
+}
+
+}  // namespace zova
+
+using namespace zova;
+
+void ReduceSupersampled(const host::Bitmap& source, host::Bitmap& target, std::int32_t factor,
+                        std::int32_t divisor) {
+    const Reduction r{factor, divisor};
+    if (!source.IsEmpty() && CanReduce(target, r)) {
+        ReduceArea(source, {}, target, r, Quotients(r, PixelsOf(target)), target.Bounds());
+    }
+}
+
+void ReduceSupersampledBorder(const host::Bitmap& source, host::Bitmap& target, std::int32_t factor,
+                              std::int32_t divisor, std::int32_t band, host::Color fillColor) {
+    const Reduction r{factor, divisor};
+    if (source.IsEmpty() || !CanReduce(target, r)) return;
+    const BorderBand areas = BandOf(target, r, band);
+    const Quotients quotient(r, PixelsOf(target));
+    for (const host::Rect& area : areas.Areas) ReduceArea(source, {}, target, r, quotient, area);
     FillInside(target, areas, fillColor);
 }

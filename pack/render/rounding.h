@@ -5,8 +5,12 @@
 #include <cmath>
 #include <cstdint>
 
+namespace zova {
+
 inline std::int32_t RoundHalfEven(double value) {
     // std::nearbyint rounds in the current mode, which the program never changes from
     // to-nearest-even.
     return static_cast<std::int32_t>(std::nearbyint(value));
 }
+
+}  // namespace zova

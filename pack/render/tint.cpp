@@ -4,6 +4,8 @@
 #include "host/gfx/system_colors.h"
 #include "pack/render/compositing.h"
 
+using namespace zova;
+
 void TintGrayBitmap(host::Bitmap& bitmap, host::Color tint) {
     const host::Color rgb = host::ResolveColor(tint);
     // Stored order of a pixel's bytes: blue, green, red.

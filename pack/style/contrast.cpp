@@ -6,6 +6,8 @@
 #include "host/gfx/system_colors.h"
 #include "pack/render/rounding.h"
 
+namespace zova {
+
 namespace {
 
 double Linear(std::uint8_t channel) {
@@ -43,3 +45,5 @@ double WorstContrastOnGradient(host::Color color, host::Color start, host::Color
     }
     return worst;
 }
+
+}  // namespace zova

@@ -4,6 +4,8 @@
 
 #include "host/gfx/color.h"
 
+namespace zova {
+
 // Relative luminance of an RGB colour (0 black to 1 white), from the sRGB channels.
 double RelativeLuminance(host::Color rgb);
 
@@ -14,3 +16,5 @@ double ContrastRatio(host::Color a, host::Color b);
 // The lowest contrast of color against any colour of the gradient from start to end (every
 // step of 1/255, channels rounded as the gradient engine rounds them).
 double WorstContrastOnGradient(host::Color color, host::Color start, host::Color end);
+
+}  // namespace zova

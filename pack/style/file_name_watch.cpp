@@ -11,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 
+namespace zova {
+
 namespace {
 
 constexpr std::uint32_t kChangeEvents = IN_CLOSE_WRITE | IN_MOVED_TO;
@@ -84,3 +86,5 @@ bool FileNameWatch::ReadChanges() {
         }
     }
 }
+
+}  // namespace zova

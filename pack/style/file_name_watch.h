@@ -17,6 +17,8 @@
 #include <string>
 #include <thread>
 
+namespace zova {
+
 class FileNameWatch {
   public:
     // Null when the file's folder cannot be watched (missing, no permission, no inotify watch
@@ -39,3 +41,5 @@ class FileNameWatch {
     std::function<void()> onChange_;
     std::thread thread_;
 };
+
+}  // namespace zova

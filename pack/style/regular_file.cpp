@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace zova {
+
 FileDescriptor::~FileDescriptor() {
     Close();
 }
@@ -34,3 +36,5 @@ FileDescriptor OpenRegularFile(const std::string& fileName, int access) {
     if (file.IsOpen() && IsRegularFile(file.Get()) && ClearNonBlocking(file.Get())) return file;
     return FileDescriptor(-1);
 }
+
+}  // namespace zova

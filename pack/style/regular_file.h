@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+namespace zova {
+
 // Closes its descriptor at the end of its scope; -1 holds nothing.
 class FileDescriptor {
   public:
@@ -30,3 +32,5 @@ class FileDescriptor {
 // The open file, or -1 when fileName cannot be opened with access (O_RDONLY or O_WRONLY and any
 // other open flags) or is not a regular file.
 FileDescriptor OpenRegularFile(const std::string& fileName, int access);
+
+}  // namespace zova

@@ -8,6 +8,8 @@
 #include "pack/core/live_record.h"
 #include "pack/style/style_follow.h"
 
+namespace zova {
+
 namespace {
 
 bool IsButtonLike(TzControlKind kind) {
@@ -82,6 +84,31 @@ void ApplyTo(const TzStyle& style, host::Handle handle) {
 
 }  // namespace
 
+// The live registered controls, the destroyed ones dropped from the list. A control's handlers
+// may register further controls while it is restyled; those wait for the next application.
+std::vector<host::Handle> LiveControls(TzStyle& style) {
+    std::erase_if(style.Controls,
+                  [](host::Handle handle) { return host::ControlFromHandle(handle) == nullptr; });
+    return style.Controls;
+}
+
+std::size_t ApplyStyleChanges(TzStyle& style) {
+    std::size_t restyled = 0;
+    for (host::Handle handle : LiveControls(style)) {
+        const TzControlData* data = LiveRecord(handle);
+        if (data == nullptr || AlreadyStyled(style, *host::ControlFromHandle(handle), *data)) {
+            continue;
+        }
+        ApplyTo(style, handle);
+        ++restyled;
+    }
+    return restyled;
+}
+
+}  // namespace zova
+
+using namespace zova;
+
 TzStyle::TzStyle() = default;
 TzStyle::~TzStyle() = default;
 
@@ -96,27 +123,6 @@ void RegisterControl(TzStyle& style, host::Control& control) {
     }
 }
 
-// The live registered controls, the destroyed ones dropped from the list. A control's handlers
-// may register further controls while it is restyled; those wait for the next application.
-std::vector<host::Handle> LiveControls(TzStyle& style) {
-    std::erase_if(style.Controls,
-                  [](host::Handle handle) { return host::ControlFromHandle(handle) == nullptr; });
-    return style.Controls;
-}
-
 void ApplyStyle(TzStyle& style) {
     for (host::Handle handle : LiveControls(style)) ApplyTo(style, handle);
-}
-
-std::size_t ApplyStyleChanges(TzStyle& style) {
-    std::size_t restyled = 0;
-    for (host::Handle handle : LiveControls(style)) {
-        const TzControlData* data = LiveRecord(handle);
-        if (data == nullptr || AlreadyStyled(style, *host::ControlFromHandle(handle), *data)) {
-            continue;
-        }
-        ApplyTo(style, handle);
-        ++restyled;
-    }
-    return restyled;
 }

@@ -18,7 +18,11 @@
 #include "host/ui/control.h"
 #include "pack/core/color_scheme.h"
 
+namespace zova {
+
 class TzStyleFollow;
+
+}  // namespace zova
 
 struct TzStyle {
     TzStyle();
@@ -46,7 +50,7 @@ struct TzStyle {
     // height 0, DEFAULT_CHARSET, the window-text system colour.
     host::Font Font;
     // The style file the style follows (style_follow.h), or null.
-    std::unique_ptr<TzStyleFollow> Follow;
+    std::unique_ptr<zova::TzStyleFollow> Follow;
 };
 
 std::unique_ptr<TzStyle> NewTzStyle();
@@ -64,7 +68,11 @@ void RegisterControl(TzStyle& style, host::Control& control);
 // round. Each control's scheme keeps the control as its owner.
 void ApplyStyle(TzStyle& style);
 
+namespace zova {
+
 // ApplyStyle for only the controls it would change: one whose scheme colours, flags, mark
 // colour, fade speed, font and panel colours already are the style's is neither marked Dirty
 // nor invalidated. Returns how many controls were restyled.
 std::size_t ApplyStyleChanges(TzStyle& style);
+
+}  // namespace zova

@@ -7,6 +7,8 @@
 #include "host/gfx/text.h"
 #include "pack/style/contrast.h"
 
+namespace zova {
+
 namespace {
 
 using Fields = std::vector<std::string_view>;
@@ -137,3 +139,5 @@ std::vector<TzStyleFinding> CheckStyle(const TzStyle& style) {
     CheckFadeSpeed(style, findings);
     return findings;
 }
+
+}  // namespace zova

@@ -22,6 +22,8 @@
 
 #include "pack/style/style.h"
 
+namespace zova {
+
 struct TzStyleFinding {
     // The style-file fields it is about, named as the style file's field table names them.
     std::vector<std::string_view> Fields;
@@ -36,3 +38,5 @@ constexpr std::uint8_t kMaxAnimSpeed = 3;
 
 // The findings, in the order of the rules above; empty for a style that passes.
 std::vector<TzStyleFinding> CheckStyle(const TzStyle& style);
+
+}  // namespace zova

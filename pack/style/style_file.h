@@ -29,6 +29,8 @@ std::string StyleToText(const TzStyle& style);
 // characters of the fixed part is not a style: it changes nothing and gives false.
 bool TextToStyle(TzStyle& style, std::string_view text);
 
+namespace zova {
+
 // A style file is 132 characters and a face name; a file longer than this is not one.
 constexpr std::size_t kMaxStyleFileBytes = 64 * 1024;
 
@@ -38,6 +40,8 @@ constexpr std::size_t kMaxStyleFileBytes = 64 * 1024;
 // kMaxStyleFileBytes. The size the file reports is not trusted: a file under /proc that reports
 // 0, or one that grows while it is read, is read up to one byte past the cap.
 std::optional<std::string> ReadStyleFileText(const std::string& fileName);
+
+}  // namespace zova
 
 // Writes the style to fileName (save) or reads fileName into the style (load); true on
 // success. Loading only changes the style (call ApplyStyle to restyle the controls); a file

@@ -4,6 +4,8 @@
 
 #include "host/gfx/utf8.h"
 
+namespace zova {
+
 namespace {
 
 using Encoding = TzStyleEncoding;
@@ -127,3 +129,5 @@ std::string_view StoredFaceName(const std::string& face) {
     name = name.substr(0, name.find('\0'));
     return host::Utf8Prefix(name, host::Font::kFaceNameCapacity);
 }
+
+}  // namespace zova

@@ -9,6 +9,8 @@
 
 #include "pack/style/style.h"
 
+namespace zova {
+
 enum class TzStyleEncoding : std::uint8_t {
     Color,   // 8 hex digits of a colour value
     Flag,    // one character, "0" or "1"
@@ -42,3 +44,5 @@ std::uint32_t ParseHexField(std::string_view field);
 // The face name as the writer stores it: up to the first NUL, at most 32 bytes, cut between two
 // UTF-8 characters (an ill-formed byte counts as one).
 std::string_view StoredFaceName(const std::string& face);
+
+}  // namespace zova

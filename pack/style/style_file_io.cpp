@@ -9,6 +9,8 @@
 #include "pack/style/style_file.h"
 #include "pack/style/style_file_replace.h"
 
+namespace zova {
+
 namespace {
 
 // Up to limit bytes, to the end of the file or the limit, whichever comes first; nothing when a
@@ -38,6 +40,10 @@ std::optional<std::string> ReadStyleFileText(const std::string& fileName) {
     if (!text || text->size() > kMaxStyleFileBytes) return std::nullopt;
     return text;
 }
+
+}  // namespace zova
+
+using namespace zova;
 
 bool SaveLoadStyle(TzStyle& style, const std::string& fileName, bool save) {
     if (save) return ReplaceStyleFile(fileName, StyleToText(style));

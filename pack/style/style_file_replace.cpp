@@ -14,6 +14,8 @@
 
 #include "pack/style/regular_file.h"
 
+namespace zova {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -113,3 +115,5 @@ bool ReplaceStyleFile(const std::string& fileName, std::string_view text) {
     const bool folderRefused = errno == EACCES || errno == EPERM;
     return exists && folderRefused && RewriteInPlace(*target, text);
 }
+
+}  // namespace zova

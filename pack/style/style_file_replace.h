@@ -6,5 +6,9 @@
 #include <string>
 #include <string_view>
 
+namespace zova {
+
 // True when the file named fileName (or the file its symbolic links lead to) holds text.
 bool ReplaceStyleFile(const std::string& fileName, std::string_view text);
+
+}  // namespace zova

@@ -7,6 +7,8 @@
 #include "pack/style/file_name_watch.h"
 #include "pack/style/style_file.h"
 
+namespace zova {
+
 struct TzStyleFollow::Reload {
     TzStyle* Style;
     std::string FileName;
@@ -70,3 +72,5 @@ bool FollowStyleFile(TzStyle& style, const std::string& fileName, std::function<
 void StopFollowingStyleFile(TzStyle& style) {
     style.Follow.reset();
 }
+
+}  // namespace zova

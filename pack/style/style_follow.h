@@ -23,6 +23,8 @@
 
 #include "pack/style/style.h"
 
+namespace zova {
+
 class FileNameWatch;
 
 // What follows a style's file; made by FollowStyleFile and owned by the style.
@@ -50,3 +52,5 @@ bool FollowStyleFile(TzStyle& style, const std::string& fileName,
 
 // Ends the following; the style stays as it is.
 void StopFollowingStyleFile(TzStyle& style);
+
+}  // namespace zova

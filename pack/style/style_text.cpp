@@ -1,6 +1,8 @@
 #include "pack/style/style_file.h"
 #include "pack/style/style_file_fields.h"
 
+namespace zova {
+
 namespace {
 
 std::string FieldText(const TzStyle& style, const TzStyleField& field) {
@@ -35,6 +37,10 @@ void ReadField(TzStyle& style, const TzStyleField& field, std::string_view chars
 }
 
 }  // namespace
+
+}  // namespace zova
+
+using namespace zova;
 
 std::string StyleToText(const TzStyle& style) {
     std::string text;

@@ -14,8 +14,9 @@ using MC = MainControl;
 using DemoButtonsTest = DemoTest;
 
 TEST_F(DemoButtonsTest, SelectOneIsTheOnlyDownButtonAndNothingIsCheckedAtStart) {
-    EXPECT_TRUE(GetDown(main[MC::Select1]));
-    for (MainControl id : {MC::Select2, MC::Select3, MC::Select4}) EXPECT_FALSE(GetDown(main[id]));
+    EXPECT_TRUE(zova::GetDown(main[MC::Select1]));
+    for (MainControl id : {MC::Select2, MC::Select3, MC::Select4})
+        EXPECT_FALSE(zova::GetDown(main[id]));
     for (MainControl id :
          {MC::CheckBox1, MC::CheckBox2, MC::RadioButton1, MC::RadioButton2, MC::BorderLinesRadio}) {
         EXPECT_FALSE(main[id].Checked());
@@ -24,17 +25,17 @@ TEST_F(DemoButtonsTest, SelectOneIsTheOnlyDownButtonAndNothingIsCheckedAtStart) 
 
 TEST_F(DemoButtonsTest, ClickingSelectThreeMakesItDownAndReleasesSelectOne) {
     Click(MC::Select3);
-    EXPECT_TRUE(GetDown(main[MC::Select3]));
-    EXPECT_FALSE(GetDown(main[MC::Select1]));
-    EXPECT_FALSE(GetDown(main[MC::Select2]));
-    EXPECT_FALSE(GetDown(main[MC::Select4]));
+    EXPECT_TRUE(zova::GetDown(main[MC::Select3]));
+    EXPECT_FALSE(zova::GetDown(main[MC::Select1]));
+    EXPECT_FALSE(zova::GetDown(main[MC::Select2]));
+    EXPECT_FALSE(zova::GetDown(main[MC::Select4]));
 }
 
 TEST_F(DemoButtonsTest, ClickingTheDownButtonAgainLeavesItDown) {
     Click(MC::Select3);
     Click(MC::Select3);
-    EXPECT_TRUE(GetDown(main[MC::Select3]));
-    EXPECT_FALSE(GetDown(main[MC::Select1]));
+    EXPECT_TRUE(zova::GetDown(main[MC::Select3]));
+    EXPECT_FALSE(zova::GetDown(main[MC::Select1]));
 }
 
 TEST_F(DemoButtonsTest, TheDownButtonShowsThePressedLookAndTheReleasedOneFadesBack) {
@@ -100,7 +101,7 @@ TEST_F(DemoButtonsTest, EnterOnAFocusedPackButtonClicksThatButtonNotTheDefault) 
     Click(MC::Select2);
     Tap(host::VK_RETURN);
     EXPECT_TRUE(dialogs.Messages.empty());
-    EXPECT_TRUE(GetDown(main[MC::Select2]));
+    EXPECT_TRUE(zova::GetDown(main[MC::Select2]));
 }
 
 TEST_F(DemoButtonsTest, EscapeClicksTheCancelButtonWhereverTheFocusIs) {

@@ -41,7 +41,7 @@ std::optional<CaptionRoom> RoomOf(host::Control& control) {
     if (control.ClassName() == "EDIT") {
         return CaptionRoom{control.Caption(), width - kEditMargin, false};
     }
-    const TzControlData* data = GetControlData(control);
+    const TzControlData* data = zova::GetControlData(control);
     if (!data) return std::nullopt;
     switch (data->Kind) {
         case ckButton:
@@ -68,7 +68,7 @@ host::Bitmap DrawnInRoom(const std::string& text, const host::Font& font, std::i
     host::Bitmap bitmap(room, height);
     bitmap.Fill(0xFFFFFF);
     host::Rect r{0, 0, room, height};
-    std::uint32_t flags = CaptionDrawFlags(kCaptionAlignLeft, false);
+    std::uint32_t flags = CaptionDrawFlags(zova::kCaptionAlignLeft, false);
     if (!ellipsis) flags &= ~host::DT_END_ELLIPSIS;
     host::DrawTextOnBitmap(bitmap, r, font, text, r, flags);
     return bitmap;

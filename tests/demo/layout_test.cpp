@@ -196,7 +196,7 @@ TEST_F(DemoLayoutTest, TheSecondFormHasItsPlaceAndItsGlyphButton) {
     EXPECT_EQ(button.Parent(), second.Form);
     EXPECT_EQ(button.Caption(), "TzButton1");
     EXPECT_EQ(button.Bounds(), (host::Rect{114, 28, 114 + 93, 28 + 67}));
-    const TzControlData& data = *GetControlData(button);
+    const TzControlData& data = *zova::GetControlData(button);
     EXPECT_EQ(data.GlyphTransparentColor, 0x00FF00FFu);
     EXPECT_EQ(data.GlyphLayout, 3);
     EXPECT_EQ(data.GradientKind, gkDiagonalTopRight);

@@ -40,9 +40,9 @@ class DemoLoadStyleTest : public DemoTest {
     // A blue style with a larger font, as a user would have saved it.
     std::string WriteBlueStyle() {
         const std::unique_ptr<TzStyle> style = NewTzStyle();
-        SetNormalStartColor(*style->ControlScheme, kFileNormalStart);
-        SetNormalEndColor(*style->ControlScheme, kFileNormalEnd);
-        SetBorderColor(*style->ControlScheme, 0x00400000);
+        zova::SetNormalStartColor(*style->ControlScheme, kFileNormalStart);
+        zova::SetNormalEndColor(*style->ControlScheme, kFileNormalEnd);
+        zova::SetBorderColor(*style->ControlScheme, 0x00400000);
         style->TextShadow = 0;
         style->AnimSpeed = kFileAnimSpeed;
         style->Font.Face = "DejaVu Sans";
@@ -115,7 +115,7 @@ TEST_F(DemoLoadStyleTest, CancellingChangesNeitherTheStyleNorAnyControl) {
     std::vector<TzColorScheme> schemes;
     std::vector<host::Font> fonts;
     for (host::Control* control : main.Controls) {
-        if (TzColorScheme* scheme = GetScheme(*control)) schemes.push_back(*scheme);
+        if (TzColorScheme* scheme = zova::GetScheme(*control)) schemes.push_back(*scheme);
         fonts.push_back(control->GetFont());
     }
     LoadStyle(std::nullopt);
@@ -124,7 +124,7 @@ TEST_F(DemoLoadStyleTest, CancellingChangesNeitherTheStyleNorAnyControl) {
     for (std::size_t i = 0; i < kMainControlCount; ++i) {
         host::Control& control = *main.Controls[i];
         EXPECT_EQ(control.GetFont(), fonts[i]);
-        if (TzColorScheme* scheme = GetScheme(control)) {
+        if (TzColorScheme* scheme = zova::GetScheme(control)) {
             EXPECT_EQ(scheme->NormalStartColor, schemes[next].NormalStartColor);
             EXPECT_EQ(scheme->NormalEndColor, schemes[next].NormalEndColor);
             ++next;
@@ -145,7 +145,7 @@ TEST_F(DemoLoadStyleTest, AChosenFileRestylesTheTenRegisteredControlsAndNothingE
         const auto id = static_cast<MainControl>(i);
         host::Control& control = main[id];
         SCOPED_TRACE(control.ClassName() + " " + control.Caption());
-        const TzControlData* data = GetControlData(control);
+        const TzControlData* data = zova::GetControlData(control);
         const bool restyled = IsRegistered(id) && id != MC::FormSplitter;
         EXPECT_EQ(control.GetFont().Height == kFileFontHeight, restyled);
         if (data != nullptr) {
@@ -160,7 +160,7 @@ TEST_F(DemoLoadStyleTest, AChosenFileRestylesTheTenRegisteredControlsAndNothingE
     }
     EXPECT_TRUE(UnregisteredUnchanged(before, registered));
     // The second form follows no style; shown afresh, it paints as before.
-    EXPECT_EQ(GetControlData(*second.GlyphButton)->Scheme->NormalStartColor, 0x00FFFFFFu);
+    EXPECT_EQ(zova::GetControlData(*second.GlyphButton)->Scheme->NormalStartColor, 0x00FFFFFFu);
     EXPECT_EQ(second.GlyphButton->GetFont(), host::Font{});
     backend.RequestClose(second.Form->Window());
     Click(MC::Form2);
@@ -173,7 +173,7 @@ TEST_F(DemoLoadStyleTest, LoadingTheSameFileTwiceLooksLikeLoadingItOnce) {
     const host::Bitmap once = Screen();
     LoadStyle(path);
     EXPECT_TRUE(SamePixels(Screen(), Screen().Bounds(), once, {}));
-    EXPECT_EQ(GetPosition(main[MC::ProgressBar1]), 50);
+    EXPECT_EQ(zova::GetPosition(main[MC::ProgressBar1]), 50);
 }
 
 TEST_F(DemoLoadStyleTest, EverySampleStyleRestylesTheRegisteredControls) {
@@ -188,7 +188,7 @@ TEST_F(DemoLoadStyleTest, EverySampleStyleRestylesTheRegisteredControls) {
         ASSERT_TRUE(SaveLoadStyle(*expected, sample.string(), false));
         LoadStyle(sample.string());
         EXPECT_EQ(StyleToText(*main.Style), StyleToText(*expected));
-        EXPECT_EQ(GetScheme(main[MC::Select1])->NormalEndColor,
+        EXPECT_EQ(zova::GetScheme(main[MC::Select1])->NormalEndColor,
                   expected->ControlScheme->NormalEndColor);
         EXPECT_EQ(main[MC::CheckBox1].GetFont().FontColor, expected->Font.FontColor);
     }
@@ -205,7 +205,7 @@ const UnreadableCase kUnreadable[] = {
     {"a file too large to be a style",
      [](const TempFolder& f) {
          const std::string path = f.File("large.tzs");
-         TempFolder::Write(path, std::string(kMaxStyleFileBytes + 1, '0'));
+         TempFolder::Write(path, std::string(zova::kMaxStyleFileBytes + 1, '0'));
          return path;
      }},
 };
@@ -250,11 +250,11 @@ TEST_F(DemoLoadStyleTest, GarbageIsReadLenientlyAndChangesOnlyTheRegisteredContr
         TempFolder::Write(path, garbage.Text);
         LoadStyle(path);
         EXPECT_TRUE(UnregisteredUnchanged(before, registered));
-        EXPECT_EQ(GetPosition(main[MC::ProgressBar1]), 50);
+        EXPECT_EQ(zova::GetPosition(main[MC::ProgressBar1]), 50);
     }
     // The form still works afterwards.
     Click(MC::PlusTen);
-    EXPECT_EQ(GetPosition(main[MC::ProgressBar1]), 60);
+    EXPECT_EQ(zova::GetPosition(main[MC::ProgressBar1]), 60);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ class DemoProgressTest : public DemoTest {
 
     // The screen shows the bar's cached gradient in filled and its colour in the rest of area.
     ::testing::AssertionResult Shows(host::Control& bar, host::Rect area, host::Rect filled) {
-        const host::Bitmap& gradient = *GetControlData(bar)->BackNormal;
+        const host::Bitmap& gradient = *zova::GetControlData(bar)->BackNormal;
         const host::Point origin = bar.ClientOriginInForm();
         const host::Rect inControl = host::OffsetRect(filled, -origin.X, -origin.Y);
         if (auto same = SamePixels(Screen(), filled, gradient, {inControl.Left, inControl.Top});
@@ -57,8 +57,8 @@ class DemoProgressTest : public DemoTest {
 };
 
 TEST_F(DemoProgressTest, BothBarsStartAtHalfAndShowIt) {
-    EXPECT_EQ(GetPosition(bar1), 50);
-    EXPECT_EQ(GetPosition(bar2), 50);
+    EXPECT_EQ(zova::GetPosition(bar1), 50);
+    EXPECT_EQ(zova::GetPosition(bar2), 50);
     // 150 wide: the bar ends at 50% of 150, less the rings; 131 high: it starts at 65 + 2.
     const host::Rect area1 = BarArea(bar1);
     EXPECT_TRUE(Shows(bar1, RightEnd(area1), {}));
@@ -69,8 +69,8 @@ TEST_F(DemoProgressTest, BothBarsStartAtHalfAndShowIt) {
 
 TEST_F(DemoProgressTest, FivePlusTensFillBothBarsAndASixthChangesNothing) {
     for (int i = 0; i < 5; ++i) Click(MC::PlusTen);
-    EXPECT_EQ(GetPosition(bar1), 100);
-    EXPECT_EQ(GetPosition(bar2), 100);
+    EXPECT_EQ(zova::GetPosition(bar1), 100);
+    EXPECT_EQ(zova::GetPosition(bar2), 100);
     const host::Rect area1 = BarArea(bar1);
     EXPECT_TRUE(Shows(bar1, LeftEnd(area1), LeftEnd(area1)));
     EXPECT_TRUE(Shows(bar1, RightEnd(area1), RightEnd(area1)));
@@ -78,8 +78,8 @@ TEST_F(DemoProgressTest, FivePlusTensFillBothBarsAndASixthChangesNothing) {
 
     const host::Bitmap full = Screen();
     Click(MC::PlusTen);
-    EXPECT_EQ(GetPosition(bar1), 100);
-    EXPECT_EQ(GetPosition(bar2), 100);
+    EXPECT_EQ(zova::GetPosition(bar1), 100);
+    EXPECT_EQ(zova::GetPosition(bar2), 100);
     for (host::Control* bar : {&bar1, &bar2}) {
         const host::Rect rect = bar->VisibleRectInForm();
         EXPECT_TRUE(SamePixels(Screen(), rect, full, {rect.Left, rect.Top}));
@@ -89,8 +89,8 @@ TEST_F(DemoProgressTest, FivePlusTensFillBothBarsAndASixthChangesNothing) {
 TEST_F(DemoProgressTest, MinusTenFromFullLowersBothBarsTo90) {
     for (int i = 0; i < 5; ++i) Click(MC::PlusTen);
     Click(MC::MinusTen);
-    EXPECT_EQ(GetPosition(bar1), 90);
-    EXPECT_EQ(GetPosition(bar2), 90);
+    EXPECT_EQ(zova::GetPosition(bar1), 90);
+    EXPECT_EQ(zova::GetPosition(bar2), 90);
     // 90% of 150 is 135, less the rings: the gradient covers x 2 to 132 of the bar.
     const host::Rect area1 = BarArea(bar1);
     const std::int32_t end1 = bar1.ClientOriginInForm().X + 133;
@@ -103,16 +103,16 @@ TEST_F(DemoProgressTest, MinusTenFromFullLowersBothBarsTo90) {
 
 TEST_F(DemoProgressTest, MinusTenStopsAtEmpty) {
     for (int i = 0; i < 6; ++i) Click(MC::MinusTen);
-    EXPECT_EQ(GetPosition(bar1), 0);
-    EXPECT_EQ(GetPosition(bar2), 0);
+    EXPECT_EQ(zova::GetPosition(bar1), 0);
+    EXPECT_EQ(zova::GetPosition(bar2), 0);
     EXPECT_TRUE(Shows(bar2, BarArea(bar2), {}));
 }
 
 TEST_F(DemoProgressTest, EnterRightAfterStartClicksPlusTenWhichHasTheFocus) {
     ASSERT_EQ(main.Form->FocusedControl(), &main[MC::PlusTen]);
     Tap(host::VK_RETURN);
-    EXPECT_EQ(GetPosition(bar1), 60);
-    EXPECT_EQ(GetPosition(bar2), 60);
+    EXPECT_EQ(zova::GetPosition(bar1), 60);
+    EXPECT_EQ(zova::GetPosition(bar2), 60);
     EXPECT_TRUE(dialogs.Messages.empty());
 }
 

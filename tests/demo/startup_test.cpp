@@ -81,15 +81,15 @@ TEST_F(DemoStartupTest, TheGlyphButtonPressesAndFadesButRunsNothing) {
     backend.MovePointer(second.Form->Window(), at.X, at.Y);
     backend.PressButton(second.Form->Window(), at.X, at.Y);
     Settle();
-    EXPECT_EQ(GetControlData(button)->PressLevel, 100);
+    EXPECT_EQ(zova::GetControlData(button)->PressLevel, 100);
     EXPECT_FALSE(SamePixels(SecondScreen(), SecondScreen().Bounds(), before, {}));
 
     backend.ReleaseButton(second.Form->Window(), at.X, at.Y);
     backend.MovePointer(second.Form->Window(), 1, 1);
     Settle();
-    EXPECT_EQ(GetControlData(button)->PressLevel, 0);
-    EXPECT_EQ(GetControlData(button)->HoverLevel, 0);
-    EXPECT_FALSE(GetDown(button));
+    EXPECT_EQ(zova::GetControlData(button)->PressLevel, 0);
+    EXPECT_EQ(zova::GetControlData(button)->HoverLevel, 0);
+    EXPECT_FALSE(zova::GetDown(button));
     EXPECT_TRUE(dialogs.Messages.empty());
     EXPECT_TRUE(SamePixels(SecondScreen(), button.VisibleRectInForm(), before,
                            button.ClientOriginInForm()));

@@ -2,8 +2,8 @@
 # Installs this build into a temporary prefix and uses it as a program of its own would:
 # the examples built with CMake and the headless one with pkg-config, the headless example run
 # and its picture looked at, the window examples run without a display, the getting-started
-# guide's first program built from an empty folder, and every installed header compiled alone
-# and all together with warnings as errors.
+# guide's first program built from an empty folder, every installed header compiled alone
+# and all together with warnings as errors, and no global symbol but the system's own names.
 #
 #   install_test.sh SOURCE_DIR BUILD_DIR OUTPUT_DIR PNG_PROBE GENERATOR CXX
 set -euo pipefail
@@ -124,5 +124,11 @@ read -r -a libs <<<"$(pkg-config --libs zovazodazuruv)"
 "$cxx" "${strict[@]}" "${cflags[@]}" "$out/all_headers.cpp" -o "$out/all_headers" "${libs[@]}" ||
     fail "the installed headers do not compile together"
 (cd "$out/run" && "$out/all_headers") || fail "CHECK and CIRC are not in the installed library"
+
+# Only the system's own names are global in the installed libraries.
+mapfile -t archives < <(find "$prefix" -name 'lib*.a' | sort)
+[ ${#archives[@]} -gt 0 ] || fail "no libraries installed"
+bash "$source_dir/tests/install/global_symbols.sh" "$source_dir/tests/install/global_names.txt" \
+    "${archives[@]}" || fail "the installed libraries define global names of their own"
 
 echo "install test: ${#headers[@]} headers, examples built and run from $prefix"

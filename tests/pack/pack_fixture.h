@@ -47,7 +47,7 @@ inline std::shared_ptr<int> CountMessages(host::Control& control, std::uint32_t 
 
 // The record of a pack control; fails the test (by an exception) for any other control.
 inline TzControlData& Record(host::Control& control) {
-    TzControlData* data = GetControlData(control);
+    TzControlData* data = zova::GetControlData(control);
     if (data == nullptr) throw std::logic_error("not a pack control: " + control.ClassName());
     return *data;
 }

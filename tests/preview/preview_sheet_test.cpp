@@ -71,7 +71,7 @@ TEST_F(PreviewSheetTest, AReloadRestylesTheSheetAndItsFindings) {
     TempFolder folder;
     const std::string file = folder.File("look.tzs");
     ASSERT_TRUE(SaveLoadStyle(*style, file, true));
-    ASSERT_TRUE(FollowStyleFile(*style, file, [this] { sheet.Refresh(); }));
+    ASSERT_TRUE(zova::FollowStyleFile(*style, file, [this] { sheet.Refresh(); }));
     app.ProcessPending();
     const host::Bitmap before = Screen();
 

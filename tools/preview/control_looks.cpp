@@ -6,14 +6,14 @@
 
 void ShowHot(host::Control&, TzControlData& data) {
     data.MouseInside = 1;
-    data.AnimFlags |= kAnimHover;
+    data.AnimFlags |= zova::kAnimHover;
     data.HoverLevel = 100;
 }
 
 void ShowPressed(host::Control& control, TzControlData& data) {
     ShowHot(control, data);
     data.Pressed = 1;
-    data.AnimFlags |= kAnimPress;
+    data.AnimFlags |= zova::kAnimPress;
     data.PressLevel = 100;
 }
 
@@ -37,8 +37,8 @@ void ShowFocused(host::Control& control, TzControlData&) {
 host::Control& NewGradientPanel(host::Control& parent) {
     host::Control& panel = NewTzPanel(parent);
     panel.SetBounds(parent.ClientRect());
-    SetSmooth(panel, false);
-    SetGradientFill(panel, true);
-    SetGradientKind(panel, gkDiagonalTopLeft);
+    zova::SetSmooth(panel, false);
+    zova::SetGradientFill(panel, true);
+    zova::SetGradientKind(panel, gkDiagonalTopLeft);
     return panel;
 }

@@ -83,7 +83,7 @@ const std::array<KindRow, 6> kRows = {{
     {"TzSplitter",
      [](host::Control& p) -> host::Control& {
          host::Control& splitter = NewTzSplitter(p, 0, 0, 2);
-         SetGripHorizontal(splitter, true);
+         zova::SetGripHorizontal(splitter, true);
          return splitter;
      },
      {100, 6},
@@ -124,17 +124,17 @@ void Freeze(host::Control& sample) {
 host::Control& Backdrop(host::Control& parent, host::Rect bounds) {
     host::Control& backdrop = NewGradientPanel(parent);
     backdrop.SetBounds(bounds);
-    TzColorScheme& scheme = *GetControlData(backdrop)->Scheme;
-    SetNormalStartColor(scheme, host::MakeRgb(255, 236, 170));
-    SetNormalEndColor(scheme, host::MakeRgb(110, 160, 150));
+    TzColorScheme& scheme = *zova::GetControlData(backdrop)->Scheme;
+    zova::SetNormalStartColor(scheme, host::MakeRgb(255, 236, 170));
+    zova::SetNormalEndColor(scheme, host::MakeRgb(110, 160, 150));
     return backdrop;
 }
 
-std::string FindingsText(const std::vector<TzStyleFinding>& findings) {
+std::string FindingsText(const std::vector<zova::TzStyleFinding>& findings) {
     if (findings.empty()) return "Style check: nothing found.";
     std::string text = "Style check: " + std::to_string(findings.size()) +
                        (findings.size() == 1 ? " finding" : " findings");
-    for (const TzStyleFinding& finding : findings) {
+    for (const zova::TzStyleFinding& finding : findings) {
         text += "\n- ";
         for (std::size_t i = 0; i < finding.Fields.size(); ++i) {
             text += (i == 0 ? "" : ", ") + std::string(finding.Fields[i]);
@@ -198,7 +198,7 @@ void PreviewSheet::Place(host::Control& sample, std::size_t row, std::size_t loo
     const host::Point at =
         top < 0 ? host::Point{kPad, kPad} : host::Point{ColumnLeft(look) + kPad, top + kPad};
     sample.SetBounds({at.X, at.Y, at.X + size.Width, at.Y + size.Height});
-    kLookSetters[look](sample, *GetControlData(sample));
+    kLookSetters[look](sample, *zova::GetControlData(sample));
     Freeze(sample);
     RegisterControl(style_, sample);
 }
@@ -213,7 +213,7 @@ host::Control& PreviewSheet::FocusedStandIn(host::Application& app, std::size_t 
     hidden.SetClientSize(size.Width, size.Height);
     host::Control& sample = kRows[row].Make(hidden);
     sample.SetBounds({0, 0, size.Width, size.Height});
-    ShowFocused(sample, *GetControlData(sample));
+    ShowFocused(sample, *zova::GetControlData(sample));
     RegisterControl(style_, sample);
 
     const std::int32_t left = ColumnLeft(kFocused) + kPad;
@@ -233,7 +233,7 @@ host::Control& PreviewSheet::FocusedStandIn(host::Application& app, std::size_t 
 }
 
 void PreviewSheet::Refresh() {
-    findings_->SetCaption(FindingsText(CheckStyle(style_)));
+    findings_->SetCaption(FindingsText(zova::CheckStyle(style_)));
     const host::Rect bounds = findings_->Bounds();
     findings_->SetBounds(
         {bounds.Left, bounds.Top, bounds.Right, bounds.Top + TextHeight(*findings_)});

@@ -31,7 +31,7 @@ struct HookAnswer {
 HookAnswer CallHook(host::Control& control, std::uint32_t msg, std::uint32_t wParam = 0) {
     host::Message message{control.GetHandle(), msg, wParam, 0};
     host::LResult result = 99;
-    const bool handled = TzMessageHook(control, message, result);
+    const bool handled = zova::TzMessageHook(control, message, result);
     return {handled, result};
 }
 
@@ -76,7 +76,7 @@ TEST_F(MessageHookTest, AFontChangeRebuildsAPanelWhoseCaptionIsOnTheFrame) {
         host::Control& fresh = NewTzPanel(form);
         for (host::Control* panel : {&changed, &fresh}) {
             panel->SetCaption("Frame");
-            SetCaptionPlacement(*panel, placement);
+            zova::SetCaptionPlacement(*panel, placement);
         }
         fresh.SetFont(large);
         Settle(changed);
@@ -129,14 +129,14 @@ TEST_F(MessageHookTest, OnlyPaintsAndInputTimerTicksAreHandled) {
         EXPECT_FALSE(CallHook(button, msg).Handled) << msg;
     }
     EXPECT_FALSE(CallHook(button, host::WM_TIMER, 123).Handled) << "the splitter's timer";
-    EXPECT_TRUE(CallHook(button, host::WM_TIMER, kFadeTimerId).Handled);
-    EXPECT_TRUE(CallHook(button, host::WM_TIMER, kDoubleClickTimerId).Handled);
+    EXPECT_TRUE(CallHook(button, host::WM_TIMER, zova::kFadeTimerId).Handled);
+    EXPECT_TRUE(CallHook(button, host::WM_TIMER, zova::kDoubleClickTimerId).Handled);
 }
 
 TEST_F(MessageHookTest, PanelsAndProgressBarsLeaveTimerTicksToTheHost) {
     for (host::Control* control : {&NewTzPanel(form), &NewTzProgressBar(form)}) {
-        EXPECT_FALSE(CallHook(*control, host::WM_TIMER, kFadeTimerId).Handled);
-        EXPECT_FALSE(CallHook(*control, host::WM_TIMER, kDoubleClickTimerId).Handled);
+        EXPECT_FALSE(CallHook(*control, host::WM_TIMER, zova::kFadeTimerId).Handled);
+        EXPECT_FALSE(CallHook(*control, host::WM_TIMER, zova::kDoubleClickTimerId).Handled);
     }
 }
 
@@ -215,7 +215,7 @@ TEST_F(MessageHookTest, PointerTrackingSeesAMoveBeforeTheHookAndTheHostLast) {
     Settle(button);
     int insideWhenEntered = -1;
     button.OnMouseEnter = [&insideWhenEntered](host::Control& c) {
-        insideWhenEntered = GetControlData(c)->MouseInside;
+        insideWhenEntered = zova::GetControlData(c)->MouseInside;
     };
     MovePointer(30, 30);
     EXPECT_EQ(insideWhenEntered, 0) << "the tracking handler runs before the hook";
@@ -225,19 +225,19 @@ TEST_F(MessageHookTest, PointerTrackingSeesAMoveBeforeTheHookAndTheHostLast) {
 TEST_F(MessageHookTest, RecordDestructionStopsTheFadeAndDoubleClickTimersOnly) {
     host::Control& button = NewTzButton(form, "OK");
     const host::Handle handle = button.GetHandle();
-    for (std::uint32_t id : {kFadeTimerId, kDoubleClickTimerId, 123u}) {
+    for (std::uint32_t id : {zova::kFadeTimerId, zova::kDoubleClickTimerId, 123u}) {
         host::SetTimer(handle, id, 20);
     }
     button.SetExtension(nullptr);
-    EXPECT_FALSE(host::TimerRunning(handle, kFadeTimerId));
-    EXPECT_FALSE(host::TimerRunning(handle, kDoubleClickTimerId));
+    EXPECT_FALSE(host::TimerRunning(handle, zova::kFadeTimerId));
+    EXPECT_FALSE(host::TimerRunning(handle, zova::kDoubleClickTimerId));
     EXPECT_TRUE(host::TimerRunning(handle, 123));
 }
 
 TEST_F(MessageHookTest, DestroyingAFadingControlLeavesNoTickBehind) {
     host::Control& button = NewTzButton(form, "OK");
-    host::SetTimer(button.GetHandle(), kFadeTimerId, 8);
-    host::SetTimer(button.GetHandle(), kDoubleClickTimerId, 8);
+    host::SetTimer(button.GetHandle(), zova::kFadeTimerId, 8);
+    host::SetTimer(button.GetHandle(), zova::kDoubleClickTimerId, 8);
     host::RunFor(app, backend, 20);
     button.Destroy();
     host::RunFor(app, backend, 100);

@@ -17,15 +17,15 @@ struct SetterCase {
 };
 
 const SetterCase kSetters[] = {
-    {"DownStartColor", SetDownStartColor, &TzColorScheme::DownStartColor, true},
-    {"DownEndColor", SetDownEndColor, &TzColorScheme::DownEndColor, true},
-    {"HotTextColor", SetHotTextColor, &TzColorScheme::HotTextColor, false},
-    {"BorderColor", SetBorderColor, &TzColorScheme::BorderColor, true},
-    {"ShadowColor", SetShadowColor, &TzColorScheme::ShadowColor, false},
-    {"NormalStartColor", SetNormalStartColor, &TzColorScheme::NormalStartColor, true},
-    {"NormalEndColor", SetNormalEndColor, &TzColorScheme::NormalEndColor, true},
-    {"HotStartColor", SetHotStartColor, &TzColorScheme::HotStartColor, true},
-    {"HotEndColor", SetHotEndColor, &TzColorScheme::HotEndColor, true},
+    {"DownStartColor", zova::SetDownStartColor, &TzColorScheme::DownStartColor, true},
+    {"DownEndColor", zova::SetDownEndColor, &TzColorScheme::DownEndColor, true},
+    {"HotTextColor", zova::SetHotTextColor, &TzColorScheme::HotTextColor, false},
+    {"BorderColor", zova::SetBorderColor, &TzColorScheme::BorderColor, true},
+    {"ShadowColor", zova::SetShadowColor, &TzColorScheme::ShadowColor, false},
+    {"NormalStartColor", zova::SetNormalStartColor, &TzColorScheme::NormalStartColor, true},
+    {"NormalEndColor", zova::SetNormalEndColor, &TzColorScheme::NormalEndColor, true},
+    {"HotStartColor", zova::SetHotStartColor, &TzColorScheme::HotStartColor, true},
+    {"HotEndColor", zova::SetHotEndColor, &TzColorScheme::HotEndColor, true},
 };
 
 TEST(ColorSchemeTest, PresetsHoldTheDefaultColours) {
@@ -72,7 +72,7 @@ TEST_F(OwnedSchemeTest, MarkingDoesNotInvalidate) {
     host::Control& button = NewTzButton(form, "OK");
     app.ProcessPending();
     ASSERT_FALSE(button.NeedsPaint());
-    SetNormalEndColor(*Record(button).Scheme, 0x00010203);
+    zova::SetNormalEndColor(*Record(button).Scheme, 0x00010203);
     EXPECT_EQ(Record(button).Dirty, 1);
     EXPECT_FALSE(button.NeedsPaint());
 }
@@ -87,11 +87,11 @@ TEST_F(OwnedSchemeTest, SchemesWithoutALiveOwnerMarkNothing) {
     auto orphan = NewTzColorScheme(gone.GetHandle());
     gone.Destroy();
     app.ProcessPending();
-    SetBorderColor(*orphan, 0x00010101);
+    zova::SetBorderColor(*orphan, 0x00010101);
     host::Control& plain = host::NewControl(form, "STATIC", host::WS_CHILD);
     auto foreign = NewTzColorScheme(plain.GetHandle());
-    SetBorderColor(*foreign, 0x00010101);
-    EXPECT_EQ(GetControlData(plain), nullptr);
+    zova::SetBorderColor(*foreign, 0x00010101);
+    EXPECT_EQ(zova::GetControlData(plain), nullptr);
 }
 
 TEST_F(OwnedSchemeTest, CopySchemeCopiesColoursOnlyAndKeepsTheTargetsOwner) {
@@ -104,7 +104,7 @@ TEST_F(OwnedSchemeTest, CopySchemeCopiesColoursOnlyAndKeepsTheTargetsOwner) {
     for (const SetterCase& c : kSetters) EXPECT_EQ((*data.Scheme).*c.Field, (*source).*c.Field);
     EXPECT_EQ(data.Scheme->Owner, button.GetHandle());
     EXPECT_EQ(data.Dirty, 0);
-    SetHotEndColor(*data.Scheme, 0x00000001);
+    zova::SetHotEndColor(*data.Scheme, 0x00000001);
     EXPECT_EQ(data.Dirty, 1) << "the owner is still marked after a copy";
 }
 

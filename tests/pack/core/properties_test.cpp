@@ -39,65 +39,66 @@ void Nothing(TzControlData&) {}
 
 const WriteCase kCases[] = {
     {"GradientKind to the same value", Button, Nothing,
-     [](host::Control& c) { SetGradientKind(c, 1); }, FIELD(GradientKind), 1, false},
+     [](host::Control& c) { zova::SetGradientKind(c, 1); }, FIELD(GradientKind), 1, false},
     {"GradientKind to another value", Button, Nothing,
-     [](host::Control& c) { SetGradientKind(c, 4); }, FIELD(GradientKind), 4, true},
-    {"CornerSize -5 is ignored", Panel, Nothing, [](host::Control& c) { SetCornerSize(c, -5); },
-     FIELD(CornerSize), 10, false},
-    {"CornerSize to the same value", Panel, Nothing, [](host::Control& c) { SetCornerSize(c, 10); },
-     FIELD(CornerSize), 10, false},
-    {"CornerSize to 0", Panel, Nothing, [](host::Control& c) { SetCornerSize(c, 0); },
+     [](host::Control& c) { zova::SetGradientKind(c, 4); }, FIELD(GradientKind), 4, true},
+    {"CornerSize -5 is ignored", Panel, Nothing,
+     [](host::Control& c) { zova::SetCornerSize(c, -5); }, FIELD(CornerSize), 10, false},
+    {"CornerSize to the same value", Panel, Nothing,
+     [](host::Control& c) { zova::SetCornerSize(c, 10); }, FIELD(CornerSize), 10, false},
+    {"CornerSize to 0", Panel, Nothing, [](host::Control& c) { zova::SetCornerSize(c, 0); },
      FIELD(CornerSize), 0, true},
-    {"Smooth off", Panel, Nothing, [](host::Control& c) { SetSmooth(c, false); }, FIELD(Smooth), 0,
-     true},
+    {"Smooth off", Panel, Nothing, [](host::Control& c) { zova::SetSmooth(c, false); },
+     FIELD(Smooth), 0, true},
     {"Smooth on clears GradientFill", Panel,
      [](TzControlData& d) {
          d.Smooth = 0;
          d.GradientFill = 1;
      },
-     [](host::Control& c) { SetSmooth(c, true); }, FIELD(GradientFill), 0, true},
-    {"Smooth to the same value", Panel, Nothing, [](host::Control& c) { SetSmooth(c, true); },
+     [](host::Control& c) { zova::SetSmooth(c, true); }, FIELD(GradientFill), 0, true},
+    {"Smooth to the same value", Panel, Nothing, [](host::Control& c) { zova::SetSmooth(c, true); },
      FIELD(Smooth), 1, false},
     {"GradientFill on a smooth panel stays 0", Panel, Nothing,
-     [](host::Control& c) { SetGradientFill(c, true); }, FIELD(GradientFill), 0, true},
+     [](host::Control& c) { zova::SetGradientFill(c, true); }, FIELD(GradientFill), 0, true},
     {"GradientFill on a panel that is not smooth", Panel, [](TzControlData& d) { d.Smooth = 0; },
-     [](host::Control& c) { SetGradientFill(c, true); }, FIELD(GradientFill), 1, true},
+     [](host::Control& c) { zova::SetGradientFill(c, true); }, FIELD(GradientFill), 1, true},
     {"GradientFill on a smooth progress bar", ProgressBar, [](TzControlData& d) { d.Smooth = 1; },
-     [](host::Control& c) { SetGradientFill(c, true); }, FIELD(GradientFill), 1, true},
+     [](host::Control& c) { zova::SetGradientFill(c, true); }, FIELD(GradientFill), 1, true},
     {"GradientFill to the same value", Panel, Nothing,
-     [](host::Control& c) { SetGradientFill(c, false); }, FIELD(GradientFill), 0, false},
-    {"CaptionPlacement 1 to 2", Panel, Nothing, [](host::Control& c) { SetCaptionPlacement(c, 2); },
-     FIELD(CaptionPlacement), 2, false},
-    {"CaptionPlacement 1 to 0", Panel, Nothing, [](host::Control& c) { SetCaptionPlacement(c, 0); },
-     FIELD(CaptionPlacement), 0, true},
+     [](host::Control& c) { zova::SetGradientFill(c, false); }, FIELD(GradientFill), 0, false},
+    {"CaptionPlacement 1 to 2", Panel, Nothing,
+     [](host::Control& c) { zova::SetCaptionPlacement(c, 2); }, FIELD(CaptionPlacement), 2, false},
+    {"CaptionPlacement 1 to 0", Panel, Nothing,
+     [](host::Control& c) { zova::SetCaptionPlacement(c, 0); }, FIELD(CaptionPlacement), 0, true},
     {"CaptionPlacement 0 to 3", Panel, [](TzControlData& d) { d.CaptionPlacement = 0; },
-     [](host::Control& c) { SetCaptionPlacement(c, 3); }, FIELD(CaptionPlacement), 3, true},
+     [](host::Control& c) { zova::SetCaptionPlacement(c, 3); }, FIELD(CaptionPlacement), 3, true},
     {"CaptionPlacement 0 to 0", Panel, [](TzControlData& d) { d.CaptionPlacement = 0; },
-     [](host::Control& c) { SetCaptionPlacement(c, 0); }, FIELD(CaptionPlacement), 0, false},
+     [](host::Control& c) { zova::SetCaptionPlacement(c, 0); }, FIELD(CaptionPlacement), 0, false},
     {"OuterColor to another value", Panel, Nothing,
-     [](host::Control& c) { SetOuterColor(c, 0x123456); }, FIELD(OuterColor), 0x123456, true},
+     [](host::Control& c) { zova::SetOuterColor(c, 0x123456); }, FIELD(OuterColor), 0x123456, true},
     {"OuterColor to the same value", Panel, Nothing,
-     [](host::Control& c) { SetOuterColor(c, 0x8000000F); }, FIELD(OuterColor), 0x8000000F, false},
-    {"GripHorizontal on", Button, Nothing, [](host::Control& c) { SetGripHorizontal(c, true); },
-     FIELD(GripHorizontal), 1, true},
+     [](host::Control& c) { zova::SetOuterColor(c, 0x8000000F); }, FIELD(OuterColor), 0x8000000F,
+     false},
+    {"GripHorizontal on", Button, Nothing,
+     [](host::Control& c) { zova::SetGripHorizontal(c, true); }, FIELD(GripHorizontal), 1, true},
     // Setters that never mark the record Dirty.
-    {"BorderLines", ProgressBar, Nothing, [](host::Control& c) { SetBorderLines(c, 0x05); },
+    {"BorderLines", ProgressBar, Nothing, [](host::Control& c) { zova::SetBorderLines(c, 0x05); },
      FIELD(BorderLines), 0x05, false},
-    {"Vertical", ProgressBar, Nothing, [](host::Control& c) { SetVertical(c, true); },
+    {"Vertical", ProgressBar, Nothing, [](host::Control& c) { zova::SetVertical(c, true); },
      FIELD(Vertical), 1, false},
-    {"ShowPercent", ProgressBar, Nothing, [](host::Control& c) { SetShowPercent(c, false); },
+    {"ShowPercent", ProgressBar, Nothing, [](host::Control& c) { zova::SetShowPercent(c, false); },
      FIELD(ShowPercent), 0, false},
-    {"GlyphLayout", Button, Nothing, [](host::Control& c) { SetGlyphLayout(c, 3); },
+    {"GlyphLayout", Button, Nothing, [](host::Control& c) { zova::SetGlyphLayout(c, 3); },
      FIELD(GlyphLayout), 3, false},
-    {"ShowCaption", Button, Nothing, [](host::Control& c) { SetShowCaption(c, false); },
+    {"ShowCaption", Button, Nothing, [](host::Control& c) { zova::SetShowCaption(c, false); },
      FIELD(ShowCaption), 0, false},
-    {"HotTrack", Button, Nothing, [](host::Control& c) { SetHotTrack(c, true); }, FIELD(HotTrack),
-     1, false},
-    {"ShowFocusRect", Button, Nothing, [](host::Control& c) { SetShowFocusRect(c, false); },
+    {"HotTrack", Button, Nothing, [](host::Control& c) { zova::SetHotTrack(c, true); },
+     FIELD(HotTrack), 1, false},
+    {"ShowFocusRect", Button, Nothing, [](host::Control& c) { zova::SetShowFocusRect(c, false); },
      FIELD(ShowFocusRect), 0, false},
     {"GlyphTransparentColor", Button, Nothing,
-     [](host::Control& c) { SetGlyphTransparentColor(c, 0xFF00FF); }, FIELD(GlyphTransparentColor),
-     0xFF00FF, false},
+     [](host::Control& c) { zova::SetGlyphTransparentColor(c, 0xFF00FF); },
+     FIELD(GlyphTransparentColor), 0xFF00FF, false},
 };
 
 #undef FIELD
@@ -121,41 +122,41 @@ TEST_F(PropertiesTest, NoSetterRepaints) {
     host::Control& panel = NewTzPanel(form);
     app.ProcessPending();
     ASSERT_FALSE(panel.NeedsPaint());
-    SetCornerSize(panel, 3);
-    SetGradientKind(panel, 0);
-    SetCaptionPlacement(panel, 0);
+    zova::SetCornerSize(panel, 3);
+    zova::SetGradientKind(panel, 0);
+    zova::SetCaptionPlacement(panel, 0);
     EXPECT_FALSE(panel.NeedsPaint());
     EXPECT_EQ(Record(panel).Dirty, 1);
 }
 
 TEST_F(PropertiesTest, GettersReadTheRecord) {
     host::Control& panel = NewTzPanel(form);
-    EXPECT_EQ(GetCornerSize(panel), 10);
-    EXPECT_EQ(GetBorderWidth(panel), 2);
-    EXPECT_EQ(GetFrameColor(panel), 0x808080u);
-    EXPECT_EQ(GetOuterColor(panel), 0x8000000Fu);
-    EXPECT_EQ(GetCaptionPlacement(panel), 1);
-    EXPECT_EQ(GetCaptionShadowColor(panel), 0xFFFFFFu);
-    EXPECT_TRUE(GetSmooth(panel));
-    EXPECT_EQ(GetScheme(panel), Record(panel).Scheme.get());
-    EXPECT_EQ(GetGlyph(panel), nullptr);
+    EXPECT_EQ(zova::GetCornerSize(panel), 10);
+    EXPECT_EQ(zova::GetBorderWidth(panel), 2);
+    EXPECT_EQ(zova::GetFrameColor(panel), 0x808080u);
+    EXPECT_EQ(zova::GetOuterColor(panel), 0x8000000Fu);
+    EXPECT_EQ(zova::GetCaptionPlacement(panel), 1);
+    EXPECT_EQ(zova::GetCaptionShadowColor(panel), 0xFFFFFFu);
+    EXPECT_TRUE(zova::GetSmooth(panel));
+    EXPECT_EQ(zova::GetScheme(panel), Record(panel).Scheme.get());
+    EXPECT_EQ(zova::GetGlyph(panel), nullptr);
 
     host::Control& button = NewTzButton(form, "OK");
-    ASSERT_NE(GetGlyph(button), nullptr);
-    EXPECT_TRUE(GetGlyph(button)->IsEmpty());
-    EXPECT_TRUE(GetTextShadow(button));
-    EXPECT_TRUE(GetPressInset(button));
-    EXPECT_TRUE(GetShowCaption(button));
-    EXPECT_EQ(GetGradientKind(button), 1);
+    ASSERT_NE(zova::GetGlyph(button), nullptr);
+    EXPECT_TRUE(zova::GetGlyph(button)->IsEmpty());
+    EXPECT_TRUE(zova::GetTextShadow(button));
+    EXPECT_TRUE(zova::GetPressInset(button));
+    EXPECT_TRUE(zova::GetShowCaption(button));
+    EXPECT_EQ(zova::GetGradientKind(button), 1);
 
     host::Control& bar = NewTzProgressBar(form);
-    EXPECT_EQ(GetBorderLines(bar), kBorderLinesAll);
-    EXPECT_FALSE(GetVertical(bar));
-    EXPECT_TRUE(GetShowPercent(bar));
-    EXPECT_FALSE(GetGripHorizontal(bar));
-    EXPECT_FALSE(GetShowGrip(bar));
+    EXPECT_EQ(zova::GetBorderLines(bar), zova::kBorderLinesAll);
+    EXPECT_FALSE(zova::GetVertical(bar));
+    EXPECT_TRUE(zova::GetShowPercent(bar));
+    EXPECT_FALSE(zova::GetGripHorizontal(bar));
+    EXPECT_FALSE(zova::GetShowGrip(bar));
 
-    EXPECT_EQ(GetBorderLineColor(NewTzCheckBox(form, "x")), 0x808080u);
+    EXPECT_EQ(zova::GetBorderLineColor(NewTzCheckBox(form, "x")), 0x808080u);
 }
 
 // Something other than a pack record in the extension slot.
@@ -164,21 +165,21 @@ struct ForeignExtension : host::Extension {
 };
 
 void CallEverySetter(host::Control& control) {
-    SetShowCaption(control, true);
-    SetGlyphLayout(control, 2);
-    SetHotTrack(control, true);
-    SetShowFocusRect(control, true);
-    SetGradientKind(control, 4);
-    SetSmooth(control, true);
-    SetCornerSize(control, 3);
-    SetGradientFill(control, true);
-    SetOuterColor(control, 0x123456);
-    SetCaptionPlacement(control, 0);
-    SetGlyphTransparentColor(control, 0x00FF00);
-    SetBorderLines(control, 0x0F);
-    SetVertical(control, true);
-    SetShowPercent(control, true);
-    SetGripHorizontal(control, true);
+    zova::SetShowCaption(control, true);
+    zova::SetGlyphLayout(control, 2);
+    zova::SetHotTrack(control, true);
+    zova::SetShowFocusRect(control, true);
+    zova::SetGradientKind(control, 4);
+    zova::SetSmooth(control, true);
+    zova::SetCornerSize(control, 3);
+    zova::SetGradientFill(control, true);
+    zova::SetOuterColor(control, 0x123456);
+    zova::SetCaptionPlacement(control, 0);
+    zova::SetGlyphTransparentColor(control, 0x00FF00);
+    zova::SetBorderLines(control, 0x0F);
+    zova::SetVertical(control, true);
+    zova::SetShowPercent(control, true);
+    zova::SetGripHorizontal(control, true);
 }
 
 TEST_F(PropertiesTest, AccessorsOnAHostControlDoNothing) {
@@ -189,13 +190,13 @@ TEST_F(PropertiesTest, AccessorsOnAHostControlDoNothing) {
     foreign.SetExtension(std::move(extension));
 
     for (host::Control* control : {&plain, &foreign}) {
-        EXPECT_EQ(GetControlData(*control), nullptr);
+        EXPECT_EQ(zova::GetControlData(*control), nullptr);
         CallEverySetter(*control);
-        EXPECT_EQ(GetControlData(*control), nullptr);
-        EXPECT_EQ(GetScheme(*control), nullptr);
-        EXPECT_EQ(GetGlyph(*control), nullptr);
-        EXPECT_EQ(GetCornerSize(*control), 0);
-        EXPECT_FALSE(GetSmooth(*control));
+        EXPECT_EQ(zova::GetControlData(*control), nullptr);
+        EXPECT_EQ(zova::GetScheme(*control), nullptr);
+        EXPECT_EQ(zova::GetGlyph(*control), nullptr);
+        EXPECT_EQ(zova::GetCornerSize(*control), 0);
+        EXPECT_FALSE(zova::GetSmooth(*control));
     }
     EXPECT_EQ(plain.GetExtension(), nullptr);
     EXPECT_EQ(foreign.GetExtension(), foreignExtension);

@@ -138,7 +138,7 @@ TEST_F(ClickTest, AFocusLossDuringAPressEndsItWithoutAClick) {
     const Case cases[] = {
         {"Space held, click on another button", false, true, {0, 0}, 0},
         {"Space held, Tab", false, false, {0, 0}, 0},
-        {"left button held over A, Tab", true, false, {100, 0}, kAnimHover},
+        {"left button held over A, Tab", true, false, {100, 0}, zova::kAnimHover},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -162,7 +162,7 @@ TEST_F(ClickTest, AFocusLossDuringAPressEndsItWithoutAClick) {
             KeyUp(host::VK_TAB);
         }
         ASSERT_TRUE(buttonC.Focused());
-        EXPECT_EQ(Record(buttonA).AnimFlags & kAnimPress, 0) << "at the focus loss";
+        EXPECT_EQ(Record(buttonA).AnimFlags & zova::kAnimPress, 0) << "at the focus loss";
         if (c.ByMouse) {
             ReleaseHere();
         } else {
@@ -223,7 +223,7 @@ TEST_F(ClickTest, AClickAfterTheDoubleClickTimeIsASingleClick) {
     ClickOn(box);
     Wait(host::GetDoubleClickTime());
     EXPECT_EQ(Record(box).ClickPending, 0);
-    EXPECT_FALSE(host::TimerRunning(box.GetHandle(), kDoubleClickTimerId));
+    EXPECT_FALSE(host::TimerRunning(box.GetHandle(), zova::kDoubleClickTimerId));
     ClickOn(box);
     EXPECT_EQ(events, (Events{"click", "click"}));
 }
@@ -264,7 +264,7 @@ TEST_F(ClickTest, TheRightButtonOnlyTakesTheFocus) {
     PressHere(2);
     EXPECT_TRUE(button.Focused());
     EXPECT_EQ(Record(button).Pressed, 0);
-    EXPECT_EQ(Record(button).AnimFlags & kAnimPress, 0);
+    EXPECT_EQ(Record(button).AnimFlags & zova::kAnimPress, 0);
     ReleaseHere(2);
     EXPECT_TRUE(events.empty());
 }
@@ -338,13 +338,13 @@ TEST_F(ClickTest, EventHandlersMayDestroyTheirControlOrCloseTheirForm) {
 TEST_F(ClickTest, AControlWithoutARecordIsLeftToTheHost) {
     host::Control& plain = host::NewControl(form, "STATIC", host::WS_CHILD | host::WS_VISIBLE);
     for (std::uint32_t msg : {host::WM_TIMER, host::WM_LBUTTONDOWN, host::WM_KEYDOWN}) {
-        host::Message message{plain.GetHandle(), msg, kFadeTimerId, 0};
-        EXPECT_FALSE(HandleInput(plain, message)) << msg;
+        host::Message message{plain.GetHandle(), msg, zova::kFadeTimerId, 0};
+        EXPECT_FALSE(zova::HandleInput(plain, message)) << msg;
     }
-    PointerEnter(plain);
-    Press(plain);
-    Release(plain, host::MouseEventData{});
-    PointerLeave(plain);
+    zova::PointerEnter(plain);
+    zova::Press(plain);
+    zova::Release(plain, host::MouseEventData{});
+    zova::PointerLeave(plain);
     EXPECT_FALSE(Fading(plain));
 }
 

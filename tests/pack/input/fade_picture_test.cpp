@@ -57,8 +57,8 @@ TEST_F(FadePictureTest, TheScreenFollowsTheHoverAndLeaveFades) {
         const std::string name = std::string("fade_") + kind.Name;
         host::Control& control = Placed(kind.Make(form), 20, 20);
         const host::Bitmap normal = PaintedAt(control, {0, 0}, 0);
-        const host::Bitmap halfway = PaintedAt(control, {50, 0}, kAnimHover);
-        const host::Bitmap hot = PaintedAt(control, {100, 0}, kAnimHover);
+        const host::Bitmap halfway = PaintedAt(control, {50, 0}, zova::kAnimHover);
+        const host::Bitmap hot = PaintedAt(control, {100, 0}, zova::kAnimHover);
         ASSERT_NE(normal, hot) << "the hot look must differ from the normal one";
         EXPECT_TRUE(SamePicture(OnScreen(control), normal, name + "_rest"));
 

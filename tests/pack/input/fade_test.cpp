@@ -108,13 +108,13 @@ TEST_F(FadeTest, ADownButtonHoldsItsPressedLookAndIgnoresLeaving) {
     host::Control& button = Placed(NewTzButton(form, "toggle"), 20, 20);
     SetGroupIndex(button, 1);
     ClickOn(button);
-    ASSERT_TRUE(GetDown(button));
+    ASSERT_TRUE(zova::GetDown(button));
     EXPECT_EQ(LevelsOf(button).Press, 100) << "at once, without fading in";
     EXPECT_EQ(TicksUntilStill(button), (std::vector<Levels>{{0, 100}}));
 
     MoveAway();
     EXPECT_FALSE(Fading(button));
-    EXPECT_EQ(Record(button).AnimFlags, kAnimHover | kAnimPress);
+    EXPECT_EQ(Record(button).AnimFlags, zova::kAnimHover | zova::kAnimPress);
     EXPECT_EQ(Record(button).MouseInside, 0);
 }
 
@@ -123,10 +123,10 @@ TEST_F(FadeTest, PointerMovesKeepRestartingTheTimer) {
     const host::Point inside = Inside(button);
     for (int i = 0; i < 20; ++i) {
         MoveTo({inside.X + i % 2, inside.Y});
-        Wait(FadeInterval(1) / 2);
+        Wait(zova::FadeInterval(1) / 2);
     }
     EXPECT_EQ(LevelsOf(button).Hover, 0) << "no tick while the pointer keeps moving";
-    Wait(FadeInterval(1) / 2);
+    Wait(zova::FadeInterval(1) / 2);
     EXPECT_EQ(LevelsOf(button).Hover, 10) << "one full interval after the last move";
 }
 
@@ -152,7 +152,7 @@ TEST_F(FadeTest, IntervalsComeFromTheTableOnly) {
     const std::vector<std::pair<int, std::uint32_t>> intervals = {{0, 40}, {1, 20}, {2, 12}, {3, 8},
                                                                   {4, 8},  {7, 8},  {255, 8}};
     for (const auto& [speed, ms] : intervals) {
-        EXPECT_EQ(FadeInterval(static_cast<std::uint8_t>(speed)), ms) << speed;
+        EXPECT_EQ(zova::FadeInterval(static_cast<std::uint8_t>(speed)), ms) << speed;
     }
 }
 
@@ -170,7 +170,7 @@ TEST_F(FadeTest, SpeedSevenIsStoredAsGivenAndFadesAtEightMilliseconds) {
 TEST_F(FadeTest, ATickBeforeAnyStepWasChosenOnlyStopsTheTimer) {
     host::Control& button = Placed(NewTzButton(form, "OK"), 20, 20);
     const auto paints = CountMessages(button, host::WM_PAINT);
-    Release(button, host::MouseEventData{});  // a release that saw no press and no pointer
+    zova::Release(button, host::MouseEventData{});  // a release that saw no press and no pointer
     ASSERT_TRUE(Fading(button));
     ASSERT_EQ(Record(button).AnimStep, nullptr);
     Wait(20);
@@ -187,7 +187,7 @@ TEST_F(FadeTest, DestroyingAFadingControlLeavesNoTickForIt) {
     ASSERT_TRUE(Fading(button));
     const host::Handle handle = button.GetHandle();
     button.Destroy();
-    EXPECT_FALSE(host::TimerRunning(handle, kFadeTimerId));
+    EXPECT_FALSE(host::TimerRunning(handle, zova::kFadeTimerId));
     Wait(500);
     EXPECT_FALSE(app.NextTimerDeadline().has_value());
 }

@@ -36,7 +36,7 @@ class GroupsTest : public InputFixture {
 
 std::vector<bool> DownStates(const std::vector<host::Control*>& buttons) {
     std::vector<bool> states;
-    for (host::Control* button : buttons) states.push_back(GetDown(*button));
+    for (host::Control* button : buttons) states.push_back(zova::GetDown(*button));
     return states;
 }
 
@@ -52,10 +52,10 @@ TEST_F(GroupsTest, ClickingAnUpButtonMakesItDownAndReleasesTheOldDownOne) {
     SetDown(first, true);
     Quiet();
     ClickOn(second);
-    EXPECT_TRUE(GetDown(second));
+    EXPECT_TRUE(zova::GetDown(second));
     EXPECT_EQ(LevelsOf(second).Press, 100) << "the pressed look at once";
-    EXPECT_FALSE(GetDown(first));
-    EXPECT_EQ(Record(first).AnimStep, &FadeOutStep);
+    EXPECT_FALSE(zova::GetDown(first));
+    EXPECT_EQ(Record(first).AnimStep, &zova::FadeOutStep);
     EXPECT_TRUE(Fading(first));
     TicksUntilStill(first);
     EXPECT_EQ(LevelsOf(first), (Levels{0, 0}));
@@ -95,7 +95,7 @@ TEST_F(GroupsTest, AReleasedButtonShowsTheHotCaptionOnlyUnderThePointer) {
         {"by a click on itself",
          [this](host::Control& down, host::Control&) { ClickOn(down); },
          true,
-         kAnimHover,
+         zova::kAnimHover,
          {100, 0}},
         {"by the program with the pointer over it",
          [this](host::Control& down, host::Control&) {
@@ -103,7 +103,7 @@ TEST_F(GroupsTest, AReleasedButtonShowsTheHotCaptionOnlyUnderThePointer) {
              SetDown(down, false);
          },
          true,
-         kAnimHover,
+         zova::kAnimHover,
          {100, 0}},
         {"by the program with the pointer away",
          [](host::Control& down, host::Control&) { SetDown(down, false); },
@@ -117,7 +117,7 @@ TEST_F(GroupsTest, AReleasedButtonShowsTheHotCaptionOnlyUnderThePointer) {
         host::Control& other = Placed(NewTzButton(form, "other"), 100, 20);
         for (host::Control* button : {&down, &other}) {
             SetGroupIndex(*button, 1);
-            SetHotTrack(*button, true);
+            zova::SetHotTrack(*button, true);
         }
         Record(down).AllowAllUp = 1;
         SetDown(down, true);
@@ -125,7 +125,7 @@ TEST_F(GroupsTest, AReleasedButtonShowsTheHotCaptionOnlyUnderThePointer) {
         ASSERT_TRUE(ShowsHotCaption(form, down)) << "a Down button is drawn hot";
         c.Release(down, other);
         Quiet();
-        EXPECT_FALSE(GetDown(down));
+        EXPECT_FALSE(zova::GetDown(down));
         EXPECT_EQ(ShowsHotCaption(form, down), c.Hot);
         EXPECT_EQ(Record(down).AnimFlags, c.Flags);
         EXPECT_EQ(LevelsOf(down), c.End);
@@ -143,7 +143,7 @@ TEST_F(GroupsTest, ClickingTheDownButtonLeavesItDownButStillClicks) {
     int clicks = 0;
     first.OnClick = [&clicks](host::Control&) { ++clicks; };
     ClickOn(first);
-    EXPECT_TRUE(GetDown(first));
+    EXPECT_TRUE(zova::GetDown(first));
     EXPECT_EQ(clicks, 1);
 }
 
@@ -163,14 +163,14 @@ TEST_F(GroupsTest, AllowAllUpLetsTheDownButtonGoUpAndLetsAnyGroupReleaseIt) {
     host::Control& b1 = Toggle(form, 2);
     Record(a1).AllowAllUp = 1;  // no operation sets it; a program's record could carry it
     Record(b1).AllowAllUp = 1;
-    EXPECT_TRUE(GetAllowAllUp(a1));
+    EXPECT_TRUE(zova::GetAllowAllUp(a1));
     SetDown(a1, true);
     ClickOn(a1);
-    EXPECT_FALSE(GetDown(a1)) << "clicked up";
+    EXPECT_FALSE(zova::GetDown(a1)) << "clicked up";
 
     SetDown(b1, true);
     SetDown(a1, true);
-    EXPECT_FALSE(GetDown(b1)) << "the pass offers release to every Down button of the class";
+    EXPECT_FALSE(zova::GetDown(b1)) << "the pass offers release to every Down button of the class";
 }
 
 TEST_F(GroupsTest, APlainButtonIsNeverDown) {
@@ -179,7 +179,7 @@ TEST_F(GroupsTest, APlainButtonIsNeverDown) {
             SCOPED_TRACE(std::to_string(group) + (value ? " down" : " up"));
             host::Control& button = Toggle(form, group);
             SetDown(button, value);
-            EXPECT_FALSE(GetDown(button));
+            EXPECT_FALSE(zova::GetDown(button));
             EXPECT_EQ(LevelsOf(button).Press, 0);
             EXPECT_FALSE(Fading(button));
             button.Destroy();
@@ -191,9 +191,9 @@ TEST_F(GroupsTest, TheOnlyDownButtonOfAGroupCannotBeSetUp) {
     host::Control& first = Toggle(form, 1);
     Toggle(form, 1);
     SetDown(first, true);
-    EXPECT_FALSE(CanRelease(first));
+    EXPECT_FALSE(zova::CanRelease(first));
     SetDown(first, false);
-    EXPECT_TRUE(GetDown(first));
+    EXPECT_TRUE(zova::GetDown(first));
 }
 
 TEST_F(GroupsTest, GroupIndexZeroOnADownButtonKeepsItDownForGood) {
@@ -201,10 +201,10 @@ TEST_F(GroupsTest, GroupIndexZeroOnADownButtonKeepsItDownForGood) {
     SetDown(first, true);
     Record(first).AllowAllUp = 1;
     SetGroupIndex(first, 0);
-    EXPECT_EQ(GetGroupIndex(first), 0);
-    EXPECT_TRUE(GetDown(first));
+    EXPECT_EQ(zova::GetGroupIndex(first), 0);
+    EXPECT_TRUE(zova::GetDown(first));
     SetDown(first, false);
-    EXPECT_TRUE(GetDown(first)) << "SetDown ignores a plain button, even one that is Down";
+    EXPECT_TRUE(zova::GetDown(first)) << "SetDown ignores a plain button, even one that is Down";
 }
 
 TEST_F(GroupsTest, ControlsUnderDifferentParentsNeverMeet) {
@@ -220,7 +220,7 @@ TEST_F(GroupsTest, ControlsUnderDifferentParentsNeverMeet) {
     SetDown(rightButton, true);
     SetChecked(leftRadio, true);
     SetChecked(rightRadio, true);
-    EXPECT_TRUE(GetDown(leftButton));
+    EXPECT_TRUE(zova::GetDown(leftButton));
     EXPECT_TRUE(leftRadio.Checked());
 }
 
@@ -234,9 +234,9 @@ TEST_F(GroupsTest, ChildrenWithoutARecordAreSkipped) {
     host::Control& radio = Radio(form);
 
     SetDown(first, true);
-    EXPECT_FALSE(CanRelease(first));
+    EXPECT_FALSE(zova::CanRelease(first));
     SetDown(second, true);
-    EXPECT_FALSE(GetDown(first));
+    EXPECT_FALSE(zova::GetDown(first));
     SetChecked(radio, true);
     EXPECT_TRUE(plainRadio.Checked());
 }
@@ -288,15 +288,15 @@ TEST_F(GroupsTest, CheckBoxesAreNotExclusive) {
 }
 
 TEST_F(GroupsTest, ClassNameOfReadsAtMost255CharactersAndNothingOfAMissingWindow) {
-    EXPECT_EQ(ClassNameOf(NewTzRadioButton(form, "r").GetHandle()), "TzRADIOBUTTON");
+    EXPECT_EQ(zova::ClassNameOf(NewTzRadioButton(form, "r").GetHandle()), "TzRADIOBUTTON");
     const std::string longName(300, 'x');
-    EXPECT_EQ(ClassNameOf(host::NewControl(form, longName, host::WS_CHILD).GetHandle()),
+    EXPECT_EQ(zova::ClassNameOf(host::NewControl(form, longName, host::WS_CHILD).GetHandle()),
               longName.substr(0, 255));
     host::Control& gone = NewTzButton(form, "gone");
     const host::Handle handle = gone.GetHandle();
     gone.Destroy();
-    EXPECT_EQ(ClassNameOf(handle), "");
-    EXPECT_EQ(ClassNameOf(0), "");
+    EXPECT_EQ(zova::ClassNameOf(handle), "");
+    EXPECT_EQ(zova::ClassNameOf(0), "");
 }
 
 TEST_F(GroupsTest, OperationsOnAControlWithoutARecordDoNothing) {
@@ -306,10 +306,10 @@ TEST_F(GroupsTest, OperationsOnAControlWithoutARecordDoNothing) {
     SetChecked(plain, true);
     MakeExclusive(plain);
     EXPECT_FALSE(plain.Checked());
-    EXPECT_FALSE(GetDown(plain));
-    EXPECT_FALSE(GetAllowAllUp(plain));
-    EXPECT_FALSE(CanRelease(plain));
-    EXPECT_EQ(GetGroupIndex(plain), 0);
+    EXPECT_FALSE(zova::GetDown(plain));
+    EXPECT_FALSE(zova::GetAllowAllUp(plain));
+    EXPECT_FALSE(zova::CanRelease(plain));
+    EXPECT_EQ(zova::GetGroupIndex(plain), 0);
 }
 
 }  // namespace

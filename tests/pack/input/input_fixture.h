@@ -96,11 +96,11 @@ class InputFixture : public PackFixture {
     }
 
     static bool Fading(const host::Control& control) {
-        return host::TimerRunning(control.GetHandle(), kFadeTimerId);
+        return host::TimerRunning(control.GetHandle(), zova::kFadeTimerId);
     }
 
     // One interval of the control's current speed.
-    void Tick(host::Control& control) { Wait(FadeInterval(Record(control).AnimSpeed)); }
+    void Tick(host::Control& control) { Wait(zova::FadeInterval(Record(control).AnimSpeed)); }
 
     // The levels after each tick until timer 1 stops (at most 100 ticks).
     std::vector<Levels> TicksUntilStill(host::Control& control) {

@@ -49,8 +49,8 @@ TEST_F(ProgressTest, APositionIsClampedToTheRangeAndEveryCallNotifies) {
         notified.clear();
         ASSERT_FALSE(bar.NeedsPaint());
         SetPosition(bar, c.Value);
-        EXPECT_EQ(GetPosition(bar), c.Position);
-        EXPECT_EQ(GetPercent(bar), c.Position) << "the range is 0 to 100";
+        EXPECT_EQ(zova::GetPosition(bar), c.Position);
+        EXPECT_EQ(zova::GetPercent(bar), c.Position) << "the range is 0 to 100";
         EXPECT_EQ(notified, c.Notified);
         EXPECT_TRUE(bar.NeedsPaint());
         app.ProcessPending();
@@ -87,9 +87,9 @@ TEST_F(ProgressTest, ThePercentageRoundsHalvesToEven) {
         data.Min = c.Min;
         data.Max = c.Max;
         SetPosition(bar, c.Value);
-        EXPECT_EQ(GetPercent(bar), c.Percent);
-        EXPECT_EQ(GetMin(bar), c.Min);
-        EXPECT_EQ(GetMax(bar), c.Max);
+        EXPECT_EQ(zova::GetPercent(bar), c.Percent);
+        EXPECT_EQ(zova::GetMin(bar), c.Min);
+        EXPECT_EQ(zova::GetMax(bar), c.Max);
     }
 }
 
@@ -98,7 +98,7 @@ TEST_F(ProgressTest, AMinimumAboveTheMaximumEndsAtTheMaximum) {
     data.Min = 60;
     data.Max = 40;
     SetPosition(bar, 10);
-    EXPECT_EQ(GetPosition(bar), 40);
+    EXPECT_EQ(zova::GetPosition(bar), 40);
     EXPECT_EQ(notified, (std::vector<std::int32_t>{60, 40, 40}));
 }
 
@@ -120,8 +120,8 @@ TEST_F(ProgressTest, AControlWithoutARecordIsLeftAlone) {
     SetPosition(plain, 40);
     EXPECT_EQ(*sent, 0);
     EXPECT_FALSE(plain.NeedsPaint());
-    EXPECT_EQ(GetPosition(plain), 0);
-    EXPECT_EQ(GetPercent(plain), 0);
+    EXPECT_EQ(zova::GetPosition(plain), 0);
+    EXPECT_EQ(zova::GetPercent(plain), 0);
 }
 
 }  // namespace

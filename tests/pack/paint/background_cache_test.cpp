@@ -37,7 +37,7 @@ class BackgroundCacheTest : public paint_test::PaintFixture {};
 TEST_F(BackgroundCacheTest, ButtonGetsItsThreeGradientsAtItsSize) {
     host::Control& button = NewTzButton(form, "OK");
     button.SetSize(60, 20);
-    SetGradientKind(button, gkDiagonalTopRight);
+    zova::SetGradientKind(button, gkDiagonalTopRight);
     RebuildBackgrounds(button);
     const TzControlData& data = Record(button);
     const TzColorScheme& s = *data.Scheme;
@@ -123,9 +123,9 @@ TEST_F(BackgroundCacheTest, RadioOutlineIsAveragedFromAFourPixelPenAtFourTimesTh
     host::Control& radio = NewTzRadioButton(form, "Radio");
     radio.SetColor(0xFFFFFF);
     TzColorScheme& scheme = *Record(radio).Scheme;
-    SetNormalStartColor(scheme, 0xFFFFFF);
-    SetNormalEndColor(scheme, 0xFFFFFF);
-    SetBorderColor(scheme, 0x000000);
+    zova::SetNormalStartColor(scheme, 0xFFFFFF);
+    zova::SetNormalEndColor(scheme, 0xFFFFFF);
+    zova::SetBorderColor(scheme, 0x000000);
     RebuildBackgrounds(radio);
     const host::Bitmap& normal = *Record(radio).BackNormal;
     const auto grey = [](int covered) {
@@ -142,7 +142,7 @@ TEST_F(BackgroundCacheTest, RadioOutlineIsAveragedFromAFourPixelPenAtFourTimesTh
 
 TEST_F(BackgroundCacheTest, SmoothShapeOfTheBitmapsOwnColourChangesNothing) {
     host::Control& radio = NewTzRadioButton(form, "Radio");
-    SetBorderColor(*Record(radio).Scheme, 0x00336699);
+    zova::SetBorderColor(*Record(radio).Scheme, 0x00336699);
     host::Bitmap bitmap = Filled(13, 13, 0x00336699);
     DrawSmoothShape(radio, bitmap);
     EXPECT_TRUE(SamePicture(bitmap, Filled(13, 13, 0x00336699), "smooth_shape_uniform"));
@@ -167,7 +167,7 @@ TEST_F(BackgroundCacheTest, SplitterGripSitsInTheMiddleAndVanishesOnNarrowBars) 
         SCOPED_TRACE(c.Name);
         host::Control& splitter = NewTzSplitter(form, 0, 0, 2);
         splitter.SetBounds(host::RectOfSize(c.Size.Width, c.Size.Height));
-        SetGripHorizontal(splitter, c.Horizontal);
+        zova::SetGripHorizontal(splitter, c.Horizontal);
         RebuildBackgrounds(splitter);
         const TzControlData& data = Record(splitter);
         const TzColorScheme& s = *data.Scheme;
@@ -235,8 +235,8 @@ TEST_F(BackgroundCacheTest, CaptionOnTheFrameLowersItsTopEdgeByHalfTheTextHeight
          {Case{false, 1, 0}, Case{false, 0, 6}, Case{true, 1, 0}, Case{true, 0, 7}}) {
         SCOPED_TRACE(testing::Message()
                      << "smooth " << c.Smooth << " placement " << int(c.Placement));
-        SetSmooth(panel, c.Smooth);
-        SetCaptionPlacement(panel, c.Placement);
+        zova::SetSmooth(panel, c.Smooth);
+        zova::SetCaptionPlacement(panel, c.Placement);
         RebuildBackgrounds(panel);
         const TzControlData& data = Record(panel);
         EXPECT_EQ(FrameTop(*data.PanelBack, data.FrameColor), c.Top);
@@ -248,9 +248,9 @@ TEST_F(BackgroundCacheTest, CaptionOnTheFrameLowersItsTopEdgeByHalfTheTextHeight
 TEST_F(BackgroundCacheTest, GradientPanelHasTheGradientInsideAndOuterColourOutside) {
     host::Control& panel = NewTzPanel(form);
     panel.SetSize(100, 60);
-    SetSmooth(panel, false);
-    SetGradientFill(panel, true);
-    SetOuterColor(panel, 0x00102030);
+    zova::SetSmooth(panel, false);
+    zova::SetGradientFill(panel, true);
+    zova::SetOuterColor(panel, 0x00102030);
     RebuildBackgrounds(panel);
     const TzControlData& data = Record(panel);
     const host::Bitmap gradient =

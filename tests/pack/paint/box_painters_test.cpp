@@ -139,7 +139,7 @@ TEST_F(BoxPainterTest, CheckedBoxShowsItsMarkInMarkColourOrGreyWhenDisabled) {
         control.SetCheckedFlag(true);
         EXPECT_TRUE(SamePicture(Paint(control), WithMark(unchecked, c.Kind->Mark, c.At, kGreen),
                                 "box_checked"));
-        SetNormalEndColor(*Record(control).Scheme, 0x00402010);  // a look that differs
+        zova::SetNormalEndColor(*Record(control).Scheme, 0x00402010);  // a look that differs
         Paint(control);
         // Disabled: the look of the box does not change, the mark turns grey.
         control.SetEnabled(false);
@@ -166,7 +166,7 @@ host::Bitmap CaptionOnly(const host::Control& control, std::int32_t captionLeft)
     host::Canvas canvas(picture);
     canvas.SetFont(control.GetFont());
     DrawCaptionText(canvas, control.Caption(), {captionLeft, 0, control.Width(), control.Height()},
-                    CaptionDrawFlags(kCaptionAlignLeft, false), true, false, 0);
+                    CaptionDrawFlags(zova::kCaptionAlignLeft, false), true, false, 0);
     return picture;
 }
 
@@ -188,7 +188,7 @@ TEST_F(BoxPainterTest, CaptionStartsAfterTheBoxAndTheGap) {
 
 TEST_F(BoxPainterTest, BorderLinesFrameTheControlOverTheCaption) {
     host::Control& radio = Make(kRadioButton, 17, "With border lines that reach the edge");
-    SetBorderLines(radio, kBorderLinesAll);
+    zova::SetBorderLines(radio, zova::kBorderLinesAll);
     const host::Bitmap picture = Paint(radio);
     const host::Color line = Record(radio).BorderLineColor;
     for (std::int32_t x = 0; x < kWidth; ++x) {
@@ -205,7 +205,7 @@ TEST_F(BoxPainterTest, FocusRectangleFramesTheCaptionAreaEvenWithoutACaption) {
     for (const BoxKind* kind : {&kCheckBox, &kRadioButton}) {
         SCOPED_TRACE(kind->Name);
         host::Control& control = Make(*kind, 17, "Caption");
-        SetShowCaption(control, false);
+        zova::SetShowCaption(control, false);
         const host::Bitmap unfocused = Paint(control);
         control.SetFocus();
         host::Bitmap expected = unfocused;

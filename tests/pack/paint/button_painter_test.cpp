@@ -42,14 +42,14 @@ class ButtonPainterTest : public paint_test::PaintFixture {
 
     // A glyph of one colour, width x height.
     void SetGlyph(std::int32_t width, std::int32_t height, host::Color color = kGlyphColor) {
-        *GetGlyph(button) = Filled(width, height, color);
+        *zova::GetGlyph(button) = Filled(width, height, color);
     }
 
     host::Control& button;
 };
 
 TEST_F(ButtonPainterTest, HoverLevelsZeroAndHundredShowExactlyTheNormalAndHotLooks) {
-    SetShowCaption(button, false);
+    zova::SetShowCaption(button, false);
     Paint(button);  // builds the cache
     for (const std::int32_t level : {0, 100}) {
         Data().HoverLevel = level;
@@ -60,7 +60,7 @@ TEST_F(ButtonPainterTest, HoverLevelsZeroAndHundredShowExactlyTheNormalAndHotLoo
 }
 
 TEST_F(ButtonPainterTest, PressedLookIsInsetByThreePixelsWhenPressInsetIsSet) {
-    SetShowCaption(button, false);
+    zova::SetShowCaption(button, false);
     Paint(button);
     Data().PressLevel = 100;
     for (const bool inset : {true, false}) {
@@ -97,7 +97,7 @@ TEST_F(ButtonPainterTest, FocusRectangleIsDrawnOnTheWindowTwoPixelsInsideTheCapt
     host::Bitmap expected = unfocused;
     host::Canvas(expected).DrawFocusRect(Rect{2, 2, kWidth - 2, kHeight - 2});
     EXPECT_TRUE(SamePicture(Paint(button), expected, "button_focused"));
-    SetShowFocusRect(button, false);
+    zova::SetShowFocusRect(button, false);
     EXPECT_TRUE(SamePicture(Paint(button), unfocused, "button_focused_without_rect"));
 }
 
@@ -119,8 +119,8 @@ TEST_F(ButtonPainterTest, GlyphSitsBesideTheCentredCaptionInEveryLayout) {
     };
     for (const GlyphCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "layout " << int(c.Layout) << " caption " << c.Caption);
-        SetGlyphLayout(button, c.Layout);
-        SetShowCaption(button, c.Caption);
+        zova::SetGlyphLayout(button, c.Layout);
+        zova::SetShowCaption(button, c.Caption);
         EXPECT_EQ(BoundsOf(Paint(button), kGlyphColor),
                   (Rect{c.At.X, c.At.Y, c.At.X + 10, c.At.Y + 6}));
     }
@@ -157,11 +157,11 @@ TEST_F(ButtonPainterTest, FocusRectangleStaysInsideTheButtonAndOffTheGlyph) {
     for (const FocusCase& c : cases) {
         SCOPED_TRACE(c.Name);
         SetGlyph(c.Glyph.Width, c.Glyph.Height);
-        SetGlyphLayout(button, c.Layout);
+        zova::SetGlyphLayout(button, c.Layout);
         button.SetCaption(c.Caption);
-        SetShowFocusRect(button, false);
+        zova::SetShowFocusRect(button, false);
         const host::Bitmap unfocused = Paint(button);
-        SetShowFocusRect(button, true);
+        zova::SetShowFocusRect(button, true);
         const host::Bitmap focused = Paint(button);
         host::Bitmap expected = unfocused;
         if (!c.Focus.IsEmpty()) host::Canvas(expected).DrawFocusRect(c.Focus);
@@ -186,29 +186,29 @@ TEST_F(ButtonPainterTest, EmptyCaptionCountsAsNoCaption) {
 TEST_F(ButtonPainterTest, GlyphKeepsThreePixelsFromTheSideAWideCaptionPushesItTo) {
     SetGlyph(10, 6);
     button.SetCaption("A caption much wider than the button");
-    SetGlyphLayout(button, 0);
+    zova::SetGlyphLayout(button, 0);
     EXPECT_EQ(BoundsOf(Paint(button), kGlyphColor).Left, 3);
-    SetGlyphLayout(button, 1);
+    zova::SetGlyphLayout(button, 1);
     EXPECT_EQ(BoundsOf(Paint(button), kGlyphColor).Left, kWidth - 3 - 10);
 }
 
 TEST_F(ButtonPainterTest, UnknownLayoutDrawsNoGlyphAndLeavesTheCaptionCentred) {
     const host::Bitmap withoutGlyph = Paint(button);
     SetGlyph(10, 6);
-    SetGlyphLayout(button, 4);
+    zova::SetGlyphLayout(button, 4);
     EXPECT_TRUE(SamePicture(Paint(button), withoutGlyph, "button_glyph_layout4"));
 }
 
 TEST_F(ButtonPainterTest, DisabledGlyphIsGreyedAndItsKeyColourStaysSeeThrough) {
-    SetShowCaption(button, false);
+    zova::SetShowCaption(button, false);
     const host::Bitmap background = Paint(button);
     // Magenta key around a red 2 x 2 middle.
     constexpr host::Color kKey = 0x00FF00FF;
     SetGlyph(4, 4, kKey);
     for (const auto& [x, y] : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}}) {
-        GetGlyph(button)->SetPixel(x, y, kGlyphColor);
+        zova::GetGlyph(button)->SetPixel(x, y, kGlyphColor);
     }
-    SetGlyphTransparentColor(button, kKey);
+    zova::SetGlyphTransparentColor(button, kKey);
     // Centred without a caption: (75 - 4) div 2 = 35, (25 - 4) div 2 = 10.
     for (const bool enabled : {true, false}) {
         SCOPED_TRACE(enabled ? "enabled" : "disabled");
@@ -244,9 +244,9 @@ TEST_F(ButtonPainterTest, TransparentButtonShowsTheParentExactlyWhereItHasTheHos
 TEST_F(ButtonPainterTest, HotTrackingDrawsTheCaptionInTheHotTextColourWhileHovered) {
     UseDejaVuSans();  // whose stems cover whole pixels, in the exact colour
     const host::Color hotText = Data().Scheme->HotTextColor;
-    Data().AnimFlags = kAnimHover;
+    Data().AnimFlags = zova::kAnimHover;
     EXPECT_TRUE(BoundsOf(Paint(button), hotText).IsEmpty());
-    SetHotTrack(button, true);
+    zova::SetHotTrack(button, true);
     EXPECT_FALSE(BoundsOf(Paint(button), hotText).IsEmpty());
     Data().AnimFlags = 0;
     EXPECT_TRUE(BoundsOf(Paint(button), hotText).IsEmpty());
@@ -255,7 +255,7 @@ TEST_F(ButtonPainterTest, HotTrackingDrawsTheCaptionInTheHotTextColourWhileHover
 // The whole road: the pointer comes in, the fade runs on its timer, and the form shows the
 // hot look; it goes out, and the form shows the normal look again.
 TEST_F(ButtonPainterTest, PointerOverTheButtonFadesTheFormsPictureToTheHotLookAndBack) {
-    SetShowCaption(button, false);
+    zova::SetShowCaption(button, false);
     backend.MovePointer(form.Window(), 30, 20);
     host::RunFor(app, backend, 1000);
     ASSERT_EQ(Data().HoverLevel, 100);

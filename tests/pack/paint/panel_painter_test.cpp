@@ -73,7 +73,7 @@ TEST_F(PanelPainterTest, CaptionGoesToItsPlacementInsideTheFrameOrOnIt) {
     };
     for (const PlacementCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "placement " << int(c.Placement));
-        SetCaptionPlacement(panel, c.Placement);
+        zova::SetCaptionPlacement(panel, c.Placement);
         const host::Bitmap picture = Paint(panel);
         EXPECT_TRUE(SamePicture(picture, Expected(c.Text, c.Alignment),
                                 "panel_placement" + std::to_string(c.Placement)));
@@ -85,10 +85,10 @@ TEST_F(PanelPainterTest, CaptionGoesToItsPlacementInsideTheFrameOrOnIt) {
 
 // With a gradient inside, the cut shows its full depth below the frame too.
 TEST_F(PanelPainterTest, CaptionOnTheFrameCutsTheFrameUnderItsLowerHalfWhenShowCaptionIsSet) {
-    SetSmooth(panel, false);
-    SetGradientFill(panel, true);
-    SetCaptionPlacement(panel, 0);
-    SetShowCaption(panel, true);
+    zova::SetSmooth(panel, false);
+    zova::SetGradientFill(panel, true);
+    zova::SetCaptionPlacement(panel, 0);
+    zova::SetShowCaption(panel, true);
     const host::Bitmap picture = Paint(panel);
     const host::Size text = host::MeasureText(panel.GetFont(), kCaption);
     // Half the 13-pixel text height down, min(2 + 1, 6) rows deep.
@@ -99,9 +99,9 @@ TEST_F(PanelPainterTest, CaptionOnTheFrameCutsTheFrameUnderItsLowerHalfWhenShowC
 
 TEST_F(PanelPainterTest, CaptionOnAFrameWithoutCornersMovesFivePixelsRight) {
     TzControlData& data = Record(panel);
-    SetCornerSize(panel, 0);
+    zova::SetCornerSize(panel, 0);
     data.BorderWidth = 1;
-    SetCaptionPlacement(panel, 0);
+    zova::SetCaptionPlacement(panel, 0);
     const host::Bitmap picture = Paint(panel);  // rebuilds the frame before Expected reads it
     EXPECT_TRUE(SamePicture(picture, Expected({5, 0, 181, 225}, 0), "panel_cornerless"));
 }

@@ -23,9 +23,9 @@ class ProgressBarPainterTest : public paint_test::PaintFixture {
     host::Control& Make(host::Size size, std::int32_t percent, bool vertical = false) {
         host::Control& bar = NewTzProgressBar(form);
         bar.SetBounds({10, 10, 10 + size.Width, 10 + size.Height});
-        SetVertical(bar, vertical);
-        SetShowPercent(bar, false);
-        SetShowCaption(bar, false);
+        zova::SetVertical(bar, vertical);
+        zova::SetShowPercent(bar, false);
+        zova::SetShowCaption(bar, false);
         Record(bar).Percent = percent;
         Paint(bar);  // builds the cache
         return bar;
@@ -107,7 +107,7 @@ TEST_F(ProgressBarPainterTest, ABarNeverShowsLessAtAHigherPercentage) {
 
 TEST_F(ProgressBarPainterTest, WithoutLinesOrGapTheFullBarCoversTheWholeControl) {
     host::Control& bar = Make({150, 16}, 100);
-    SetBorderLines(bar, 0);
+    zova::SetBorderLines(bar, 0);
     Record(bar).BorderWidth = 0;
     EXPECT_TRUE(SamePicture(Paint(bar), *Record(bar).BackNormal, "progress_borderless"));
     // Lines off but the gap kept: one pixel of the host colour on every side.
@@ -143,8 +143,8 @@ TEST_F(ProgressBarPainterTest, TextIsThePercentageTheCaptionOrBothCentred) {
         DrawCaptionText(canvas, c.Text, bar.ClientRect(),
                         host::DT_CENTER | host::DT_VCENTER | host::DT_SINGLELINE, true, false, 0);
         DrawBorderLines(canvas, bar.ClientRect(), data.BorderLines, data.FrameColor);
-        SetShowPercent(bar, c.ShowPercent);
-        SetShowCaption(bar, c.ShowCaption);
+        zova::SetShowPercent(bar, c.ShowPercent);
+        zova::SetShowCaption(bar, c.ShowCaption);
         EXPECT_TRUE(SamePicture(Paint(bar), expected, std::string("progress_text_") + c.Name));
         // A disabled bar shows its text the same way.
         bar.SetEnabled(false);
@@ -157,7 +157,7 @@ TEST_F(ProgressBarPainterTest, TransparentBarShowsTheParentAroundTheBar) {
     host::Control& bar = NewTzProgressBar(form);
     bar.SetBounds({10, 10, 160, 26});
     bar.SetColor(0x00203040);
-    SetShowPercent(bar, false);
+    zova::SetShowPercent(bar, false);
     Record(bar).Percent = 50;
     const host::Bitmap picture = Paint(bar);
     bar.SetTransparent(true);

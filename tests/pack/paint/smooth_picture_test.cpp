@@ -22,12 +22,12 @@ using render_test::SamePicture;
 
 // The smooth panel's picture the direct way: the whole 3x picture, then the band reduction.
 host::Bitmap WholeSmoothPanel(const host::Control& panel) {
-    const TzControlData& data = *GetControlData(const_cast<host::Control&>(panel));
+    const TzControlData& data = *zova::GetControlData(const_cast<host::Control&>(panel));
     host::Bitmap back(panel.Width(), panel.Height());
     host::Bitmap work(3 * panel.Width(), 3 * panel.Height());
     host::Canvas canvas(work);
-    DrawPanelFrame(PanelFrameOf(panel, data, {work.Width(), work.Height()}, 3), canvas);
-    ReduceSupersampledBorder(work, back, 3, 9, BoundedLength(data.CornerSize) + 20,
+    zova::DrawPanelFrame(zova::PanelFrameOf(panel, data, {work.Width(), work.Height()}, 3), canvas);
+    ReduceSupersampledBorder(work, back, 3, 9, zova::BoundedLength(data.CornerSize) + 20,
                              panel.GetColor());
     return back;
 }
@@ -57,7 +57,7 @@ class SmoothPictureTest : public paint_test::PaintFixture {
     // Rebuilds panel and compares its picture with the whole build.
     bool SameAsWhole(host::Control& panel, const std::string& name) {
         RebuildBackgrounds(panel);
-        return SamePicture(*GetControlData(panel)->PanelBack, WholeSmoothPanel(panel), name);
+        return SamePicture(*zova::GetControlData(panel)->PanelBack, WholeSmoothPanel(panel), name);
     }
 };
 
@@ -66,7 +66,7 @@ TEST_F(SmoothPictureTest, PanelAtTheDemoSizesAndCaptionPlacementsIsTheWholeBuild
          {host::Size{181, 226}, host::Size{198, 226}, host::Size{254, 126}, host::Size{254, 100}}) {
         host::Control& panel = SmoothPanel(size.Width, size.Height);
         for (const std::uint8_t placement : {0, 1, 5}) {
-            SetCaptionPlacement(panel, placement);
+            zova::SetCaptionPlacement(panel, placement);
             EXPECT_TRUE(SameAsWhole(panel, "smooth_panel_demo_" + std::to_string(size.Width) + "x" +
                                                std::to_string(size.Height)));
         }
@@ -79,8 +79,8 @@ TEST_F(SmoothPictureTest, PanelWithEveryCornerAndBorderIsTheWholeBuild) {
         host::Control& panel = SmoothPanel(size.Width, size.Height);
         for (std::int32_t corner = 0; corner <= 20; ++corner) {
             for (std::int32_t border = 0; border <= 4; ++border) {
-                SetCornerSize(panel, corner);
-                GetControlData(panel)->BorderWidth = border;
+                zova::SetCornerSize(panel, corner);
+                zova::GetControlData(panel)->BorderWidth = border;
                 ASSERT_TRUE(SameAsWhole(panel, "smooth_panel_c" + std::to_string(corner) + "_b" +
                                                    std::to_string(border)))
                     << size.Width << "x" << size.Height << " corner " << corner << " border "
@@ -105,9 +105,9 @@ TEST_F(SmoothPictureTest, SmoothPanelWithAGradientSetDirectlyIsTheWholeBuild) {
     // The setters never let both be set, but a record written directly may; the gradient must
     // still line up across tiles.
     host::Control& panel = SmoothPanel(700, 300);
-    GetControlData(panel)->GradientFill = 1;
+    zova::GetControlData(panel)->GradientFill = 1;
     for (const std::uint8_t kind : {gkVertical, gkRadial}) {
-        GetControlData(panel)->GradientKind = kind;
+        zova::GetControlData(panel)->GradientKind = kind;
         EXPECT_TRUE(SameAsWhole(panel, "smooth_panel_gradient"));
     }
 }
@@ -117,9 +117,9 @@ TEST_F(SmoothPictureTest, PanelsTooLargeForTheWholePictureHaveFrameCornersAndIns
     // limit; neither may come out black.
     for (const host::Size size : {host::Size{3840, 2160}, host::Size{8000, 200}}) {
         host::Control& panel = SmoothPanel(size.Width, size.Height);
-        SetCaptionPlacement(panel, 1);
+        zova::SetCaptionPlacement(panel, 1);
         RebuildBackgrounds(panel);
-        const TzControlData& data = *GetControlData(panel);
+        const TzControlData& data = *zova::GetControlData(panel);
         const host::Bitmap& back = *data.PanelBack;
         ASSERT_EQ(back.Width(), size.Width);
         const std::int32_t w = size.Width, h = size.Height;
@@ -146,7 +146,7 @@ TEST_F(SmoothPictureTest, PanelsTooLargeForTheWholePictureHaveFrameCornersAndIns
 
 TEST_F(SmoothPictureTest, RadioCircleOfAnySizeIsTheWholeBuildWhereThatFits) {
     host::Control& radio = NewTzRadioButton(form, "R");
-    const host::Color border = GetControlData(radio)->Scheme->BorderColor;
+    const host::Color border = zova::GetControlData(radio)->Scheme->BorderColor;
     // 13 is the radio's own size; 700 needs several tiles.
     for (const std::int32_t side : {1, 13, 700}) {
         host::Bitmap bitmap(side, side);

@@ -105,11 +105,12 @@ TEST(ChannelMix, EveryPathTheProcessorRunsMatchesTheFormula) {
         overlay[i + 1] = static_cast<std::uint8_t>(i >> 8);
     }
     const std::size_t count = 65536 - 13;
-    for (const TzMixPath path : {TzMixPath::Avx512, TzMixPath::Avx2, TzMixPath::Portable}) {
-        if (!TzMixPathRuns(path)) continue;
+    for (const zova::TzMixPath path :
+         {zova::TzMixPath::Avx512, zova::TzMixPath::Avx2, zova::TzMixPath::Portable}) {
+        if (!zova::TzMixPathRuns(path)) continue;
         SCOPED_TRACE(testing::Message() << "path " << static_cast<int>(path));
         for (std::int32_t percent = 1; percent <= 99; ++percent) {
-            const TzChannelMix mix(percent);
+            const zova::TzChannelMix mix(percent);
             std::vector<std::uint8_t> apart(count), inPlace(base.begin() + 1, base.end() - 13);
             mix.Apply(apart.data(), base.data() + 1, overlay.data() + 1, count, path);
             mix.Apply(inPlace.data(), inPlace.data(), overlay.data() + 1, count, path);

@@ -25,11 +25,11 @@ TEST(CaptionDrawFlags, AddsTheAlignmentAndTheWrapModeToTheCommonFlags) {
         std::uint32_t Flags;
     };
     const Case cases[] = {
-        {kCaptionAlignCenter, false, 0x8825},  // the button's
-        {kCaptionAlignLeft, false, 0x8824},    // the check box's and radio button's
-        {kCaptionAlignRight, true, 0x8816},
-        {kCaptionAlignRight, false, 0x8826},
-        {kCaptionAlignCenter, true, 0x8815},
+        {zova::kCaptionAlignCenter, false, 0x8825},  // the button's
+        {zova::kCaptionAlignLeft, false, 0x8824},    // the check box's and radio button's
+        {zova::kCaptionAlignRight, true, 0x8816},
+        {zova::kCaptionAlignRight, false, 0x8826},
+        {zova::kCaptionAlignCenter, true, 0x8815},
         {7, false, 0x8824},  // unknown codes add nothing
         {255, true, 0x8814},
     };

@@ -57,7 +57,7 @@ std::vector<Mark> RandomMarks(std::mt19937& random, std::size_t count, double ga
 // bytes that must stay.
 TEST(IndexedRow, EveryPathPaintsTheGreatestIndexMarkedSoFar) {
     std::mt19937 random(7);
-    TzIndexedPalette palette;
+    zova::TzIndexedPalette palette;
     std::vector<std::uint32_t> colours;
     for (std::uint32_t i = 0; i < 1500; ++i) {
         const std::uint32_t colour = (i * 2654435761u) & 0xFFFFFFu;
@@ -66,17 +66,19 @@ TEST(IndexedRow, EveryPathPaintsTheGreatestIndexMarkedSoFar) {
         colours.push_back(colour);
     }
     constexpr std::uint8_t kGuard = 0xA5;
-    for (const TzIndexedPath path :
-         {TzIndexedPath::Fastest, TzIndexedPath::Avx512, TzIndexedPath::Portable}) {
-        if (!TzIndexedPathRuns(path)) continue;
-        for (const TzIndexedSpan span : {TzIndexedSpan::Any, TzIndexedSpan::Narrow}) {
+    for (const zova::TzIndexedPath path :
+         {zova::TzIndexedPath::Fastest, zova::TzIndexedPath::Avx512,
+          zova::TzIndexedPath::Portable}) {
+        if (!zova::TzIndexedPathRuns(path)) continue;
+        for (const zova::TzIndexedSpan span :
+             {zova::TzIndexedSpan::Any, zova::TzIndexedSpan::Narrow}) {
             SCOPED_TRACE(testing::Message() << "path " << static_cast<int>(path) << ", span "
                                             << static_cast<int>(span));
-            TzIndexedRow row(2000, span);
+            zova::TzIndexedRow row(2000, span);
             for (const std::size_t count :
                  {1, 2, 15, 16, 17, 31, 33, 63, 64, 65, 100, 191, 1999, 2000, 47, 3}) {
                 for (const double gap : {40.0, 4.0, 1.0, 0.3}) {
-                    const bool narrow = span == TzIndexedSpan::Narrow;
+                    const bool narrow = span == zova::TzIndexedSpan::Narrow;
                     const auto first = static_cast<std::uint16_t>(random() % 100);
                     std::vector<Mark> marks =
                         RandomMarks(random, count, gap, first, colours.size());
@@ -105,10 +107,10 @@ TEST(IndexedRow, EveryPathPaintsTheGreatestIndexMarkedSoFar) {
 }
 
 TEST(IndexedPalette, ReversedHoldsTheColoursLastFirst) {
-    TzIndexedPalette palette;
+    zova::TzIndexedPalette palette;
     palette.Add(1, 2, 3);
     palette.Add(4, 5, 6);
-    const TzIndexedPalette reversed = palette.Reversed();
+    const zova::TzIndexedPalette reversed = palette.Reversed();
     ASSERT_EQ(reversed.Size(), 2u);
     EXPECT_EQ(*reversed.Window(0), 0x040506u);
     EXPECT_EQ(*reversed.Window(1), 0x010203u);

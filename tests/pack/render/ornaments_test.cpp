@@ -21,12 +21,14 @@ constexpr host::Color kLine = 0x800000;
 
 // The pixels of (0, 0, 72, 22) that an edge set covers.
 bool OnEdge(std::int32_t x, std::int32_t y, std::uint8_t sides) {
-    return ((sides & kBorderTop) != 0 && y == 0) || ((sides & kBorderBottom) != 0 && y == 21) ||
-           ((sides & kBorderLeft) != 0 && x == 0) || ((sides & kBorderRight) != 0 && x == 71);
+    return ((sides & zova::kBorderTop) != 0 && y == 0) ||
+           ((sides & zova::kBorderBottom) != 0 && y == 21) ||
+           ((sides & zova::kBorderLeft) != 0 && x == 0) ||
+           ((sides & zova::kBorderRight) != 0 && x == 71);
 }
 
 TEST(DrawBorderLines, DrawsTheChosenEdgesAlongTheOutermostPixels) {
-    for (std::uint8_t sides = 0; sides <= kBorderAll; ++sides) {
+    for (std::uint8_t sides = 0; sides <= zova::kBorderAll; ++sides) {
         Bitmap bitmap = Filled(72, 22, kPaper);
         Canvas canvas(bitmap);
         DrawBorderLines(canvas, Rect{0, 0, 72, 22}, sides, kLine);
@@ -46,7 +48,7 @@ TEST(DrawBorderLines, EdgesAtTheEndsOfTheCoordinateRangeDrawNothingHere) {
          {Rect{INT_MIN, INT_MIN, INT_MIN, INT_MIN}, Rect{INT_MIN, INT_MIN, INT_MAX, INT_MAX}}) {
         Bitmap bitmap = Filled(6, 4, kPaper);
         Canvas canvas(bitmap);
-        DrawBorderLines(canvas, r, kBorderAll, kLine);
+        DrawBorderLines(canvas, r, zova::kBorderAll, kLine);
         EXPECT_EQ(bitmap, Filled(6, 4, kPaper));
     }
 }

@@ -16,7 +16,7 @@ TEST(CopyPixelsMirrored, ReversesThePixelsAndTouchesNothingElse) {
         for (std::size_t i = 0; i < from.size(); ++i)
             from[i] = static_cast<std::uint8_t>(i * 7 + 1);
         std::vector<std::uint8_t> to(3 * count + 2, 0xA5);
-        CopyPixelsMirrored(to.data() + 1, from.data(), count);
+        zova::CopyPixelsMirrored(to.data() + 1, from.data(), count);
         for (std::size_t i = 0; i < count; ++i) {
             for (std::size_t c = 0; c < 3; ++c) {
                 ASSERT_EQ(to[1 + 3 * i + c], from[3 * (count - 1 - i) + c])

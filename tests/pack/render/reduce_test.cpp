@@ -131,8 +131,8 @@ TEST(ReduceSupersampledBorder, ReducesTheEdgeBandAndFillsTheInside) {
 // A picture with straight sides: its pixels depend on the row alone above and below the
 // corner squares (side s target pixels), on the column alone left and right of them, are one
 // colour where both lie between the corners, and are all different inside the corners.
-TzSupersampledPicture StraightSidedPicture(std::int32_t width, std::int32_t height,
-                                           std::int32_t s) {
+zova::TzSupersampledPicture StraightSidedPicture(std::int32_t width, std::int32_t height,
+                                                 std::int32_t s) {
     return [=](Bitmap& tile, host::Point origin) {
         const auto between = [](std::int32_t v, std::int32_t length, std::int32_t side) {
             return v >= 3 * side && v < 3 * (length - side);
@@ -165,12 +165,13 @@ TEST(ReduceSupersampledFrameTiles, GivesWhatTheBorderTilesGiveForStraightSides) 
         {700, 9, 6, 4},    // long thin picture
     };
     for (const Case& c : cases) {
-        const TzSupersampledPicture picture = StraightSidedPicture(c.Width, c.Height, c.Straight);
+        const zova::TzSupersampledPicture picture =
+            StraightSidedPicture(c.Width, c.Height, c.Straight);
         Bitmap want = Filled(c.Width, c.Height, kUntouched);
-        ReduceSupersampledBorderTiles(picture, want, 3, 9, c.Band, 0x00ABCDEF);
+        zova::ReduceSupersampledBorderTiles(picture, want, 3, 9, c.Band, 0x00ABCDEF);
         Bitmap got = Filled(c.Width, c.Height, kUntouched);
-        ReduceSupersampledFrameTiles(picture, got, 3, 9, c.Band, 0x00ABCDEF,
-                                     host::Size{c.Straight, c.Straight});
+        zova::ReduceSupersampledFrameTiles(picture, got, 3, 9, c.Band, 0x00ABCDEF,
+                                           host::Size{c.Straight, c.Straight});
         EXPECT_TRUE(SamePicture(got, want, "reduce_frame_" + std::to_string(c.Straight)))
             << c.Width << "x" << c.Height << " band " << c.Band << " straight " << c.Straight;
     }

@@ -12,9 +12,9 @@
 class StyleApplyTest : public PackFixture {
   protected:
     StyleApplyTest() {
-        SetNormalStartColor(*style->ControlScheme, 0x00000011);
-        SetHotEndColor(*style->ControlScheme, 0x00000022);
-        SetNormalStartColor(*style->SplitterScheme, 0x00000033);
+        zova::SetNormalStartColor(*style->ControlScheme, 0x00000011);
+        zova::SetHotEndColor(*style->ControlScheme, 0x00000022);
+        zova::SetNormalStartColor(*style->SplitterScheme, 0x00000033);
         style->ShowFocusRect = 0;
         style->HotTrack = 1;
         style->PressInset = 0;

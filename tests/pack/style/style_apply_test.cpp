@@ -116,7 +116,7 @@ TEST_F(StyleApplyTest, NothingChangesUntilTheStyleIsApplied) {
     TzControlData& data = Record(button);
     data.Dirty = 0;
     style->AnimSpeed = 0;
-    SetBorderColor(*style->ControlScheme, 0x00999999);
+    zova::SetBorderColor(*style->ControlScheme, 0x00999999);
     EXPECT_EQ(data.AnimSpeed, 1);
     EXPECT_EQ(data.Scheme->BorderColor, 0x00808080u);
     EXPECT_EQ(data.Dirty, 0);
@@ -143,8 +143,8 @@ TEST_F(StyleApplyTest, AColourOnlyRestyleRepaintsEveryControlSplittersIncluded) 
     for (host::Control* control : controls) {
         paints.push_back(CountMessages(*control, host::WM_PAINT));
     }
-    SetNormalStartColor(*style->ControlScheme, 0x000000AA);
-    SetNormalStartColor(*style->SplitterScheme, 0x000000BB);
+    zova::SetNormalStartColor(*style->ControlScheme, 0x000000AA);
+    zova::SetNormalStartColor(*style->SplitterScheme, 0x000000BB);
     ApplyStyle(*style);
     app.ProcessPending();
     for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -159,7 +159,7 @@ TEST_F(StyleApplyTest, AppliedSchemesStillMarkTheirControl) {
     TzControlData& data = ApplyTo(button);
     app.ProcessPending();
     ASSERT_EQ(data.Dirty, 0);
-    SetDownEndColor(*data.Scheme, 0x00ABCDEF);
+    zova::SetDownEndColor(*data.Scheme, 0x00ABCDEF);
     EXPECT_EQ(data.Dirty, 1);
 }
 

@@ -27,13 +27,13 @@ using FieldList = std::vector<std::string_view>;
 std::unique_ptr<TzStyle> GoodStyle() {
     auto style = NewTzStyle();
     TzColorScheme& s = *style->ControlScheme;
-    SetNormalStartColor(s, MakeRgb(255, 255, 255));
-    SetNormalEndColor(s, MakeRgb(235, 235, 235));
-    SetHotStartColor(s, MakeRgb(255, 255, 255));
-    SetHotEndColor(s, MakeRgb(215, 228, 250));
-    SetDownStartColor(s, MakeRgb(200, 210, 225));
-    SetDownEndColor(s, MakeRgb(240, 244, 250));
-    SetHotTextColor(s, MakeRgb(0, 0, 160));
+    zova::SetNormalStartColor(s, MakeRgb(255, 255, 255));
+    zova::SetNormalEndColor(s, MakeRgb(235, 235, 235));
+    zova::SetHotStartColor(s, MakeRgb(255, 255, 255));
+    zova::SetHotEndColor(s, MakeRgb(215, 228, 250));
+    zova::SetDownStartColor(s, MakeRgb(200, 210, 225));
+    zova::SetDownEndColor(s, MakeRgb(240, 244, 250));
+    zova::SetHotTextColor(s, MakeRgb(0, 0, 160));
     style->MarkColor = MakeRgb(0, 100, 0);
     style->HotTrack = 1;
     return style;
@@ -41,7 +41,8 @@ std::unique_ptr<TzStyle> GoodStyle() {
 
 std::vector<FieldList> FindingFields(const TzStyle& style) {
     std::vector<FieldList> fields;
-    for (const TzStyleFinding& finding : CheckStyle(style)) fields.push_back(finding.Fields);
+    for (const zova::TzStyleFinding& finding : zova::CheckStyle(style))
+        fields.push_back(finding.Fields);
     return fields;
 }
 
@@ -67,42 +68,42 @@ std::vector<Case> Cases() {
          [](TzStyle& s) { s.Font.FontColor = MakeRgb(200, 200, 200); },
          {With("FontColor", kNormal), With("FontColor", hot), With("FontColor", down)}},
         {"a light hot-tracked caption",
-         [](TzStyle& s) { SetHotTextColor(*s.ControlScheme, MakeRgb(230, 230, 255)); },
+         [](TzStyle& s) { zova::SetHotTextColor(*s.ControlScheme, MakeRgb(230, 230, 255)); },
          {With("HotTextColor", hot), With("HotTextColor", down)}},
         {"a light hot text that is never shown",
          [](TzStyle& s) {
-             SetHotTextColor(*s.ControlScheme, MakeRgb(230, 230, 255));
+             zova::SetHotTextColor(*s.ControlScheme, MakeRgb(230, 230, 255));
              s.HotTrack = 0;
          },
          {}},
         {"a dark end of the pressed look",
-         [](TzStyle& s) { SetDownStartColor(*s.ControlScheme, MakeRgb(20, 20, 60)); },
+         [](TzStyle& s) { zova::SetDownStartColor(*s.ControlScheme, MakeRgb(20, 20, 60)); },
          {With("FontColor", down), With("HotTextColor", down), With("MarkColor", down)}},
         {"grey disabled captions on a mid-grey normal look",
-         [](TzStyle& s) { SetNormalEndColor(*s.ControlScheme, MakeRgb(180, 180, 180)); },
+         [](TzStyle& s) { zova::SetNormalEndColor(*s.ControlScheme, MakeRgb(180, 180, 180)); },
          {kNormal}},
         {"a light check mark",
          [](TzStyle& s) { s.MarkColor = MakeRgb(230, 240, 230); },
          {With("MarkColor", kNormal), With("MarkColor", down)}},
         {"a hot look like the normal one",
          [](TzStyle& s) {
-             SetHotStartColor(*s.ControlScheme, MakeRgb(252, 255, 250));
-             SetHotEndColor(*s.ControlScheme, MakeRgb(235, 243, 230));
+             zova::SetHotStartColor(*s.ControlScheme, MakeRgb(252, 255, 250));
+             zova::SetHotEndColor(*s.ControlScheme, MakeRgb(235, 243, 230));
              s.HotTrack = 0;
          },
          {{"HotStartColor", "HotEndColor", "NormalStartColor", "NormalEndColor"}}},
         {"a hot look like the normal one, hot text like the caption",
          [](TzStyle& s) {
-             SetHotStartColor(*s.ControlScheme, MakeRgb(255, 255, 255));
-             SetHotEndColor(*s.ControlScheme, MakeRgb(235, 235, 235));
-             SetHotTextColor(*s.ControlScheme, MakeRgb(8, 0, 0));
+             zova::SetHotStartColor(*s.ControlScheme, MakeRgb(255, 255, 255));
+             zova::SetHotEndColor(*s.ControlScheme, MakeRgb(235, 235, 235));
+             zova::SetHotTextColor(*s.ControlScheme, MakeRgb(8, 0, 0));
          },
          {{"HotStartColor", "HotEndColor", "NormalStartColor", "NormalEndColor", "HotTextColor",
            "FontColor"}}},
         {"a hot look told apart by its hot text alone",
          [](TzStyle& s) {
-             SetHotStartColor(*s.ControlScheme, MakeRgb(255, 255, 255));
-             SetHotEndColor(*s.ControlScheme, MakeRgb(235, 235, 235));
+             zova::SetHotStartColor(*s.ControlScheme, MakeRgb(255, 255, 255));
+             zova::SetHotEndColor(*s.ControlScheme, MakeRgb(235, 235, 235));
          },
          {}},
         {"a font taller than a check box",
@@ -123,27 +124,28 @@ TEST(StyleCheckTest, EachBrokenRuleGivesItsFindingsAndNamesStyleFileFields) {
         auto style = GoodStyle();
         c.Change(*style);
         EXPECT_EQ(FindingFields(*style), c.Expected);
-        for (const TzStyleFinding& finding : CheckStyle(*style)) {
+        for (const zova::TzStyleFinding& finding : zova::CheckStyle(*style)) {
             EXPECT_FALSE(finding.Text.empty());
             for (std::string_view name : finding.Fields) {
-                const auto fields = StyleFileFields();
-                EXPECT_TRUE(std::any_of(fields.begin(), fields.end(), [&](const TzStyleField& f) {
-                    return f.Name == name;
-                })) << name;
+                const auto fields = zova::StyleFileFields();
+                EXPECT_TRUE(
+                    std::any_of(fields.begin(), fields.end(),
+                                [&](const zova::TzStyleField& f) { return f.Name == name; }))
+                    << name;
             }
         }
     }
 }
 
 TEST(StyleCheckTest, ContrastFollowsTheWcagFormulaAtTheGradientsWorstPoint) {
-    EXPECT_DOUBLE_EQ(ContrastRatio(MakeRgb(0, 0, 0), MakeRgb(255, 255, 255)), 21.0);
-    EXPECT_DOUBLE_EQ(ContrastRatio(MakeRgb(9, 9, 9), MakeRgb(9, 9, 9)), 1.0);
-    EXPECT_NEAR(ContrastRatio(MakeRgb(128, 128, 128), MakeRgb(255, 255, 255)), 3.95, 0.01);
+    EXPECT_DOUBLE_EQ(zova::ContrastRatio(MakeRgb(0, 0, 0), MakeRgb(255, 255, 255)), 21.0);
+    EXPECT_DOUBLE_EQ(zova::ContrastRatio(MakeRgb(9, 9, 9), MakeRgb(9, 9, 9)), 1.0);
+    EXPECT_NEAR(zova::ContrastRatio(MakeRgb(128, 128, 128), MakeRgb(255, 255, 255)), 3.95, 0.01);
     // Red and green of equal luminance meet nowhere else: the worst point lies inside.
-    const double ends = std::min(ContrastRatio(MakeRgb(0, 0, 0), MakeRgb(255, 0, 0)),
-                                 ContrastRatio(MakeRgb(0, 0, 0), MakeRgb(0, 255, 0)));
+    const double ends = std::min(zova::ContrastRatio(MakeRgb(0, 0, 0), MakeRgb(255, 0, 0)),
+                                 zova::ContrastRatio(MakeRgb(0, 0, 0), MakeRgb(0, 255, 0)));
     const double worst =
-        WorstContrastOnGradient(MakeRgb(0, 0, 0), MakeRgb(255, 0, 0), MakeRgb(0, 255, 0));
+        zova::WorstContrastOnGradient(MakeRgb(0, 0, 0), MakeRgb(255, 0, 0), MakeRgb(0, 255, 0));
     EXPECT_LT(worst, ends - 0.5);
 }
 
@@ -153,7 +155,8 @@ TEST(StyleCheckTest, TheSampleStylesPass) {
         auto style = NewTzStyle();
         ASSERT_TRUE(SaveLoadStyle(*style, std::string(ZOVA_SOURCE_DIR) + "/styles/" + name + ".tzs",
                                   false));
-        for (const TzStyleFinding& finding : CheckStyle(*style)) ADD_FAILURE() << finding.Text;
+        for (const zova::TzStyleFinding& finding : zova::CheckStyle(*style))
+            ADD_FAILURE() << finding.Text;
     }
 }
 

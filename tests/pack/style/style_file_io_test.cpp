@@ -21,7 +21,7 @@ const std::string kOldContent = "the old file, which a failed save must leave al
 
 std::unique_ptr<TzStyle> ChangedStyle() {
     auto style = NewTzStyle();
-    SetBorderColor(*style->ControlScheme, 0x80000010);
+    zova::SetBorderColor(*style->ControlScheme, 0x80000010);
     style->HotTrack = 1;
     style->Font.Height = -15;
     style->Font.Face = "DejaVu Serif";
@@ -58,7 +58,7 @@ TEST(StyleFileTest, WhatIsNotAStyleFileLoadsNothing) {
     const std::string fifo = folder.File("pipe.tzs");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string huge = folder.File("huge.tzs");
-    TempFolder::Write(huge, std::string(kMaxStyleFileBytes + 1, '0'));
+    TempFolder::Write(huge, std::string(zova::kMaxStyleFileBytes + 1, '0'));
     const std::string empty = folder.File("empty.tzs");
     TempFolder::Write(empty, "");
     const std::string shortFile = folder.File("short.tzs");

@@ -26,7 +26,7 @@ using Clock = std::chrono::steady_clock;
 
 std::unique_ptr<TzStyle> ChangedStyle() {
     auto style = NewTzStyle();
-    SetHotEndColor(*style->ControlScheme, 0x00102030);
+    zova::SetHotEndColor(*style->ControlScheme, 0x00102030);
     style->Font.Face = "Before";
     return style;
 }
@@ -63,7 +63,7 @@ TEST(StyleFileReadTest, AFileThatGrowsWhileReadNeverGivesMoreThanTheCap) {
     std::thread writer([&] {
         FILE* out = std::fopen(file.c_str(), "ab");
         const std::string chunk(512, 'g');
-        while (out && static_cast<std::size_t>(std::ftell(out)) < 4 * kMaxStyleFileBytes) {
+        while (out && static_cast<std::size_t>(std::ftell(out)) < 4 * zova::kMaxStyleFileBytes) {
             std::fwrite(chunk.data(), 1, chunk.size(), out);
             std::fflush(out);
         }
@@ -79,7 +79,7 @@ TEST(StyleFileReadTest, AFileThatGrowsWhileReadNeverGivesMoreThanTheCap) {
         longestFace = std::max(longestFace, style->Font.Face.size());
     }
     writer.join();
-    EXPECT_LE(longestFace, kMaxStyleFileBytes - 132);
+    EXPECT_LE(longestFace, zova::kMaxStyleFileBytes - 132);
     const auto style = ChangedStyle();
     EXPECT_FALSE(SaveLoadStyle(*style, file, false));
     EXPECT_EQ(StyleToText(*style), StyleToText(*ChangedStyle()));

@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 // given, its mark colour.
 std::string StyleText(host::Color normalStart, host::Color mark = 0x00008000) {
     const auto style = NewTzStyle();
-    SetNormalStartColor(*style->ControlScheme, normalStart);
+    zova::SetNormalStartColor(*style->ControlScheme, normalStart);
     style->MarkColor = mark;
     return StyleToText(*style);
 }
@@ -62,7 +62,7 @@ class StyleFollowTest : public PackFixture {
         bar.SetBounds({0, 50, 150, 66});
         for (host::Control* control : {&button, &check, &bar}) RegisterControl(*style, *control);
         TempFolder::Write(file, StyleText(0x00111111));
-        EXPECT_TRUE(FollowStyleFile(*style, file));
+        EXPECT_TRUE(zova::FollowStyleFile(*style, file));
         app.ProcessPending();
     }
 
@@ -141,7 +141,7 @@ TEST_F(StyleFollowTest, AFileDeletedAndMadeAgainIsFollowed) {
 }
 
 TEST_F(StyleFollowTest, AVersionThatDoesNotLoadChangesNothingAndTheNextGoodOneIsTaken) {
-    const std::string bad[] = {std::string(kMaxStyleFileBytes + 1, '0'), "",
+    const std::string bad[] = {std::string(zova::kMaxStyleFileBytes + 1, '0'), "",
                                StyleText(0x00555555).substr(0, 131)};
     host::Color good = 0x00555555;
     for (const std::string& text : bad) {
@@ -174,9 +174,9 @@ TEST_F(StyleFollowTest, RapidSavesEndWithTheLastOne) {
 
 TEST_F(StyleFollowTest, EachReloadTellsTheProgramAfterTheRestyle) {
     std::vector<host::Color> seen;
-    ASSERT_TRUE(FollowStyleFile(*style, file,
-                                [&] { seen.push_back(Record(button).Scheme->NormalStartColor); }));
-    SaveByRename(file, std::string(kMaxStyleFileBytes + 1, '0'));
+    ASSERT_TRUE(zova::FollowStyleFile(
+        *style, file, [&] { seen.push_back(Record(button).Scheme->NormalStartColor); }));
+    SaveByRename(file, std::string(zova::kMaxStyleFileBytes + 1, '0'));
     ServeReload();
     SaveByRename(file, StyleText(0x00777777));
     ServeReload();
@@ -221,7 +221,7 @@ class StyleFollowLifetimeTest : public ::testing::Test {
 TEST_F(StyleFollowLifetimeTest, AtRestTheLoopWaitsWithoutADeadline) {
     TzStyle& style = form.Own(NewTzStyle());
     RegisterControl(style, NewTzButton(form, "OK"));
-    ASSERT_TRUE(FollowStyleFile(style, file));
+    ASSERT_TRUE(zova::FollowStyleFile(style, file));
     app->Run();
     EXPECT_EQ(app->NextTimerDeadline(), std::nullopt);
     EXPECT_EQ(backend.Waits, (std::vector<std::optional<std::uint64_t>>{std::nullopt}));
@@ -229,20 +229,20 @@ TEST_F(StyleFollowLifetimeTest, AtRestTheLoopWaitsWithoutADeadline) {
 
 TEST_F(StyleFollowLifetimeTest, StoppingDestroyingTheStyleOrEndingTheProgramReleasesEverything) {
     auto style = NewTzStyle();
-    ASSERT_TRUE(FollowStyleFile(*style, file));
+    ASSERT_TRUE(zova::FollowStyleFile(*style, file));
     EXPECT_GT(ProcessEntries("task"), threads);
     EXPECT_GT(ProcessEntries("fd"), descriptors);
-    StopFollowingStyleFile(*style);
+    zova::StopFollowingStyleFile(*style);
     EXPECT_EQ(ProcessEntries("task"), threads);
     EXPECT_EQ(ProcessEntries("fd"), descriptors);
 
-    ASSERT_TRUE(FollowStyleFile(*style, file));
-    ASSERT_TRUE(FollowStyleFile(*style, file)) << "following again replaces the watch";
+    ASSERT_TRUE(zova::FollowStyleFile(*style, file));
+    ASSERT_TRUE(zova::FollowStyleFile(*style, file)) << "following again replaces the watch";
     style.reset();
     EXPECT_EQ(ProcessEntries("task"), threads);
     EXPECT_EQ(ProcessEntries("fd"), descriptors);
 
-    ASSERT_TRUE(FollowStyleFile(form.Own(NewTzStyle()), file));
+    ASSERT_TRUE(zova::FollowStyleFile(form.Own(NewTzStyle()), file));
     app.reset();  // the form owned the style
     EXPECT_EQ(ProcessEntries("task"), threads);
     EXPECT_EQ(ProcessEntries("fd"), descriptors);
@@ -250,10 +250,10 @@ TEST_F(StyleFollowLifetimeTest, StoppingDestroyingTheStyleOrEndingTheProgramRele
 
 TEST_F(StyleFollowLifetimeTest, AFolderThatCannotBeWatchedOrNoApplicationFollowsNothing) {
     auto style = NewTzStyle();
-    EXPECT_FALSE(FollowStyleFile(*style, folder.File("missing/live.tzs")));
+    EXPECT_FALSE(zova::FollowStyleFile(*style, folder.File("missing/live.tzs")));
     EXPECT_EQ(style->Follow, nullptr);
     app.reset();
-    EXPECT_FALSE(FollowStyleFile(*style, file));
+    EXPECT_FALSE(zova::FollowStyleFile(*style, file));
     EXPECT_EQ(ProcessEntries("fd"), descriptors);
 }
 

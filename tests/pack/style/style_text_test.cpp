@@ -41,15 +41,15 @@ TEST(StyleTextTest, DefaultStyleIsWrittenByteForByte) {
 TEST(StyleTextTest, EveryStoredFieldSurvivesARoundTrip) {
     auto written = NewTzStyle();
     TzColorScheme& s = *written->ControlScheme;
-    SetNormalStartColor(s, 0x8000000F);
-    SetNormalEndColor(s, 0x80000005);
-    SetHotStartColor(s, 0x00010203);
-    SetHotEndColor(s, 0x00ABCDEF);
-    SetDownStartColor(s, 0xFFFFFFFF);
-    SetDownEndColor(s, 0);
-    SetHotTextColor(s, 0x80000008);
-    SetBorderColor(s, 0x00000001);
-    SetShadowColor(s, 0x7FFFFFFF);
+    zova::SetNormalStartColor(s, 0x8000000F);
+    zova::SetNormalEndColor(s, 0x80000005);
+    zova::SetHotStartColor(s, 0x00010203);
+    zova::SetHotEndColor(s, 0x00ABCDEF);
+    zova::SetDownStartColor(s, 0xFFFFFFFF);
+    zova::SetDownEndColor(s, 0);
+    zova::SetHotTextColor(s, 0x80000008);
+    zova::SetBorderColor(s, 0x00000001);
+    zova::SetShadowColor(s, 0x7FFFFFFF);
     written->ShowFocusRect = 0;
     written->HotTrack = 1;
     written->PressInset = 0;
@@ -67,7 +67,7 @@ TEST(StyleTextTest, EveryStoredFieldSurvivesARoundTrip) {
     EXPECT_EQ(text.substr(124, 8), "FFFFFFF5");
     auto read = NewTzStyle();
     read->PanelColor = 0x00111111;
-    SetNormalStartColor(*read->SplitterScheme, 0x00222222);
+    zova::SetNormalStartColor(*read->SplitterScheme, 0x00222222);
     TextToStyle(*read, text);
     EXPECT_EQ(StoredFields(*read), StoredFields(*written));
     EXPECT_EQ(read->PanelColor, 0x00111111u) << "not stored in the file";
@@ -151,7 +151,7 @@ TEST(StyleTextTest, LongFaceNamesAreReadWholeAndWrittenToTheirFirst32Characters)
 // nothing; from the fixed part on, every field is read and the face name is what follows.
 TEST(StyleTextTest, TextsShorterThanTheFixedPartChangeNothing) {
     auto written = NewTzStyle();
-    SetHotTextColor(*written->ControlScheme, 0x00123456);
+    zova::SetHotTextColor(*written->ControlScheme, 0x00123456);
     written->HotTrack = 1;
     written->Font.Height = -13;
     const std::string full = StyleToText(*written);

@@ -48,7 +48,7 @@ TEST_F(TzstyleTest, ShowPrintsEveryFieldInFileOrder) {
     style->Font.Height = -11;
     style->AnimSpeed = 3;
     style->Font.Face = "Say \"hi\"";
-    SetHotEndColor(*style->ControlScheme, 0x80000099);
+    zova::SetHotEndColor(*style->ControlScheme, 0x80000099);
     ASSERT_TRUE(SaveLoadStyle(*style, file, true));
     const ToolRun run = Tzstyle("show " + file);
     EXPECT_EQ(run.ExitCode, 0) << run.Err;

@@ -8,6 +8,8 @@
 #
 # ALLOWED_NAMES holds one name a line ('#' starts a comment). A symbol is judged by the outermost
 # name in its mangled form: the namespace or class that encloses it, or the function itself.
+# Names reserved to the implementation (a leading "__": the sanitizer run-time's hooks, which a
+# sanitizer build defines) are not a program's to clash with and are let through.
 set -euo pipefail
 allowed=$1
 shift
@@ -41,7 +43,7 @@ found=$(for library in "$@"; do
         done | outermost | sort -u)
 names=$(sed -e 's/#.*//' -e 's/[[:space:]]//g' "$allowed" | grep -v '^$' | sort -u)
 stray=$(comm -23 <(printf '%s\n' "$found") <(printf '%s\n' $names host zova std __gnu_cxx | sort -u) |
-        grep -v '^DW\.ref\.' || true)
+        grep -v -e '^DW\.ref\.' -e '^__' || true)
 if [ -n "$stray" ]; then
     echo "global names that are not the system's own (put them in namespace zova or host):" >&2
     printf '  %s\n' $stray >&2

@@ -1,6 +1,6 @@
 # What `cmake --install` puts in the prefix: the static libraries of host/ and pack/, the public
 # headers under include/zovazodazuruv/ (so that "host/gfx/canvas.h" and the like keep working),
-# a CMake package with exported targets and a pkg-config file.
+# the version header, a CMake package with exported targets and a pkg-config file.
 #
 # The licence goes to share/doc/ZOVAzOdazuruv/LICENSE.
 #
@@ -23,9 +23,12 @@ endif()
 
 # The one target a program links.
 add_library(zovazodazuruv INTERFACE)
-add_library(ZOVAzOdazuruv::zovazodazuruv ALIAS zovazodazuruv)
-target_link_libraries(zovazodazuruv INTERFACE ${ZOVA_PACK_LIBRARIES} ${ZOVA_HOST_LIBRARIES})
+target_link_libraries(zovazodazuruv INTERFACE ${ZOVA_PACK_LIBRARIES} ${ZOVA_HOST_LIBRARIES}
+                                              zova_version)
 target_compile_features(zovazodazuruv INTERFACE cxx_std_20)
+set(ZOVA_INSTALLED_LIBRARIES zovazodazuruv zova_version ${ZOVA_PACK_LIBRARIES}
+                             ${ZOVA_HOST_LIBRARIES})
+add_library(ZOVAzOdazuruv::zovazodazuruv ALIAS zovazodazuruv)
 
 # Objects built with the sanitizers need their run-time libraries in every program they end up
 # in; every library links host_gfx, so this one option reaches every consumer.
@@ -37,7 +40,7 @@ else()
     set(ZOVA_CONSUMER_LINK_FLAGS "")
 endif()
 
-install(TARGETS zovazodazuruv ${ZOVA_PACK_LIBRARIES} ${ZOVA_HOST_LIBRARIES}
+install(TARGETS ${ZOVA_INSTALLED_LIBRARIES}
         EXPORT ZOVAzOdazuruvTargets
         ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
         INCLUDES DESTINATION "${ZOVA_INCLUDE_SUBDIR}")
@@ -71,6 +74,7 @@ zova_install_headers(pack/style style.h style_check.h style_file.h style_file_fi
 zova_install_headers(pack/render caption.h compositing.h gradient.h ornaments.h)
 zova_install_headers(pack/paint background_cache.h painters.h)
 zova_install_headers(pack/input fade.h groups.h input_handler.h progress.h)
+install(FILES "${ZOVA_GENERATED_INCLUDE_DIR}/zova_version.h" DESTINATION "${ZOVA_INCLUDE_SUBDIR}")
 
 # The licence, where Debian-style prefixes keep a package's documents.
 install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION "${CMAKE_INSTALL_DOCDIR}")

@@ -3,26 +3,41 @@
 // a person can look at what the painters draw. The looks are set on the record directly (the
 // fade levels at their ends), as the input handling would leave them.
 //
-//   gallery <folder>
+//   gallery FOLDER
 
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "host/backend/headless/headless_backend.h"
 #include "host/gfx/bmp.h"
 #include "host/gfx/resources.h"
 #include "host/ui/application.h"
+#include "host/ui/command_line.h"
 #include "host/ui/form.h"
 #include "pack/controls/controls.h"
 #include "pack/core/control_data.h"
 #include "pack/core/properties.h"
 #include "pack/render/gradient.h"
 #include "tools/preview/control_looks.h"
+#include "zova_version.h"
 
 namespace {
+
+// A folder name that starts with '-' is refused as an unknown option: "gallery --help" once made
+// a folder named --help.
+const host::ProgramUsage kUsage = {
+    "gallery",
+    "FOLDER",
+    "Paints every pack control in each of its looks and writes one picture a look,\n"
+    "FOLDER/KIND_LOOK.png, making FOLDER if needed.\n",
+    ZOVA_PACKAGE_NAME,
+    ZOVA_VERSION_STRING,
+};
+const host::CommandLineRules kRules = {{}, 1, 1};
 
 constexpr std::int32_t kMargin = 4;
 // The colour of the demo's panels, which their controls take.
@@ -263,13 +278,13 @@ class Gallery {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gallery <folder>\n");
-        return 2;
-    }
+    const std::variant<host::CommandLine, int> line =
+        host::ReadCommandLine(argc, argv, kUsage, kRules);
+    if (const int* status = std::get_if<int>(&line)) return *status;
+    const std::string folder = std::get<host::CommandLine>(line).Operands()[0];
     std::error_code error;
-    std::filesystem::create_directories(argv[1], error);
-    Gallery gallery(argv[1]);
+    std::filesystem::create_directories(folder, error);
+    Gallery gallery(folder);
     bool ok = true;
     for (const Kind& kind : Kinds()) {
         for (const Look& look : kind.Looks) ok = gallery.Write(kind, look) && ok;

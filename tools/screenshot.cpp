@@ -13,38 +13,37 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
+#include <variant>
 
 #include "demo/demo_forms.h"
 #include "host/backend/headless/headless_backend.h"
 #include "host/ui/application.h"
+#include "host/ui/command_line.h"
 #include "pack/style/style_file.h"
+#include "zova_version.h"
 
 namespace {
 
 constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
 // Long enough for every fade the first paint starts to finish.
 constexpr std::uint64_t kSettleMs = 2000;
+
+const host::ProgramUsage kUsage = {
+    "screenshot",
+    "[--style FILE] OUTDIR",
+    "Writes OUTDIR/main_form.png and OUTDIR/form2.png, pictures of VIRErEzid's two forms drawn\n"
+    "without a display. With --style FILE the main form's style is loaded from FILE and applied\n"
+    "first, and the pictures are named main_form_NAME.png and form2_NAME.png for NAME.tzs.\n",
+    ZOVA_PACKAGE_NAME,
+    ZOVA_VERSION_STRING,
+};
+const host::CommandLineRules kRules = {{{"--style", true}}, 1, 1};
 
 struct Arguments {
     std::optional<std::string> StyleFile;
     std::string OutputFolder;
 };
-
-std::optional<Arguments> ParseArguments(int argc, char** argv) {
-    Arguments arguments;
-    int next = 1;
-    if (argc == 4 && std::string_view(argv[1]) == "--style") {
-        arguments.StyleFile = argv[2];
-        next = 3;
-    }
-    // An option where the folder should be is a mistyped command line, not a folder name.
-    if (next != argc - 1 || std::string_view(argv[next]).starts_with("--")) return std::nullopt;
-    arguments.OutputFolder = argv[next];
-    return arguments;
-}
 
 // "" without a style, "_blue" for blue.tzs.
 std::string NameSuffix(const Arguments& arguments) {
@@ -89,10 +88,9 @@ int TakeScreenshots(const Arguments& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<Arguments> arguments = ParseArguments(argc, argv);
-    if (!arguments) {
-        std::fprintf(stderr, "usage: screenshot [--style FILE] OUTDIR\n");
-        return kExitUsage;
-    }
-    return TakeScreenshots(*arguments);
+    const std::variant<host::CommandLine, int> line =
+        host::ReadCommandLine(argc, argv, kUsage, kRules);
+    if (const int* status = std::get_if<int>(&line)) return *status;
+    const host::CommandLine& given = std::get<host::CommandLine>(line);
+    return TakeScreenshots({given.Value("--style"), given.Operands()[0]});
 }

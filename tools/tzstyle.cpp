@@ -17,29 +17,33 @@
 // as it was. A face name the file holds longer than the writer keeps (32 bytes, cut between
 // two UTF-8 characters) is saved shortened, with a warning on stderr.
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "host/gfx/font.h"
 #include "host/gfx/system_colors.h"
+#include "host/ui/command_line.h"
 #include "pack/style/style.h"
 #include "pack/style/style_check.h"
 #include "pack/style/style_file.h"
 #include "pack/style/style_file_fields.h"
 #include "tools/tzstyle_preview.h"
+#include "zova_version.h"
 
 namespace {
 
 constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
 
 struct SystemColorName {
     int Index;
@@ -314,35 +318,62 @@ int Check(const std::string& fileName) {
     return findings.empty() ? kExitOk : kExitFailure;
 }
 
-int Preview(const std::string& fileName, const std::vector<std::string_view>& options) {
+int Preview(const std::string& fileName, const std::optional<std::string>& pngName) {
     auto style = NewTzStyle();
     if (!Load(*style, fileName)) return kExitFailure;
-    if (options.empty()) return PreviewInWindow(*style, fileName);
-    return PreviewToPng(*style, std::string(options[1]));
+    if (!pngName) return PreviewInWindow(*style, fileName);
+    return PreviewToPng(*style, *pngName);
 }
 
-int Usage() {
-    std::fprintf(stderr,
-                 "usage: tzstyle show FILE\n"
-                 "       tzstyle new FILE\n"
-                 "       tzstyle set FILE Name=value ...\n"
-                 "       tzstyle check FILE\n"
-                 "       tzstyle preview FILE [--png OUT.png]\n");
-    return kExitUsage;
+const host::ProgramUsage kUsage = {
+    "tzstyle",
+    "show FILE\n"
+    "new FILE\n"
+    "set FILE Name=value ...\n"
+    "check FILE\n"
+    "preview FILE [--png OUT.png]",
+    "Shows, creates, changes and checks style files (.tzs), and previews every control in a\n"
+    "style: in a window that follows FILE as it is saved, or drawn into OUT.png with --png.\n"
+    "check prints what makes the style hard to read or use and exits 1 when it finds anything.\n"
+    "\n"
+    "Values for set: colours as hex (up to 8 digits, optionally after $ or 0x), as red,green,blue\n"
+    "in decimal or as a system colour's name (COLOR_BTNFACE); flags 0 or 1; AnimSpeed and\n"
+    "FontCharSet 0 to 255; FontHeight a signed number; FontFace any text of at most 32 bytes.\n",
+    ZOVA_PACKAGE_NAME,
+    ZOVA_VERSION_STRING,
+};
+const host::CommandLineRules kRules = {{{"--png", true}}, 2, SIZE_MAX};
+
+constexpr std::array<std::string_view, 5> kCommands = {"show", "new", "set", "check", "preview"};
+
+// The command and its file, then what the command takes beyond them.
+int Run(const host::CommandLine& line) {
+    const std::vector<std::string>& operands = line.Operands();
+    const std::string_view command = operands[0];
+    const std::string& fileName = operands[1];
+    const bool plain = operands.size() == 2;
+    if (std::find(kCommands.begin(), kCommands.end(), command) == kCommands.end()) {
+        return host::ReportUsageMistake(kUsage, "unknown command " + operands[0]);
+    }
+    if (line.Has("--png") && command != "preview") {
+        return host::ReportUsageMistake(kUsage, "--png is for preview only");
+    }
+    if (command == "set") {
+        if (plain) return host::ReportUsageMistake(kUsage, "set needs Name=value");
+        return Set(fileName, {operands.begin() + 2, operands.end()});
+    }
+    if (!plain) return host::ReportUsageMistake(kUsage, "unexpected argument " + operands[2]);
+    if (command == "show") return Show(fileName);
+    if (command == "new") return New(fileName);
+    if (command == "check") return Check(fileName);
+    return Preview(fileName, line.Value("--png"));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
-    if (args.size() < 2) return Usage();
-    const std::string fileName(args[1]);
-    if (args[0] == "show" && args.size() == 2) return Show(fileName);
-    if (args[0] == "new" && args.size() == 2) return New(fileName);
-    if (args[0] == "check" && args.size() == 2) return Check(fileName);
-    if (args[0] == "preview" && (args.size() == 2 || (args.size() == 4 && args[2] == "--png"))) {
-        return Preview(fileName, {args.begin() + 2, args.end()});
-    }
-    if (args[0] == "set" && args.size() > 2) return Set(fileName, {args.begin() + 2, args.end()});
-    return Usage();
+    const std::variant<host::CommandLine, int> line =
+        host::ReadCommandLine(argc, argv, kUsage, kRules);
+    if (const int* status = std::get_if<int>(&line)) return *status;
+    return Run(std::get<host::CommandLine>(line));
 }

@@ -1,6 +1,10 @@
-# What `cmake --install` puts in the prefix: the static libraries of host/ and pack/, the public
-# headers under include/zovazodazuruv/ (so that "host/gfx/canvas.h" and the like keep working),
-# the version header, a CMake package with exported targets and a pkg-config file.
+# What `cmake --install` puts in the prefix: the libraries of host/ and pack/, the public headers
+# under include/zovazodazuruv/ (so that "host/gfx/canvas.h" and the like keep working), the
+# version header, a CMake package with exported targets and a pkg-config file.
+#
+# The libraries are the static ones of every folder, or with ZOVA_SHARED one shared library,
+# libzovazodazuruv.so.N, made of all their objects, exporting only what the public headers
+# declare (public_api.h) and linking the system libraries itself.
 #
 # The licence goes to share/doc/ZOVAzOdazuruv/LICENSE.
 #
@@ -21,13 +25,40 @@ if(TARGET host_backend_sdl)
     list(PREPEND ZOVA_HOST_LIBRARIES host_backend_sdl)
 endif()
 
+# The soname's number: it goes up by one with every release that changes the ABI, and the
+# Debian library package's name (libzovazodazuruv0) with it.
+set(ZOVA_SOVERSION 0)
+
 # The one target a program links.
-add_library(zovazodazuruv INTERFACE)
-target_link_libraries(zovazodazuruv INTERFACE ${ZOVA_PACK_LIBRARIES} ${ZOVA_HOST_LIBRARIES}
-                                              zova_version)
-target_compile_features(zovazodazuruv INTERFACE cxx_std_20)
-set(ZOVA_INSTALLED_LIBRARIES zovazodazuruv zova_version ${ZOVA_PACK_LIBRARIES}
-                             ${ZOVA_HOST_LIBRARIES})
+if(ZOVA_SHARED)
+    set(folder_objects ${ZOVA_PACK_LIBRARIES} ${ZOVA_HOST_LIBRARIES})
+    list(TRANSFORM folder_objects REPLACE "(.+)" "$<TARGET_OBJECTS:\\1>")
+    add_library(zovazodazuruv SHARED ${folder_objects})
+    set_target_properties(zovazodazuruv PROPERTIES
+        VERSION "${PROJECT_VERSION}" SOVERSION "${ZOVA_SOVERSION}")
+    # The folders' archives add nothing the objects lack; linking them brings the system
+    # libraries they name.
+    target_link_libraries(zovazodazuruv PRIVATE ${ZOVA_PACK_LIBRARIES} ${ZOVA_HOST_LIBRARIES})
+    target_link_options(zovazodazuruv PRIVATE "LINKER:--no-undefined" "LINKER:--as-needed")
+    zova_settings(zovazodazuruv)
+    target_include_directories(zovazodazuruv PUBLIC
+        $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
+        $<BUILD_INTERFACE:${ZOVA_GENERATED_INCLUDE_DIR}>
+        $<INSTALL_INTERFACE:${ZOVA_INCLUDE_SUBDIR}>)
+    target_compile_features(zovazodazuruv PUBLIC cxx_std_20)
+    # The SDL backend's public headers include SDL's.
+    if(TARGET host_backend_sdl)
+        target_link_libraries(zovazodazuruv PUBLIC PkgConfig::SDL2)
+    endif()
+    set(ZOVA_INSTALLED_LIBRARIES zovazodazuruv)
+else()
+    add_library(zovazodazuruv INTERFACE)
+    target_link_libraries(zovazodazuruv INTERFACE ${ZOVA_PACK_LIBRARIES} ${ZOVA_HOST_LIBRARIES}
+                                                  zova_version)
+    target_compile_features(zovazodazuruv INTERFACE cxx_std_20)
+    set(ZOVA_INSTALLED_LIBRARIES zovazodazuruv zova_version ${ZOVA_PACK_LIBRARIES}
+                                 ${ZOVA_HOST_LIBRARIES})
+endif()
 add_library(ZOVAzOdazuruv::zovazodazuruv ALIAS zovazodazuruv)
 
 # Objects built with the sanitizers need their run-time libraries in every program they end up
@@ -43,6 +74,7 @@ endif()
 install(TARGETS ${ZOVA_INSTALLED_LIBRARIES}
         EXPORT ZOVAzOdazuruvTargets
         ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
+        LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}"
         INCLUDES DESTINATION "${ZOVA_INCLUDE_SUBDIR}")
 
 # The headers a program includes, and those they include in turn. Everything else in these
@@ -54,8 +86,8 @@ function(zova_install_headers folder)
     install(FILES ${ARGN} DESTINATION "${ZOVA_INCLUDE_SUBDIR}/${folder}")
 endfunction()
 
-zova_install_headers(host/gfx bitmap.h bmp.h canvas.h color.h font.h geometry.h region.h
-                     resources.h system_colors.h text.h text_flags.h)
+zova_install_headers(host/gfx bitmap.h bmp.h canvas.h color.h font.h geometry.h public_api.h
+                     region.h resources.h system_colors.h text.h text_flags.h)
 zova_install_headers(host/ui application.h backend.h control.h dialogs.h form.h loop_mailbox.h messages.h
                      paint.h window_api.h)
 # The host's own controls and dialogs are public; edit_text.h and scroll_bar.h come along
@@ -79,13 +111,31 @@ install(FILES "${ZOVA_GENERATED_INCLUDE_DIR}/zova_version.h" DESTINATION "${ZOVA
 # The licence, where Debian-style prefixes keep a package's documents.
 install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 
-# The style-file tool for the users of the package.
-install(TARGETS tzstyle RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+# The tools for the users of the package: style files, pictures of the demo and of every
+# control's looks.
+install(TARGETS tzstyle screenshot gallery RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+
+# VIRErEzid opens "Load Style" in its own folder, so it lives in a folder of its own with the
+# sample styles, and the command is a link to it.
+if(TARGET VIRErEzid)
+    set(ZOVA_DEMO_DIR "lib/virerezid")
+    install(TARGETS VIRErEzid RUNTIME DESTINATION "${ZOVA_DEMO_DIR}")
+    file(GLOB sample_styles CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/styles/*.tzs")
+    install(FILES ${sample_styles} DESTINATION "${ZOVA_DEMO_DIR}")
+    file(RELATIVE_PATH demo_from_bin "/${CMAKE_INSTALL_BINDIR}" "/${ZOVA_DEMO_DIR}/VIRErEzid")
+    file(CREATE_LINK "${demo_from_bin}" "${PROJECT_BINARY_DIR}/VIRErEzid-link" SYMBOLIC)
+    install(FILES "${PROJECT_BINARY_DIR}/VIRErEzid-link" DESTINATION "${CMAKE_INSTALL_BINDIR}"
+            RENAME VIRErEzid)
+endif()
 
 # The CMake package.
 install(EXPORT ZOVAzOdazuruvTargets
         NAMESPACE ZOVAzOdazuruv::
         DESTINATION "${ZOVA_CMAKE_DIR}")
+set(ZOVA_SHARED_BOOL OFF)
+if(ZOVA_SHARED)
+    set(ZOVA_SHARED_BOOL ON)
+endif()
 set(ZOVA_HAS_SDL_BACKEND OFF)
 set(ZOVA_HAS_X11 OFF)
 if(TARGET host_backend_sdl)
@@ -117,10 +167,36 @@ endif()
 if(ZOVA_HAS_X11)
     string(APPEND ZOVA_PC_REQUIRES " x11")
 endif()
-list(TRANSFORM ZOVA_PACK_LIBRARIES PREPEND "-l" OUTPUT_VARIABLE ZOVA_PC_PACK_LIBS)
-list(TRANSFORM ZOVA_HOST_LIBRARIES PREPEND "-l" OUTPUT_VARIABLE ZOVA_PC_HOST_LIBS)
-list(JOIN ZOVA_PC_PACK_LIBS " " ZOVA_PC_PACK_LIBS)
-list(JOIN ZOVA_PC_HOST_LIBS " " ZOVA_PC_HOST_LIBS)
+if(ZOVA_SHARED)
+    # The shared library links its system libraries itself; only SDL's headers are needed by
+    # programs (sdl_backend.h), the rest only by a static link.
+    set(ZOVA_PC_LIBS "-lzovazodazuruv")
+    set(ZOVA_PC_REQUIRES_PRIVATE "${ZOVA_PC_REQUIRES}")
+    set(ZOVA_PC_REQUIRES "")
+    if(TARGET host_backend_sdl)
+        set(ZOVA_PC_REQUIRES "sdl2")
+        string(REPLACE " sdl2" "" ZOVA_PC_REQUIRES_PRIVATE "${ZOVA_PC_REQUIRES_PRIVATE}")
+    endif()
+else()
+    # Each library needs only those after it.
+    set(ZOVA_PC_LIBS ${ZOVA_PACK_LIBRARIES} ${ZOVA_HOST_LIBRARIES})
+    list(TRANSFORM ZOVA_PC_LIBS PREPEND "-l")
+    list(JOIN ZOVA_PC_LIBS " " ZOVA_PC_LIBS)
+    set(ZOVA_PC_REQUIRES_PRIVATE "")
+endif()
 configure_file("${PROJECT_SOURCE_DIR}/cmake/zovazodazuruv.pc.in"
                "${PROJECT_BINARY_DIR}/zovazodazuruv.pc" @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/zovazodazuruv.pc" DESTINATION "${ZOVA_PC_DIR}")
+
+# `cmake --build BUILD --target uninstall` removes what the last install from BUILD put in place
+# (install_manifest.txt) and the folders of ours that it leaves empty; the prefix's shared
+# folders (bin, lib, include, share/doc, lib/cmake, lib/pkgconfig) stay.
+set(shared_folders "${CMAKE_INSTALL_BINDIR}" "${CMAKE_INSTALL_LIBDIR}" lib
+    "${CMAKE_INSTALL_INCLUDEDIR}" "${CMAKE_INSTALL_DATAROOTDIR}" "${CMAKE_INSTALL_DATAROOTDIR}/doc"
+    "${CMAKE_INSTALL_LIBDIR}/cmake" "${ZOVA_PC_DIR}")
+add_custom_target(uninstall
+    COMMAND ${CMAKE_COMMAND} "-DMANIFEST=${PROJECT_BINARY_DIR}/install_manifest.txt"
+            "-DSHARED_FOLDERS=${shared_folders}"
+            -P "${PROJECT_SOURCE_DIR}/cmake/ZovaUninstall.cmake"
+    COMMENT "Removing the installed files"
+    VERBATIM)

@@ -10,8 +10,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "host/gfx/public_api.h"
 #include "host/ui/application.h"
 #include "host/ui/form.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -22,3 +25,5 @@ constexpr std::int32_t kMessageBoxMaxTextHeight = 480;
 void ShowMessageBox(Application& app, Form* owner, std::string_view text);
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

@@ -21,8 +21,11 @@
 #include <optional>
 #include <string>
 
+#include "host/gfx/public_api.h"
 #include "host/ui/application.h"
 #include "host/ui/dialogs.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -31,3 +34,5 @@ namespace host {
 std::optional<std::string> RunOpenFileDialog(Application& app, const OpenFileRequest& request);
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

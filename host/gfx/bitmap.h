@@ -13,6 +13,9 @@
 
 #include "host/gfx/color.h"
 #include "host/gfx/geometry.h"
+#include "host/gfx/public_api.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -52,3 +55,5 @@ private:
 };
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

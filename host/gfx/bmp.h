@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "host/gfx/bitmap.h"
+#include "host/gfx/public_api.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -26,3 +29,5 @@ std::vector<std::uint8_t> EncodeBmp(const Bitmap& bitmap);
 bool WritePng(const Bitmap& bitmap, const std::string& path, std::string* error = nullptr);
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

@@ -15,7 +15,10 @@
 #include "host/gfx/color.h"
 #include "host/gfx/font.h"
 #include "host/gfx/geometry.h"
+#include "host/gfx/public_api.h"
 #include "host/gfx/region.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -126,3 +129,5 @@ private:
 };
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

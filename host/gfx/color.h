@@ -8,6 +8,10 @@
 
 #include <cstdint>
 
+#include "host/gfx/public_api.h"
+
+ZOVA_PUBLIC_BEGIN
+
 namespace host {
 
 using Color = std::uint32_t;
@@ -24,3 +28,5 @@ constexpr bool IsSystemColor(Color c) { return (c & kSystemColorFlag) != 0; }
 constexpr Color SystemColor(int index) { return kSystemColorFlag | static_cast<Color>(index); }
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

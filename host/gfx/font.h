@@ -10,7 +10,10 @@
 #include <string>
 
 #include "host/gfx/color.h"
+#include "host/gfx/public_api.h"
 #include "host/gfx/system_colors.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -37,3 +40,5 @@ struct Font {
 };
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

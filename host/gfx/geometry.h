@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "host/gfx/public_api.h"
+
+ZOVA_PUBLIC_BEGIN
+
 namespace host {
 
 struct Point {
@@ -70,3 +74,5 @@ constexpr Rect UnionRect(Rect a, Rect b) {
 }
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "host/gfx/geometry.h"
+#include "host/gfx/public_api.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -39,3 +42,5 @@ private:
 };
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

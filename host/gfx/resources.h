@@ -5,6 +5,9 @@
 #include <string_view>
 
 #include "host/gfx/bitmap.h"
+#include "host/gfx/public_api.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -12,3 +15,5 @@ namespace host {
 Bitmap LoadBitmapResource(std::string_view name);
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

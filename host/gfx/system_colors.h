@@ -23,6 +23,9 @@
 // to black. A program may replace any entry; the change applies to every later resolution.
 
 #include "host/gfx/color.h"
+#include "host/gfx/public_api.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -59,3 +62,5 @@ void ResetSysColors();
 Color ResolveColor(Color color);
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

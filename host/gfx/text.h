@@ -10,6 +10,9 @@
 #include "host/gfx/bitmap.h"
 #include "host/gfx/font.h"
 #include "host/gfx/geometry.h"
+#include "host/gfx/public_api.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -37,3 +40,5 @@ std::int32_t DrawTextOnBitmap(Bitmap& bitmap, Rect clip, const Font& font, std::
                               Rect& r, std::uint32_t flags);
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

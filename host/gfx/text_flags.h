@@ -3,6 +3,10 @@
 
 #include <cstdint>
 
+#include "host/gfx/public_api.h"
+
+ZOVA_PUBLIC_BEGIN
+
 namespace host {
 
 constexpr std::uint32_t DT_TOP = 0x0;
@@ -19,3 +23,5 @@ constexpr std::uint32_t DT_NOPREFIX = 0x800;
 constexpr std::uint32_t DT_END_ELLIPSIS = 0x8000;
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

@@ -24,9 +24,12 @@
 #include <string>
 #include <vector>
 
+#include "host/gfx/public_api.h"
 #include "host/ui/backend.h"
 #include "host/ui/form.h"
 #include "host/ui/loop_mailbox.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -103,3 +106,5 @@ class Application {
 };
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

@@ -9,7 +9,10 @@
 
 #include "host/gfx/bitmap.h"
 #include "host/gfx/geometry.h"
+#include "host/gfx/public_api.h"
 #include "host/ui/control.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -83,3 +86,5 @@ class Backend {
 };
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

@@ -33,7 +33,10 @@
 #include "host/gfx/color.h"
 #include "host/gfx/font.h"
 #include "host/gfx/geometry.h"
+#include "host/gfx/public_api.h"
 #include "host/ui/messages.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -301,3 +304,5 @@ class Control {
 Control& NewControl(Control& parent, std::string_view className, std::uint32_t style);
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

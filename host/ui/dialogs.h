@@ -5,6 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "host/gfx/public_api.h"
+
+ZOVA_PUBLIC_BEGIN
+
 namespace host {
 
 class Form;
@@ -28,3 +32,5 @@ public:
 };
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "host/gfx/bitmap.h"
+#include "host/gfx/public_api.h"
 #include "host/ui/backend.h"
 #include "host/ui/control.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -101,3 +104,5 @@ class Form : public Control {
 };
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

@@ -12,7 +12,10 @@
 #include <mutex>
 #include <vector>
 
+#include "host/gfx/public_api.h"
 #include "host/ui/backend.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -38,3 +41,5 @@ class LoopMailbox {
 };
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

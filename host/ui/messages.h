@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+#include "host/gfx/public_api.h"
+
+ZOVA_PUBLIC_BEGIN
+
 namespace host {
 
 // A 32-bit window handle. 0 is no window; a destroyed control's handle resolves to nothing.
@@ -112,3 +116,5 @@ constexpr std::uint32_t WS_EX_CONTROLPARENT = 0x00010000;
 constexpr std::uint32_t WS_EX_CLIENTEDGE = 0x00000200;
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

@@ -18,7 +18,10 @@
 #include <cstdint>
 
 #include "host/gfx/canvas.h"
+#include "host/gfx/public_api.h"
 #include "host/ui/control.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -43,3 +46,5 @@ class ScopedDC {
 };
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

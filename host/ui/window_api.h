@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "host/gfx/public_api.h"
 #include "host/ui/control.h"
 #include "host/ui/messages.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -49,3 +52,5 @@ void ReleaseCapture();
 Handle GetCapture();
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

@@ -24,8 +24,11 @@
 #include <vector>
 
 #include "host/gfx/font.h"
+#include "host/gfx/public_api.h"
 #include "host/ui/control.h"
 #include "host/widgets/edit_text.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -96,3 +99,5 @@ class EditBox : public Control {
 EditBox& NewEditBox(Control& parent, std::string_view text = {});
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

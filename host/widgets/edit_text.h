@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "host/gfx/public_api.h"
+
+ZOVA_PUBLIC_BEGIN
+
 namespace host {
 
 class EditText {
@@ -51,3 +55,5 @@ class EditText {
 };
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

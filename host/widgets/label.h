@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "host/gfx/public_api.h"
 #include "host/ui/control.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -29,3 +32,5 @@ class Label : public Control {
 Label& NewLabel(Control& parent, std::string_view caption);
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

@@ -18,8 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "host/gfx/public_api.h"
 #include "host/ui/control.h"
 #include "host/widgets/scroll_bar.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -88,3 +91,5 @@ class ListBox : public Control {
 ListBox& NewListBox(Control& parent);
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

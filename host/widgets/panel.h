@@ -12,7 +12,10 @@
 #include <functional>
 
 #include "host/gfx/canvas.h"
+#include "host/gfx/public_api.h"
 #include "host/ui/control.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -42,3 +45,5 @@ class Panel : public Control {
 Panel& NewPanel(Control& parent, PanelEdge edge = PanelEdge::None);
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

@@ -12,7 +12,10 @@
 
 #include <string_view>
 
+#include "host/gfx/public_api.h"
 #include "host/ui/control.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -49,3 +52,5 @@ class PushButton : public Control {
 PushButton& NewPushButton(Control& parent, std::string_view caption);
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

@@ -7,6 +7,9 @@
 
 #include "host/gfx/canvas.h"
 #include "host/gfx/geometry.h"
+#include "host/gfx/public_api.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -43,3 +46,5 @@ class VerticalScrollBar {
 };
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

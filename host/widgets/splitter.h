@@ -20,7 +20,10 @@
 
 #include <cstdint>
 
+#include "host/gfx/public_api.h"
 #include "host/ui/control.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -28,3 +31,5 @@ Control& NewSplitter(Control& parent, std::int32_t minSizePrev, std::int32_t min
                      std::uint8_t edgeStyle);
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

@@ -10,7 +10,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "host/gfx/public_api.h"
 #include "host/ui/control.h"
+
+ZOVA_PUBLIC_BEGIN
 
 // Each makes a child control of parent of the pack's window class, with the kind's style, size,
 // host settings and defaults, attaches its record and installs the message hook. The parent owns
@@ -24,3 +27,5 @@ host::Control& NewTzProgressBar(host::Control& parent);
 // frame, 1 a sunken edge, 2 none.
 host::Control& NewTzSplitter(host::Control& parent, std::int32_t minSizePrev,
                              std::int32_t minSizeNext, std::uint8_t edgeStyle);
+
+ZOVA_PUBLIC_END

@@ -15,8 +15,11 @@
 // else goes on to the handlers installed before the hook and to the host's default processing.
 // A control without a record gets no pack behaviour at all.
 
+#include "host/gfx/public_api.h"
 #include "host/ui/control.h"
 #include "host/ui/messages.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace zova {
 
@@ -28,3 +31,5 @@ bool TzMessageHook(host::Control& control, host::Message& message, host::LResult
 void InstallMessageHook(host::Control& control);
 
 }  // namespace zova
+
+ZOVA_PUBLIC_END

@@ -11,7 +11,10 @@
 #include <memory>
 
 #include "host/gfx/color.h"
+#include "host/gfx/public_api.h"
 #include "host/ui/messages.h"
+
+ZOVA_PUBLIC_BEGIN
 
 struct TzColorScheme {
     host::Color DownStartColor = 0x00C6CFD6;    // pressed gradient, at its origin
@@ -53,3 +56,5 @@ void MarkOwnerDirty(const TzColorScheme& scheme);
 
 // Copies the nine colours; target keeps its own owner, and nothing is marked Dirty.
 void CopyScheme(const TzColorScheme& source, TzColorScheme& target);
+
+ZOVA_PUBLIC_END

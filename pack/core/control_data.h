@@ -16,9 +16,12 @@
 
 #include "host/gfx/bitmap.h"
 #include "host/gfx/color.h"
+#include "host/gfx/public_api.h"
 #include "host/ui/control.h"
 #include "host/ui/messages.h"
 #include "pack/core/color_scheme.h"
+
+ZOVA_PUBLIC_BEGIN
 
 enum TzControlKind : std::uint8_t {
     ckButton = 0,
@@ -128,3 +131,5 @@ namespace zova {
 TzControlData* GetControlData(host::Control& control);
 
 }  // namespace zova
+
+ZOVA_PUBLIC_END

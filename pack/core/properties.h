@@ -18,8 +18,11 @@
 
 #include "host/gfx/bitmap.h"
 #include "host/gfx/color.h"
+#include "host/gfx/public_api.h"
 #include "host/ui/control.h"
 #include "pack/core/color_scheme.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace zova {
 
@@ -89,3 +92,5 @@ bool GetGripHorizontal(host::Control& control);
 void SetGripHorizontal(host::Control& control, bool value);
 
 }  // namespace zova
+
+ZOVA_PUBLIC_END

@@ -18,7 +18,10 @@
 
 #include <cstdint>
 
+#include "host/gfx/public_api.h"
 #include "host/ui/control.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace zova {
 
@@ -42,3 +45,5 @@ void KillTimers(host::Control& control);
 std::uint32_t FadeInterval(std::uint8_t speed);
 
 }  // namespace zova
+
+ZOVA_PUBLIC_END

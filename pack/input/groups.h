@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "host/gfx/public_api.h"
 #include "host/ui/control.h"
 #include "host/ui/messages.h"
+
+ZOVA_PUBLIC_BEGIN
 
 // A button whose GroupIndex is above 0 is a toggle button of that group. A group is not stored:
 // it is the buttons of that index among the children of one parent. None of these calls raises
@@ -48,3 +51,5 @@ std::int32_t GetGroupIndex(host::Control& control);
 std::string ClassNameOf(host::Handle window);
 
 }  // namespace zova
+
+ZOVA_PUBLIC_END

@@ -35,8 +35,11 @@
 
 #include <cstdint>
 
+#include "host/gfx/public_api.h"
 #include "host/ui/control.h"
 #include "host/ui/messages.h"
+
+ZOVA_PUBLIC_BEGIN
 
 // The pack's own message: a control sends it to itself on a Space or Enter key-down, and it
 // then takes the path of a left-button press.
@@ -68,3 +71,5 @@ void Release(host::Control& control, const host::MouseEventData& record);
 void CancelPress(host::Control& control);
 
 }  // namespace zova
+
+ZOVA_PUBLIC_END

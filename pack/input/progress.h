@@ -3,8 +3,11 @@
 
 #include <cstdint>
 
+#include "host/gfx/public_api.h"
 #include "host/ui/control.h"
 #include "host/ui/messages.h"
+
+ZOVA_PUBLIC_BEGIN
 
 // Sent by a progress bar to itself with its new position in wParam.
 constexpr std::uint32_t TZ_POSITION_CHANGED = host::WM_USER + 2;
@@ -26,3 +29,5 @@ std::int32_t GetMax(host::Control& control);
 std::int32_t GetMin(host::Control& control);
 
 }  // namespace zova
+
+ZOVA_PUBLIC_END

@@ -6,7 +6,10 @@
 
 #include <cstdint>
 
+#include "host/gfx/public_api.h"
 #include "host/ui/control.h"
+
+ZOVA_PUBLIC_BEGIN
 
 void PaintButton(host::Control& control, std::uint32_t dc);
 void PaintPanel(host::Control& control, std::uint32_t dc);
@@ -14,3 +17,5 @@ void PaintCheckBox(host::Control& control, std::uint32_t dc);
 void PaintRadioButton(host::Control& control, std::uint32_t dc);
 void PaintProgressBar(host::Control& control, std::uint32_t dc);
 void PaintSplitter(host::Control& control, std::uint32_t dc);
+
+ZOVA_PUBLIC_END

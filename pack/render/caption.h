@@ -9,6 +9,9 @@
 #include "host/gfx/canvas.h"
 #include "host/gfx/color.h"
 #include "host/gfx/geometry.h"
+#include "host/gfx/public_api.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace zova {
 
@@ -31,3 +34,5 @@ std::uint32_t CaptionDrawFlags(std::uint8_t alignment, bool wordWrap);
 // stays COLOR_BTNSHADOW.
 void DrawCaptionText(host::Canvas& canvas, std::string_view text, host::Rect rect,
                      std::uint32_t flags, bool enabled, bool shadow, host::Color shadowColor);
+
+ZOVA_PUBLIC_END

@@ -16,6 +16,9 @@
 #include "host/gfx/canvas.h"
 #include "host/gfx/color.h"
 #include "host/gfx/geometry.h"
+#include "host/gfx/public_api.h"
+
+ZOVA_PUBLIC_BEGIN
 
 // Copies the whole of base into target with base's top-left pixel at rect's top-left corner
 // (nothing when base is target itself), then, when percent > 0, blends overlay over rect by
@@ -84,3 +87,5 @@ void ReduceSupersampledFrameTiles(const TzSupersampledPicture& picture, host::Bi
 // afterwards. A null bitmap draws nothing.
 void OutputAndFreeBitmap(std::unique_ptr<host::Bitmap>& bitmap, host::Canvas& destination,
                          bool transparent, host::Color transparentColor);
+
+ZOVA_PUBLIC_END

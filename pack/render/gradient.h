@@ -25,7 +25,10 @@
 #include "host/gfx/bitmap.h"
 #include "host/gfx/color.h"
 #include "host/gfx/geometry.h"
+#include "host/gfx/public_api.h"
 #include "host/gfx/region.h"
+
+ZOVA_PUBLIC_BEGIN
 
 enum TzGradientKind : std::uint8_t {
     gkHorizontal = 0,
@@ -45,3 +48,5 @@ enum TzGradientKind : std::uint8_t {
 // (rect is then not consulted) with one. An empty bitmap is left alone on every path.
 void DrawGradient(host::Bitmap& bitmap, host::Rect rect, host::Color startColor,
                   host::Color endColor, std::uint8_t kind, const host::Region* region);
+
+ZOVA_PUBLIC_END

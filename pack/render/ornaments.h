@@ -8,6 +8,9 @@
 #include "host/gfx/canvas.h"
 #include "host/gfx/color.h"
 #include "host/gfx/geometry.h"
+#include "host/gfx/public_api.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace zova {
 
@@ -32,3 +35,5 @@ void Draw3DDot(host::Canvas& canvas, std::int32_t x, std::int32_t y);
 // 27 dots every 3 pixels, from 40 pixels before (x, y) to 40 after it: a column (dots at
 // y - 40, y -37, ..., y + 38) or, when horizontal, a row. Nothing when x or y is 0 or less.
 void DrawGrip(host::Canvas& canvas, std::int32_t x, std::int32_t y, bool horizontal);
+
+ZOVA_PUBLIC_END

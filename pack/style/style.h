@@ -14,9 +14,12 @@
 
 #include "host/gfx/color.h"
 #include "host/gfx/font.h"
+#include "host/gfx/public_api.h"
 #include "host/gfx/system_colors.h"
 #include "host/ui/control.h"
 #include "pack/core/color_scheme.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace zova {
 
@@ -76,3 +79,5 @@ namespace zova {
 std::size_t ApplyStyleChanges(TzStyle& style);
 
 }  // namespace zova
+
+ZOVA_PUBLIC_END

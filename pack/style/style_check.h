@@ -20,7 +20,10 @@
 #include <string_view>
 #include <vector>
 
+#include "host/gfx/public_api.h"
 #include "pack/style/style.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace zova {
 
@@ -40,3 +43,5 @@ constexpr std::uint8_t kMaxAnimSpeed = 3;
 std::vector<TzStyleFinding> CheckStyle(const TzStyle& style);
 
 }  // namespace zova
+
+ZOVA_PUBLIC_END

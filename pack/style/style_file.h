@@ -14,7 +14,10 @@
 #include <string>
 #include <string_view>
 
+#include "host/gfx/public_api.h"
 #include "pack/style/style.h"
+
+ZOVA_PUBLIC_BEGIN
 
 // The style's text: 132 characters plus the face name, written up to its first NUL and at
 // most 32 bytes (the face-name field of a LOGFONT), cut between two UTF-8 characters so that
@@ -59,3 +62,5 @@ std::optional<std::string> ReadStyleFileText(const std::string& fileName);
 // instead; that one path is not atomic (a failure part-way leaves a mix of old and new text),
 // but it keeps the file, so hard links see the new text there.
 bool SaveLoadStyle(TzStyle& style, const std::string& fileName, bool save);
+
+ZOVA_PUBLIC_END

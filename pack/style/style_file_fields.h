@@ -7,7 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "host/gfx/public_api.h"
 #include "pack/style/style.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace zova {
 
@@ -46,3 +49,5 @@ std::uint32_t ParseHexField(std::string_view field);
 std::string_view StoredFaceName(const std::string& face);
 
 }  // namespace zova
+
+ZOVA_PUBLIC_END

@@ -21,7 +21,10 @@
 #include <memory>
 #include <string>
 
+#include "host/gfx/public_api.h"
 #include "pack/style/style.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace zova {
 
@@ -54,3 +57,5 @@ bool FollowStyleFile(TzStyle& style, const std::string& fileName,
 void StopFollowingStyleFile(TzStyle& style);
 
 }  // namespace zova
+
+ZOVA_PUBLIC_END

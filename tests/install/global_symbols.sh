@@ -38,8 +38,13 @@ outermost() {
     }'
 }
 
+# A shared library is judged by what it exports, less the linker's own markers.
 found=$(for library in "$@"; do
-            nm --defined-only --extern-only "$library" 2>/dev/null | awk 'NF == 3 && $2 != "U" { print $3 }'
+            case "$library" in
+                *.so*) nm -D --defined-only "$library" 2>/dev/null |
+                           grep -v -w -E '_edata|_end|__bss_start|_init|_fini' ;;
+                *) nm --defined-only --extern-only "$library" 2>/dev/null ;;
+            esac | awk 'NF == 3 && $2 != "U" { print $3 }'
         done | outermost | sort -u)
 names=$(sed -e 's/#.*//' -e 's/[[:space:]]//g' "$allowed" | grep -v '^$' | sort -u)
 stray=$(comm -23 <(printf '%s\n' "$found") <(printf '%s\n' $names host zova std __gnu_cxx | sort -u) |

@@ -12,8 +12,11 @@
 #include <optional>
 #include <string>
 
+#include "host/gfx/public_api.h"
 #include "host/ui/application.h"
 #include "host/ui/backend.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -120,3 +123,5 @@ void ClickAt(Application& app, HeadlessBackend& backend, Form& form, std::int32_
 void TapKey(Application& app, HeadlessBackend& backend, Form& form, std::uint32_t key);
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

@@ -18,7 +18,10 @@
 #include "host/backend/sdl/sdl_cursors.h"
 #include "host/backend/sdl/sdl_video.h"
 #include "host/backend/sdl/sdl_window.h"
+#include "host/gfx/public_api.h"
 #include "host/ui/backend.h"
+
+ZOVA_PUBLIC_BEGIN
 
 union SDL_Event;
 
@@ -74,3 +77,5 @@ class SdlBackend final : public Backend {
 };
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

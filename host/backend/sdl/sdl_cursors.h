@@ -5,7 +5,10 @@
 
 #include <array>
 
+#include "host/gfx/public_api.h"
 #include "host/ui/control.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -26,3 +29,5 @@ class SdlCursors {
 };
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

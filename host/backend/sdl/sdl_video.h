@@ -4,6 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "host/gfx/public_api.h"
+
+ZOVA_PUBLIC_BEGIN
+
 namespace host {
 
 class X11ErrorHandlers;
@@ -29,3 +33,5 @@ class SdlVideo {
 };
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

@@ -16,7 +16,10 @@
 
 #include "host/gfx/bitmap.h"
 #include "host/gfx/geometry.h"
+#include "host/gfx/public_api.h"
 #include "host/ui/backend.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -69,3 +72,5 @@ class SdlWindow {
 };
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

@@ -81,9 +81,11 @@ install(TARGETS ${ZOVA_INSTALLED_LIBRARIES}
 # folders is a helper of the folder's own sources (the rasteriser's span and row machinery,
 # the text engine's caches, the loop's queues and tables, the painters' working records) and
 # stays out of the prefix. A new public header is added here.
+# The API reference (ZovaApiDocs.cmake) documents the same list.
 function(zova_install_headers folder)
     list(TRANSFORM ARGN PREPEND "${PROJECT_SOURCE_DIR}/${folder}/")
     install(FILES ${ARGN} DESTINATION "${ZOVA_INCLUDE_SUBDIR}/${folder}")
+    set_property(GLOBAL APPEND PROPERTY ZOVA_PUBLIC_HEADERS ${ARGN})
 endfunction()
 
 zova_install_headers(host/gfx bitmap.h bmp.h canvas.h color.h font.h geometry.h public_api.h
@@ -200,3 +202,5 @@ add_custom_target(uninstall
             -P "${PROJECT_SOURCE_DIR}/cmake/ZovaUninstall.cmake"
     COMMENT "Removing the installed files"
     VERBATIM)
+
+include(ZovaApiDocs)

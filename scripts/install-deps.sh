@@ -29,7 +29,7 @@ demo_packages=(
 # Beyond the demo's: clang and its run-time libraries for the fuzz targets, GoogleTest, Google
 # Benchmark, cairo for the comparison bench, a virtual X server, a window manager and the tools
 # that drive, inspect and photograph real windows, and the faces the font tests resolve
-# (Liberation, and Noto Mono for a family with one upright face).
+# (Liberation, and Noto Mono for a family with one upright face); Doxygen for the API reference.
 test_packages=(
     clang
     libclang-rt-14-dev
@@ -46,6 +46,7 @@ test_packages=(
     libx11-dev
     fonts-liberation2
     fonts-noto-mono
+    doxygen
 )
 
 usage() {

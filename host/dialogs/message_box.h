@@ -18,6 +18,8 @@ ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
+// The largest text area of a message box, in pixels: longer text wraps, and what does not fit is
+// cut.
 constexpr std::int32_t kMessageBoxMaxTextWidth = 360;
 constexpr std::int32_t kMessageBoxMaxTextHeight = 480;
 

@@ -19,14 +19,19 @@ ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
+// A 24-bit bitmap, as the top of this file describes.
 class Bitmap {
 public:
+    // The largest side and the most pixels a bitmap may have; a larger one is empty.
     static constexpr std::int32_t kMaxSide = 16384;
     static constexpr std::int64_t kMaxPixels = std::int64_t{64} * 1024 * 1024;
 
     Bitmap() = default;
+    // An empty bitmap, or a black one of width by height (empty when it cannot be made).
     Bitmap(std::int32_t width, std::int32_t height);
 
+    // Its size (0 x 0 when empty), whether it is empty, its rectangle from (0, 0) and the bytes of
+    // a row.
     std::int32_t Width() const { return width_; }
     std::int32_t Height() const { return height_; }
     bool IsEmpty() const { return pixels_.empty(); }
@@ -46,6 +51,7 @@ public:
     // Every pixel set to one colour.
     void Fill(Color color);
 
+    // Same size and same pixels.
     friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
 private:

@@ -15,12 +15,16 @@ ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
+// What DecodeBmp made of a file: the picture, or why there is none.
 struct BmpDecodeResult {
     Bitmap Image;       // empty on failure
     std::string Error;  // empty on success
+    // Whether the file was read.
     bool Ok() const { return Error.empty(); }
 };
 
+// Reads a BMP file's bytes: uncompressed 1, 4, 8, 24 and 32 bits per pixel; anything else or a
+// malformed file gives an error and an empty bitmap.
 BmpDecodeResult DecodeBmp(std::span<const std::uint8_t> bytes);
 // 24 bits, bottom-up, 2835 pixels per metre; no bytes at all for an empty bitmap.
 std::vector<std::uint8_t> EncodeBmp(const Bitmap& bitmap);

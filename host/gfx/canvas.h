@@ -22,11 +22,15 @@ ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
+// PS_SOLID, PS_INSIDEFRAME and PS_NULL: how a pen draws outlines.
 enum class PenStyle : std::uint8_t { Solid, InsideFrame, Null };
+// BS_SOLID and BS_NULL: whether a brush fills.
 enum class BrushStyle : std::uint8_t { Solid, Clear };
 
+// The pen outlines are drawn with.
 struct Pen {
     Color PenColor = 0;  // black
+    // The width in pixels as set, and how it draws.
     std::int32_t Width = 1;
     PenStyle Style = PenStyle::Solid;
 
@@ -37,11 +41,14 @@ struct Pen {
     }
 };
 
+// The brush shapes are filled with.
 struct Brush {
     Color BrushColor = 0xFFFFFF;  // white
+    // Whether it fills.
     BrushStyle Style = BrushStyle::Solid;
 };
 
+// Draws on a bitmap through an origin and a clip, with a pen, a brush and a font.
 class Canvas {
 public:
     // Origin (0, 0), clip = the whole bitmap.
@@ -49,12 +56,15 @@ public:
     // origin is where logical (0, 0) lies in the bitmap; clip is in bitmap pixels.
     Canvas(Bitmap& target, Point origin, Rect clip);
 
+    // The bitmap drawn on, the origin that drawing coordinates are relative to, and the clip in the
+    // bitmap's coordinates.
     Bitmap& Target() { return *target_; }
     Point Origin() const { return origin_; }
     void SetOrigin(Point origin) { origin_ = origin; }
     Rect Clip() const { return clip_; }
     void SetClip(Rect clip);  // intersected with the bitmap
 
+    // The pen, the brush and the font the next drawing uses.
     Pen& GetPen() { return pen_; }
     Brush& GetBrush() { return brush_; }
     Font& GetFont() { return font_; }
@@ -85,6 +95,7 @@ public:
     void LineTo(std::int32_t x, std::int32_t y);
 
     Color GetPixel(std::int32_t x, std::int32_t y) const;  // Bitmap::kNoPixel outside the clip
+    // Sets one pixel inside the clip; elsewhere nothing happens.
     void SetPixel(std::int32_t x, std::int32_t y, Color color);
 
     // FillRgn semantics: exactly the pixels the region contains (region in logical coordinates).

@@ -17,16 +17,21 @@ ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
+// The weights and the character set a font usually asks for, with their Win32 values.
 constexpr std::int32_t FW_NORMAL = 400;
 constexpr std::int32_t FW_BOLD = 700;
 constexpr std::uint8_t DEFAULT_CHARSET = 1;
 
+// A font: face name, height, weight, style and character set, and the colour text is drawn in.
 struct Font {
+    // The character height, in pixels, of Height 0.
     static constexpr std::int32_t kDefaultCharacterHeight = 11;
     // LOGFONT holds 32 characters with its terminating NUL; longer names are kept whole here
     // and only the face lookup sees them.
     static constexpr std::size_t kFaceNameCapacity = 32;
 
+    // LOGFONT's fields: the face's name, the height (see the top of this file), the weight
+    // (FW_NORMAL, FW_BOLD, ...), the styles and the character set; and the colour of the text.
     std::string Face = "MS Sans Serif";
     std::int32_t Height = 0;
     std::int32_t Weight = FW_NORMAL;
@@ -36,6 +41,7 @@ struct Font {
     std::uint8_t CharSet = DEFAULT_CHARSET;
     Color FontColor = SystemColor(COLOR_WINDOWTEXT);
 
+    // Every field equal.
     friend bool operator==(const Font&, const Font&) = default;
 };
 

@@ -11,24 +11,31 @@ ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
+// A point in pixels.
 struct Point {
+    // Pixels right of and below the origin.
     std::int32_t X = 0;
     std::int32_t Y = 0;
     friend bool operator==(const Point&, const Point&) = default;
 };
 
+// A width and a height in pixels.
 struct Size {
+    // The two sides.
     std::int32_t Width = 0;
     std::int32_t Height = 0;
     friend bool operator==(const Size&, const Size&) = default;
 };
 
+// A rectangle: Left and Top inside, Right and Bottom just outside.
 struct Rect {
+    // Its sides.
     std::int32_t Left = 0;
     std::int32_t Top = 0;
     std::int32_t Right = 0;
     std::int32_t Bottom = 0;
 
+    // Its size, whether it holds no pixel, and whether it holds the pixel (x, y).
     constexpr std::int32_t Width() const { return Right - Left; }
     constexpr std::int32_t Height() const { return Bottom - Top; }
     constexpr bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
@@ -38,6 +45,7 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// The rectangle of width by height at (0, 0).
 constexpr Rect RectOfSize(std::int32_t width, std::int32_t height) {
     return Rect{0, 0, width, height};
 }

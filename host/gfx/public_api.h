@@ -5,5 +5,6 @@
 // that use the library see no difference.
 #pragma once
 
+// Begin and end the declarations a public header makes visible.
 #define ZOVA_PUBLIC_BEGIN _Pragma("GCC visibility push(default)")
 #define ZOVA_PUBLIC_END _Pragma("GCC visibility pop")

@@ -29,6 +29,7 @@ ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
+// The indices of the system colours, with their Win32 values, and the size of the table.
 constexpr int COLOR_BACKGROUND = 1;
 constexpr int COLOR_MENU = 4;
 constexpr int COLOR_WINDOW = 5;

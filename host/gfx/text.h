@@ -16,11 +16,14 @@ ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
+// TEXTMETRIC's sizes, in pixels.
 struct TextMetrics {
     std::int32_t Height = 0;           // tmHeight: ascent + descent
+    // Above and below the baseline.
     std::int32_t Ascent = 0;
     std::int32_t Descent = 0;
     std::int32_t InternalLeading = 0;  // Height minus the character height
+    // The width of an average character (tmAveCharWidth).
     std::int32_t AverageCharWidth = 0;
 };
 

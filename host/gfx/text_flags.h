@@ -9,6 +9,8 @@ ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
+// Where the text goes in its rectangle, how it breaks, and what DrawText measures or cuts, as in
+// Win32.
 constexpr std::uint32_t DT_TOP = 0x0;
 constexpr std::uint32_t DT_LEFT = 0x0;
 constexpr std::uint32_t DT_CENTER = 0x1;

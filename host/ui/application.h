@@ -36,15 +36,19 @@ namespace host {
 class Dialogs;
 struct ApplicationState;
 
+// The program's forms and its message loop on one backend (see the top of this file).
 class Application {
   public:
+    // An application on backend; its caption titles message boxes.
     Application(Backend& backend, std::string caption);
     ~Application();  // destroys every form and control
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
+    // The application alive now (the newest one), or nullptr.
     static Application* Current();
 
+    // The caption, and the backend it runs on.
     const std::string& Caption() const { return caption_; }
     Backend& GetBackend() { return *backend_; }
 

@@ -19,9 +19,12 @@ namespace host {
 class Application;
 class Dialogs;
 
+// A backend's name for one of its top-level windows; 0 is none.
 using WindowId = std::uint32_t;
 
+// An input or window event, as WaitEvent reports it: the fields its Type names are set.
 struct BackendEvent {
+    // What happened; the comments name the fields that say more.
     enum class Type : std::uint8_t {
         PointerMove,  // X, Y in the window's client coordinates
         ButtonDown,   // Button: 1 left, 2 right, 3 middle
@@ -39,6 +42,7 @@ struct BackendEvent {
         SessionEnd,  // logout, shutdown, terminate or interrupt signal
         Wake,        // Wake() was called: work was handed to the loop from another thread
     };
+    // What happened, to which window, and the fields of the event's kind.
     Type EventType = Type::PointerMove;
     WindowId Window = 0;
     std::int32_t X = 0;
@@ -50,6 +54,7 @@ struct BackendEvent {
     std::string Text;
 };
 
+// Where windows, pixels, events, time and the clipboard come from (see the top of this file).
 class Backend {
   public:
     virtual ~Backend() = default;
@@ -77,6 +82,7 @@ class Backend {
     // Milliseconds on the backend's clock (virtual for the headless backend).
     virtual std::uint64_t NowMs() const = 0;
 
+    // The system clipboard's text (empty when it holds none), and text put on it.
     virtual std::string ClipboardText() = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
 

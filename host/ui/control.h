@@ -43,8 +43,10 @@ namespace host {
 class Control;
 class Form;
 
+// Where an aligned control sits in its parent's client area (alNone ... alClient).
 enum class Align : std::uint8_t { None, Left, Top, Right, Bottom, Client };
 
+// The pointer shapes a control can ask for while the pointer is over it.
 enum class CursorShape : std::uint8_t { Arrow, SizeWE, SizeNS, IBeam, Hand };
 
 // Whatever a program hangs on a control through its extension slot. Destroyed with the
@@ -56,9 +58,11 @@ class Extension {
 
 // The host's pointer-event record, handed to the double-click event.
 struct MouseEventData {
+    // The button (1 left, 2 right, 3 middle) and the host's stop flag.
     std::uint8_t Button = 0;
     std::uint8_t Stop = 0;
     std::uint32_t Shift = 0;  // MK_ bits, plus 0x20 while Alt is down
+    // The pointer in the control's client coordinates.
     std::int16_t X = 0;
     std::int16_t Y = 0;
 };
@@ -67,6 +71,7 @@ struct MouseEventData {
 // sets result.
 using MessageHandler = std::function<bool(Control& control, Message& message, LResult& result)>;
 
+// A node of the window tree, as the top of this file describes.
 class Control {
   public:
     Control(const Control&) = delete;
@@ -183,6 +188,7 @@ class Control {
     void SetAutoSize(bool on);
     void SetAutoSizeExtra(std::int32_t extraWidth, std::int32_t extraHeight);
 
+    // The pointer's shape over the control.
     CursorShape Cursor() const { return cursor_; }
     void SetCursor(CursorShape cursor) { cursor_ = cursor; }
 
@@ -231,6 +237,8 @@ class Control {
     void Destroy();
 
   protected:
+    // Made by AddChild or a derived class: a child of parent (a form has none) with its window
+    // class name and style bits.
     Control(Control* parent, std::string_view className, std::uint32_t style);
     Control(Control& parent, std::string_view className, std::uint32_t style)
         : Control(&parent, className, style) {}

@@ -13,15 +13,19 @@ namespace host {
 
 class Form;
 
+// What an open-file dialog shows and asks of the chosen file.
 struct OpenFileRequest {
     std::string Title;          // empty: a default title ("Open")
     std::string Filter;         // "text|pattern" pairs: "styles (*.tzs)|*.tzs"
     std::string InitialFolder;  // empty: the current folder
+    // The form the dialog stays in front of (nullptr: none), and whether the file and its folder
+    // must exist.
     Form* Owner = nullptr;
     bool FileMustExist = true;
     bool PathMustExist = true;
 };
 
+// The application's message box and open-file dialog; a test may hand in its own.
 class Dialogs {
 public:
     virtual ~Dialogs() = default;

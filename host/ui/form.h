@@ -19,10 +19,13 @@ namespace host {
 
 class Application;
 
+// A top-level window: a control with a window of the backend, a back buffer and keyboard
+// navigation.
 class Form : public Control {
   public:
     ~Form() override;
 
+    // The application the form belongs to.
     Application& GetApplication() const { return *application_; }
 
     // WM_CLOSE (sent when the user asks the window to close) runs Close().
@@ -39,6 +42,7 @@ class Form : public Control {
     void SetScreenPosition(std::int32_t left, std::int32_t top);
     void SetClientSize(std::int32_t width, std::int32_t height);
 
+    // Shows and hides the window, and brings it in front of the others.
     void Show();  // SetVisible(true): creates and shows the window
     void Hide();
     void BringToFront();
@@ -65,6 +69,7 @@ class Form : public Control {
     // The tab-stop controls of the form in tab order (creation order), visible and enabled.
     std::vector<Control*> TabOrder() const;
 
+    // The pixels of the client area, painted by the controls and presented by the backend.
     Bitmap& BackBuffer() { return backBuffer_; }
     const Bitmap& BackBuffer() const { return backBuffer_; }
 

@@ -19,8 +19,10 @@ ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
+// The mailbox, as the top of this file describes.
 class LoopMailbox {
   public:
+    // A mailbox that wakes the loop of backend.
     explicit LoopMailbox(Backend& backend) : backend_(&backend) {}
     LoopMailbox(const LoopMailbox&) = delete;
     LoopMailbox& operator=(const LoopMailbox&) = delete;

@@ -14,13 +14,17 @@ namespace host {
 using Handle = std::uint32_t;
 using LResult = std::int32_t;
 
+// A message as a handler receives it: the window it is for, its number and its two parameters.
 struct Message {
+    // The window, the message number (WM_...) and wParam and lParam.
     Handle Window = 0;
     std::uint32_t Msg = 0;
     std::uint32_t WParam = 0;
     std::uint32_t LParam = 0;
 };
 
+// The window messages the host sends and understands, with Win32's numbers and parameters; WM_USER
+// and WM_APP start the ranges a program numbers its own messages in.
 constexpr std::uint32_t WM_NULL = 0x0000;
 constexpr std::uint32_t WM_CREATE = 0x0001;
 constexpr std::uint32_t WM_DESTROY = 0x0002;
@@ -66,6 +70,8 @@ constexpr std::uint32_t MK_SHIFT = 0x0004;
 constexpr std::uint32_t MK_CONTROL = 0x0008;
 constexpr std::uint32_t MK_MBUTTON = 0x0010;
 
+// Packs a pointer position into lParam, and takes it out again (MAKELPARAM, GET_X_LPARAM,
+// GET_Y_LPARAM).
 constexpr std::uint32_t MakeLParam(std::int32_t x, std::int32_t y) {
     return (static_cast<std::uint32_t>(static_cast<std::uint16_t>(x))) |
            (static_cast<std::uint32_t>(static_cast<std::uint16_t>(y)) << 16);

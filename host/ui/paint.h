@@ -25,6 +25,8 @@ ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
+// Opens the paint of control, giving the handle of a canvas on its form's back buffer clipped to
+// what is to be painted, and closes it (BeginPaint, EndPaint).
 std::uint32_t BeginPaint(Control& control);
 void EndPaint(Control& control, std::uint32_t dc);
 
@@ -35,10 +37,12 @@ Canvas* CanvasFromDC(std::uint32_t dc);
 // to a paint message.
 class ScopedDC {
   public:
+    // Gives canvas a handle until the object goes.
     explicit ScopedDC(Canvas& canvas);
     ~ScopedDC();
     ScopedDC(const ScopedDC&) = delete;
     ScopedDC& operator=(const ScopedDC&) = delete;
+    // The handle.
     std::uint32_t Get() const { return dc_; }
 
   private:

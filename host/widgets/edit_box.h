@@ -32,14 +32,17 @@ ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
+// The single-line edit box, as the top of this file describes.
 class EditBox : public Control {
   public:
+    // The caret's blink timer and its phase, in milliseconds.
     static constexpr std::uint32_t kCaretTimerId = 1;
     static constexpr std::uint32_t kCaretBlinkMs = 530;
     // Blinks (caret phases) without input before the caret stops blinking.
     static constexpr int kBlinksBeforeRest = 20;
     static constexpr std::int32_t kDefaultHeight = 22;
 
+    // The text, caret and selection, and a selection of all the text.
     const EditText& Model() const { return model_; }
     void SelectAll();
     // Selects from anchor to caret (code points), both clamped to the text.
@@ -56,6 +59,7 @@ class EditBox : public Control {
 
   protected:
     friend class Control;
+    // Made by Control::AddChild: a child of parent holding text.
     EditBox(Control& parent, std::string_view text);
 
   private:

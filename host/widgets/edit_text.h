@@ -16,14 +16,18 @@ ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
+// The text of an edit box with its caret and selection, in code points, apart from any drawing.
 class EditText {
   public:
+    // The most code points the text holds.
     static constexpr std::size_t kMaxLength = 32767;
 
     // The new text (cut to kMaxLength), with the caret at its start and nothing selected.
     void SetText(std::u32string_view text);
     const std::u32string& Text() const { return text_; }
 
+    // The caret and the selection's other end (the anchor), whether they differ, the selection's
+    // ends in order and the selected text.
     std::size_t Caret() const { return caret_; }
     std::size_t Anchor() const { return anchor_; }
     bool HasSelection() const { return caret_ != anchor_; }

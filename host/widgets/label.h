@@ -12,6 +12,7 @@ ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
+// A static text: its caption drawn with DrawText in its font and colour.
 class Label : public Control {
   public:
     // DrawText flags (text_flags.h); DT_LEFT | DT_WORDBREAK | DT_NOPREFIX at first.
@@ -22,6 +23,7 @@ class Label : public Control {
 
   protected:
     friend class Control;
+    // Made by Control::AddChild: a child of parent showing caption.
     Label(Control& parent, std::string_view caption);
 
   private:

@@ -26,8 +26,10 @@ ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
+// A list of text rows with one selected, scrolled by its bar, the wheel and the keys.
 class ListBox : public Control {
   public:
+    // Rows scrolled by one notch of the wheel.
     static constexpr std::int32_t kWheelRows = 3;
 
     // Replaces the rows: nothing selected, scrolled to the top.
@@ -40,6 +42,8 @@ class ListBox : public Control {
     std::int32_t Selected() const { return selected_; }
     void SetSelected(std::int32_t index);
 
+    // The first row shown, and moving it; the height of a row, the rows shown at once and whether
+    // the bar is shown.
     std::int32_t TopIndex() const { return top_; }
     void SetTopIndex(std::int32_t index);  // clamped so that the last page stays full
     std::int32_t ItemHeight() const;
@@ -55,6 +59,7 @@ class ListBox : public Control {
 
   protected:
     friend class Control;
+    // Made by Control::AddChild: an empty list in parent.
     explicit ListBox(Control& parent);
 
   private:

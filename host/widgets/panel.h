@@ -19,17 +19,20 @@ ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
+// The frame a plain panel draws around its client area.
 enum class PanelEdge : std::uint8_t {
     None,
     Raised,  // a 3-pixel raised frame (WS_DLGFRAME)
     Sunken,  // a 2-pixel sunken edge (WS_EX_CLIENTEDGE)
 };
 
+// A plain container that paints its colour, its edge and, when set, what its handlers draw.
 class Panel : public Control {
   public:
     // Chosen at creation.
     PanelEdge Edge() const;
 
+    // Replace the panel's painting and its background erase when set.
     std::function<void(Control&, Canvas&)> OnPaint;
     std::function<void(Control&, Canvas&)> OnEraseBackground;
 
@@ -37,6 +40,7 @@ class Panel : public Control {
 
   protected:
     friend class Control;
+    // Made by Control::AddChild: a panel in parent with the given edge.
     Panel(Control& parent, PanelEdge edge);
 };
 

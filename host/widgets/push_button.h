@@ -19,8 +19,11 @@ ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
+// The host's own push button: raised, pushed in while pressed, clicked by the pointer, Space or
+// Enter.
 class PushButton : public Control {
   public:
+    // The size a new button has.
     static constexpr std::int32_t kDefaultWidth = 75;
     static constexpr std::int32_t kDefaultHeight = 23;
 
@@ -33,6 +36,7 @@ class PushButton : public Control {
 
   protected:
     friend class Control;
+    // Made by NewPushButton.
     PushButton(Control& parent, std::string_view caption);
 
   private:
@@ -49,6 +53,7 @@ class PushButton : public Control {
     bool spaceHeld_ = false;
 };
 
+// A new push button in parent with caption, at its default size.
 PushButton& NewPushButton(Control& parent, std::string_view caption);
 
 }  // namespace host

@@ -13,16 +13,20 @@ ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
+// The geometry and hit testing of a vertical scroll bar that a control draws and drives.
 class VerticalScrollBar {
   public:
+    // The bar's width and the thumb's least height.
     static constexpr std::int32_t kWidth = 16;
     static constexpr std::int32_t kMinThumb = 8;
 
+    // The parts a point can hit.
     enum class Part : std::uint8_t { None, Up, Down, PageUp, PageDown, Thumb };
 
     // area: where the bar lies; count rows in all, visible of them shown from top on.
     void Set(Rect area, std::int32_t count, std::int32_t visible, std::int32_t top);
 
+    // Where the arrows, the track and the thumb lie, and the part at a point.
     Rect UpArrow() const;
     Rect DownArrow() const;
     Rect Track() const;  // between the arrows

@@ -27,6 +27,8 @@ ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
+// A new splitter in parent that resizes the sibling before it, keeping that sibling at least
+// minSizePrev and the one after it at least minSizeNext pixels; edgeStyle 0 is flat.
 Control& NewSplitter(Control& parent, std::int32_t minSizePrev, std::int32_t minSizeNext,
                      std::uint8_t edgeStyle);
 

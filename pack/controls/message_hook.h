@@ -23,6 +23,8 @@ ZOVA_PUBLIC_BEGIN
 
 namespace zova {
 
+// The pack's link in a control's handler chain: paints the control and hands its input to the input
+// handling; true when it handled the message.
 bool TzMessageHook(host::Control& control, host::Message& message, host::LResult& result);
 
 // Adds TzMessageHook to the control's chain. Installed after the host's own handling (and the

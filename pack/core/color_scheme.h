@@ -16,6 +16,7 @@
 
 ZOVA_PUBLIC_BEGIN
 
+// The colours and fade settings of one control, owned by its record.
 struct TzColorScheme {
     host::Color DownStartColor = 0x00C6CFD6;    // pressed gradient, at its origin
     host::Color DownEndColor = 0x00EBF3F7;      // pressed gradient, at its far end

@@ -23,6 +23,7 @@
 
 ZOVA_PUBLIC_BEGIN
 
+// The six kinds of pack controls, with their fixed numbers.
 enum TzControlKind : std::uint8_t {
     ckButton = 0,
     ckPanel = 1,
@@ -70,6 +71,7 @@ struct TzControlData : host::Extension {
     std::uint8_t AnimFlags = 0;             // kAnimHover | kAnimPress
     std::uint8_t AnimSpeed = 0;             // index into the fade timer's interval table
     zova::TzAnimStep AnimStep = nullptr;    // the step timer 1 runs
+    // The control's colours, owned by the record.
     std::unique_ptr<TzColorScheme> Scheme;
     std::unique_ptr<host::Bitmap> BackNormal;  // cached background at rest
     std::unique_ptr<host::Bitmap> BackHot;     // cached background under the pointer

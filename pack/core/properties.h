@@ -71,6 +71,8 @@ void SetOuterColor(host::Control& control, host::Color value);
 std::uint8_t GetCaptionPlacement(host::Control& control);
 void SetCaptionPlacement(host::Control& control, std::uint8_t value);
 
+// Read-only settings: the panel's frame colour and border width, the caption's shadow colour; and
+// the colour a glyph leaves out.
 host::Color GetFrameColor(host::Control& control);
 std::int32_t GetBorderWidth(host::Control& control);
 host::Color GetCaptionShadowColor(host::Control& control);
@@ -81,11 +83,13 @@ std::uint8_t GetBorderLines(host::Control& control);
 void SetBorderLines(host::Control& control, std::uint8_t value);
 host::Color GetBorderLineColor(host::Control& control);
 
+// Progress bar: whether it fills upwards, and whether it prints its percent.
 bool GetVertical(host::Control& control);
 void SetVertical(host::Control& control, bool value);
 bool GetShowPercent(host::Control& control);
 void SetShowPercent(host::Control& control, bool value);
 
+// Splitter: whether the grip is drawn.
 bool GetShowGrip(host::Control& control);
 // Sets Dirty when it changes.
 bool GetGripHorizontal(host::Control& control);

@@ -47,6 +47,8 @@ constexpr std::uint32_t TZ_KEYBOARD_PRESS = 0xB07A;
 
 namespace zova {
 
+// The two timers of a pack control: the fade steps and the wait that tells a click from a
+// double-click.
 constexpr std::uint32_t kFadeTimerId = 1;
 constexpr std::uint32_t kDoubleClickTimerId = 2;
 

@@ -11,6 +11,8 @@
 
 ZOVA_PUBLIC_BEGIN
 
+// Paint one control of each kind on the paint device context dc, from its record and its cached
+// backgrounds (rebuilt first when Dirty).
 void PaintButton(host::Control& control, std::uint32_t dc);
 void PaintPanel(host::Control& control, std::uint32_t dc);
 void PaintCheckBox(host::Control& control, std::uint32_t dc);

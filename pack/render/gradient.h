@@ -30,6 +30,7 @@
 
 ZOVA_PUBLIC_BEGIN
 
+// The directions a gradient runs in, with their fixed numbers.
 enum TzGradientKind : std::uint8_t {
     gkHorizontal = 0,
     gkVertical = 1,

@@ -27,6 +27,7 @@ class TzStyleFollow;
 
 }  // namespace zova
 
+// A style: two colour schemes (one for splitters) and the settings ApplyStyle gives its controls.
 struct TzStyle {
     TzStyle();
     ~TzStyle();  // ends the following of a style file, if any
@@ -56,6 +57,7 @@ struct TzStyle {
     std::unique_ptr<zova::TzStyleFollow> Follow;
 };
 
+// A new style with the default colours and settings, following no file and holding no control.
 std::unique_ptr<TzStyle> NewTzStyle();
 
 // Appends control unless it is registered already. Any control is accepted; one without a pack

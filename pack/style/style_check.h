@@ -27,12 +27,15 @@ ZOVA_PUBLIC_BEGIN
 
 namespace zova {
 
+// One thing that makes a style hard to read or use.
 struct TzStyleFinding {
     // The style-file fields it is about, named as the style file's field table names them.
     std::vector<std::string_view> Fields;
     std::string Text;  // one readable sentence
 };
 
+// The rules' limits: the least contrast of text on its background, the per-channel difference under
+// which two colours look the same, the check box's height, the largest font height and anim speed.
 constexpr double kMinContrast = 3.0;
 constexpr int kIndistinguishable = 8;  // of 255, per channel
 constexpr std::int32_t kCheckBoxHeight = 17;

@@ -14,6 +14,7 @@ ZOVA_PUBLIC_BEGIN
 
 namespace zova {
 
+// How a field's value is written in the style file.
 enum class TzStyleEncoding : std::uint8_t {
     Color,   // 8 hex digits of a colour value
     Flag,    // one character, "0" or "1"
@@ -22,10 +23,13 @@ enum class TzStyleEncoding : std::uint8_t {
     Face,    // the face name: plain characters from its position to the end of the text
 };
 
+// One field of the style file: where it lies, how it is written, and how the style reads and sets
+// it.
 struct TzStyleField {
     std::string_view Name;   // the style's field, as tzstyle names it
     std::uint32_t Position;  // first character
     std::uint32_t Width;     // characters; 0 for the face name, which runs to the end
+    // How the value is written.
     TzStyleEncoding Encoding;
     // The value, as the unsigned 32-bit number the file holds; null for the face name.
     std::uint32_t (*Get)(const TzStyle& style);

@@ -34,6 +34,7 @@ class FileNameWatch;
 class TzStyleFollow {
   public:
     struct Reload;
+    // Made by FollowStyleFile: reloads through reload whenever watch reports a change.
     TzStyleFollow(std::shared_ptr<Reload> reload, std::unique_ptr<FileNameWatch> watch);
     ~TzStyleFollow();  // the watch ends first, so no reload is asked for after it
     TzStyleFollow(const TzStyleFollow&) = delete;

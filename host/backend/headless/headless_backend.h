@@ -20,14 +20,19 @@ ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
+// The backend without a display, as the top of this file describes.
 class HeadlessBackend : public Backend {
   public:
+    // What the backend knows of one window, for a test to look at.
     struct WindowState {
+        // Its title.
         std::string Title;
         Rect ClientRect;     // on the virtual screen
         WindowId Owner = 0;  // the window it stays in front of; 0 for none
+        // Whether it is shown.
         bool Visible = false;
         Bitmap Screen;  // what was presented, at the client size
+        // How many times pixels were presented to it.
         int PresentCount = 0;
         std::uint64_t RaisedAt = 0;  // order of RaiseWindow/ShowWindow calls
     };

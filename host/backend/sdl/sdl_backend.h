@@ -27,6 +27,7 @@ union SDL_Event;
 
 namespace host {
 
+// The backend of real windows through SDL2, as the top of this file describes.
 class SdlBackend final : public Backend {
   public:
     // The backend on the user's display; null with a plain sentence for the user in error when

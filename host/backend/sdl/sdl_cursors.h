@@ -12,6 +12,7 @@ ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
+// The system cursors of each CursorShape, made on first use and freed with the object.
 class SdlCursors {
   public:
     SdlCursors() = default;

@@ -12,6 +12,7 @@ namespace host {
 
 class X11ErrorHandlers;
 
+// SDL's video subsystem, started by Start and stopped with the object.
 class SdlVideo {
   public:
     // Starts SDL's video on the user's display. Null, with a plain sentence for the user in

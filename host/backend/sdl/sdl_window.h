@@ -23,6 +23,7 @@ ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
+// One top-level SDL window and the surface its pixels are copied to.
 class SdlWindow {
   public:
     // A hidden window whose client area is clientRect on the screen (at least 1 x 1), in host
@@ -38,6 +39,7 @@ class SdlWindow {
     // SDL's window id, which SDL's events name; never 0.
     WindowId Id() const { return SDL_GetWindowID(window_); }
 
+    // Shows or hides the window.
     void Show(bool visible);
     // A window that sits between two host pixels (a window manager placed it) stays where it is
     // while it is asked for the place it already has.

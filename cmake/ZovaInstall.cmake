@@ -170,21 +170,19 @@ if(ZOVA_HAS_X11)
     string(APPEND ZOVA_PC_REQUIRES " x11")
 endif()
 if(ZOVA_SHARED)
-    # The shared library links its system libraries itself; only SDL's headers are needed by
-    # programs (sdl_backend.h), the rest only by a static link.
+    # The shared library links its system libraries itself and has no static twin to link
+    # statically; programs need only SDL's headers (sdl_backend.h). Naming the others, even as
+    # Requires.private, would make pkg-config --cflags ask for their development files.
     set(ZOVA_PC_LIBS "-lzovazodazuruv")
-    set(ZOVA_PC_REQUIRES_PRIVATE "${ZOVA_PC_REQUIRES}")
     set(ZOVA_PC_REQUIRES "")
     if(TARGET host_backend_sdl)
         set(ZOVA_PC_REQUIRES "sdl2")
-        string(REPLACE " sdl2" "" ZOVA_PC_REQUIRES_PRIVATE "${ZOVA_PC_REQUIRES_PRIVATE}")
     endif()
 else()
     # Each library needs only those after it.
     set(ZOVA_PC_LIBS ${ZOVA_PACK_LIBRARIES} ${ZOVA_HOST_LIBRARIES})
     list(TRANSFORM ZOVA_PC_LIBS PREPEND "-l")
     list(JOIN ZOVA_PC_LIBS " " ZOVA_PC_LIBS)
-    set(ZOVA_PC_REQUIRES_PRIVATE "")
 endif()
 configure_file("${PROJECT_SOURCE_DIR}/cmake/zovazodazuruv.pc.in"
                "${PROJECT_BINARY_DIR}/zovazodazuruv.pc" @ONLY)

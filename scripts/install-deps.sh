@@ -29,7 +29,9 @@ demo_packages=(
 # Beyond the demo's: clang and its run-time libraries for the fuzz targets, GoogleTest, Google
 # Benchmark, cairo for the comparison bench, a virtual X server, a window manager and the tools
 # that drive, inspect and photograph real windows, and the faces the font tests resolve
-# (Liberation, and Noto Mono for a family with one upright face); Doxygen for the API reference.
+# (Liberation, and Noto Mono for a family with one upright face); Doxygen for the API reference;
+# debhelper, lintian and debootstrap to build the Debian packages, check them and install them in
+# a bare Debian 12.
 test_packages=(
     clang
     libclang-rt-14-dev
@@ -47,6 +49,9 @@ test_packages=(
     fonts-liberation2
     fonts-noto-mono
     doxygen
+    debhelper
+    lintian
+    debootstrap
 )
 
 usage() {

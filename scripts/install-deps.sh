@@ -30,8 +30,8 @@ demo_packages=(
 # Benchmark, cairo for the comparison bench, a virtual X server, a window manager and the tools
 # that drive, inspect and photograph real windows, and the faces the font tests resolve
 # (Liberation, and Noto Mono for a family with one upright face); Doxygen for the API reference;
-# debhelper, lintian and debootstrap to build the Debian packages, check them and install them in
-# a bare Debian 12.
+# debhelper and help2man to build the Debian packages, lintian and debootstrap to check them and
+# install them in a bare Debian 12.
 test_packages=(
     clang
     libclang-rt-14-dev
@@ -52,6 +52,7 @@ test_packages=(
     debhelper
     lintian
     debootstrap
+    help2man
 )
 
 usage() {

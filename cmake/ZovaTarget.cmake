@@ -41,3 +41,15 @@ function(zova_test_folder prefix)
         gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
     endforeach()
 endfunction()
+
+# Links a program of the tree (the demo, the tools and their helper libraries) with the library:
+# with the given folders' static libraries, or in a ZOVA_SHARED build with the one shared library,
+# so that the installed programs share it rather than each carry a copy. Such programs use the
+# public headers only.
+function(zova_link_library target scope)
+    if(ZOVA_SHARED)
+        target_link_libraries(${target} ${scope} zovazodazuruv)
+    else()
+        target_link_libraries(${target} ${scope} ${ARGN})
+    endif()
+endfunction()

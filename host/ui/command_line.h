@@ -15,6 +15,10 @@
 #include <variant>
 #include <vector>
 
+#include "host/gfx/public_api.h"
+
+ZOVA_PUBLIC_BEGIN
+
 namespace host {
 
 // What a program says about itself.
@@ -23,16 +27,19 @@ struct ProgramUsage {
     std::string_view Synopsis;     // the forms after the name, one a line: "[--style FILE] OUTDIR"
     std::string_view Description;  // what --help prints below the synopsis; may be empty
     std::string_view Package;      // --version: "NAME (PACKAGE) VERSION"
-    std::string_view Version;
+    std::string_view Version;      // "0.2.0"
 };
 
+// An option a program takes beside --help and --version.
 struct OptionRule {
-    std::string_view Name;  // "--style"
-    bool TakesValue = false;
+    std::string_view Name;    // "--style"
+    bool TakesValue = false;  // whether the next argument is its value
 };
 
+// What a program's command line may hold.
 struct CommandLineRules {
     std::vector<OptionRule> Options;  // beside --help and --version, which every program has
+    // How many operands (arguments that are not options or their values) it takes.
     std::size_t MinOperands = 0;
     std::size_t MaxOperands = 0;
 };
@@ -40,11 +47,13 @@ struct CommandLineRules {
 // A command line that keeps the rules.
 class CommandLine {
   public:
+    // The operands in their order, and whether an option was given.
     const std::vector<std::string>& Operands() const { return operands_; }
     bool Has(std::string_view option) const;
     // The value of an option that takes one; nothing when it was not given.
     std::optional<std::string> Value(std::string_view option) const;
 
+    // What ParseCommandLine fills it with.
     void AddOperand(std::string operand) { operands_.push_back(std::move(operand)); }
     void AddOption(std::string_view name, std::string value);
 
@@ -53,12 +62,15 @@ class CommandLine {
     std::vector<std::pair<std::string, std::string>> options_;
 };
 
-// What the arguments ask for, before anything is printed.
+// What the arguments ask for, before anything is printed: --help, --version, or a mistake.
 struct HelpRequest {};
 struct VersionRequest {};
+
+// A command line that breaks the rules, and how.
 struct UsageMistake {
     std::string Message;  // "unknown option --frobnicate"
 };
+// A command line that keeps the rules, or what the arguments asked for instead.
 using ParsedCommandLine = std::variant<CommandLine, HelpRequest, VersionRequest, UsageMistake>;
 
 // args are the arguments after the program's name.
@@ -75,3 +87,5 @@ std::variant<CommandLine, int> ReadCommandLine(int argc, char** argv, const Prog
 int ReportUsageMistake(const ProgramUsage& usage, std::string_view message);
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

@@ -94,14 +94,8 @@ in_root 60 screenshot /tmp/shots >/dev/null || fail "screenshot did not draw the
     fail "screenshot wrote no pictures"
 
 # The guide's first program, from an empty folder, with CMake.
-first="$root/root/first"
-mkdir -p "$first"
-first_block() {  # the first fenced block of the given language
-    awk -v lang="$1" '$0 == "```" lang { inside = 1; next } inside && $0 == "```" { exit }
-                      inside { print }' "$source_dir/docs/getting-started.md"
-}
-first_block cmake >"$first/CMakeLists.txt"
-first_block cpp >"$first/first_window.cpp"
+bash tests/install/guide_first_program.sh docs/getting-started.md "$root/root/first" ||
+    fail "the guide has no first program"
 in_root 300 sh -c 'cd /root/first && cmake -S . -B build && cmake --build build' >"$packages/chroot-first.log" 2>&1 ||
     { tail -30 "$packages/chroot-first.log"; fail "the guide's first program does not build"; }
 if in_root 30 /root/first/build/first_window >"$packages/chroot-run.log" 2>&1; then

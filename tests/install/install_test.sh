@@ -92,15 +92,8 @@ check_package() (
     include_dir="$prefix/include/zovazodazuruv"
     if [ -f "$include_dir/host/backend/sdl/sdl_backend.h" ]; then
         first="$out/first"
-        mkdir -p "$first"
-        first_block() {  # the first fenced block of the given language
-            awk -v lang="$1" '$0 == "```" lang { inside = 1; next } inside && $0 == "```" { exit }
-                              inside { print }' "$source_dir/docs/getting-started.md"
-        }
-        first_block cmake >"$first/CMakeLists.txt"
-        first_block cpp >"$first/first_window.cpp"
-        [ -s "$first/CMakeLists.txt" ] && [ -s "$first/first_window.cpp" ] ||
-            fail "the guide has no first program"
+        bash "$source_dir/tests/install/guide_first_program.sh" "$source_dir/docs/getting-started.md" \
+            "$first" || fail "the guide has no first program"
         build_with_cmake "$first" "$first/build"
         no_display "$first/build/first_window"
     fi

@@ -5,14 +5,25 @@
 //   fade_strip OUT.png
 
 #include <cstdio>
+#include <string>
+#include <variant>
 
 #include "host/backend/headless/headless_backend.h"
 #include "host/ui/application.h"
+#include "host/ui/command_line.h"
 #include "host/ui/form.h"
 #include "pack/controls/controls.h"
 #include "pack/core/control_data.h"
+#include "zova_version.h"
 
 namespace {
+
+const host::ProgramUsage kUsage = {
+    "fade_strip", "OUT.png",
+    "Draws one button at hover levels 0, 50 and 100 percent, then pressed at 50 and 100\n"
+    "percent, side by side, into OUT.png: the fade strip of the getting-started guide.\n",
+    ZOVA_PACKAGE_NAME, ZOVA_VERSION_STRING};
+const host::CommandLineRules kRules = {{}, 1, 1};
 
 constexpr std::int32_t kButtonWidth = 75;
 constexpr std::int32_t kButtonHeight = 25;
@@ -30,10 +41,10 @@ constexpr std::int32_t kCount = static_cast<std::int32_t>(std::size(kLevels));
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: fade_strip OUT.png\n");
-        return 2;
-    }
+    const std::variant<host::CommandLine, int> line =
+        host::ReadCommandLine(argc, argv, kUsage, kRules);
+    if (const int* status = std::get_if<int>(&line)) return *status;
+    const std::string output = std::get<host::CommandLine>(line).Operands()[0];
     host::HeadlessBackend backend;
     host::Application app(backend, "fade_strip");
     host::Form& form = app.NewForm("fade_strip");
@@ -49,8 +60,8 @@ int main(int argc, char** argv) {
     }
     form.Show();
     app.ProcessPending();
-    if (!backend.SavePng(form.Window(), argv[1])) {
-        std::fprintf(stderr, "fade_strip: cannot write %s\n", argv[1]);
+    if (!backend.SavePng(form.Window(), output)) {
+        std::fprintf(stderr, "fade_strip: cannot write %s\n", output.c_str());
         return 1;
     }
     return 0;

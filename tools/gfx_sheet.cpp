@@ -4,21 +4,31 @@
 // bitmaps, and text with its layout flags. Each cell is its own clip, and several shapes reach
 // past their cell on purpose, so the clipping shows too.
 //
-//   gfx_sheet <output.png>
+//   gfx_sheet OUT.png
 
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "host/gfx/bmp.h"
 #include "host/gfx/canvas.h"
 #include "host/gfx/resources.h"
 #include "host/gfx/system_colors.h"
 #include "host/gfx/text_flags.h"
+#include "host/ui/command_line.h"
+#include "zova_version.h"
 
 namespace {
+
+const host::ProgramUsage kUsage = {
+    "gfx_sheet", "OUT.png",
+    "Draws every canvas primitive, one cell each and clipped to its cell, onto one sheet in\n"
+    "OUT.png.\n",
+    ZOVA_PACKAGE_NAME, ZOVA_VERSION_STRING};
+const host::CommandLineRules kRules = {{}, 1, 1};
 
 using host::Bitmap;
 using host::BrushStyle;
@@ -356,16 +366,15 @@ void DrawCell(Bitmap& page, std::size_t index) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gfx_sheet <output.png>\n");
-        return 2;
-    }
+    const std::variant<host::CommandLine, int> line =
+        host::ReadCommandLine(argc, argv, kUsage, kRules);
+    if (const int* status = std::get_if<int>(&line)) return *status;
     const auto rows = static_cast<std::int32_t>((kCells.size() + kColumns - 1) / kColumns);
     Bitmap page(kColumns * (kCellWidth + 1) + 1, rows * (kCellHeight + 1) + 1);
     page.Fill(MakeRgb(0x80, 0x80, 0x80));
     for (std::size_t i = 0; i < kCells.size(); ++i) DrawCell(page, i);
     std::string error;
-    if (host::WritePng(page, argv[1], &error)) return 0;
+    if (host::WritePng(page, std::get<host::CommandLine>(line).Operands()[0], &error)) return 0;
     std::fprintf(stderr, "gfx_sheet: %s\n", error.c_str());
     return 1;
 }

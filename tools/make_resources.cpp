@@ -5,7 +5,7 @@
 //   TZBUTTON5_BITMAP     the glyph drawing leaves out.
 // With a second folder argument it also writes each picture enlarged 16 times as PNG, to look at.
 //
-//   make_resources <resource-folder> [<preview-folder>]
+//   make_resources RESOURCE_FOLDER [PREVIEW_FOLDER]
 
 #include <array>
 #include <cstdio>
@@ -13,14 +13,24 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "host/gfx/bitmap.h"
 #include "host/gfx/bmp.h"
 #include "host/gfx/bmp_format.h"
 #include "host/gfx/canvas.h"
+#include "host/ui/command_line.h"
+#include "zova_version.h"
 
 namespace {
+
+const host::ProgramUsage kUsage = {
+    "make_resources", "RESOURCE_FOLDER [PREVIEW_FOLDER]",
+    "Writes the bitmap resources CHECK, CIRC, TZBUTTON1_BITMAP and TZBUTTON5_BITMAP as .bmp\n"
+    "files into RESOURCE_FOLDER, and each enlarged 16 times as PNG into PREVIEW_FOLDER.\n",
+    ZOVA_PACKAGE_NAME, ZOVA_VERSION_STRING};
+const host::CommandLineRules kRules = {{}, 1, 2};
 
 using host::Bitmap;
 using host::Color;
@@ -174,10 +184,10 @@ struct Resource {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: make_resources <resource-folder> [<preview-folder>]\n");
-        return 2;
-    }
+    const std::variant<host::CommandLine, int> line =
+        host::ReadCommandLine(argc, argv, kUsage, kRules);
+    if (const int* status = std::get_if<int>(&line)) return *status;
+    const std::vector<std::string>& folders = std::get<host::CommandLine>(line).Operands();
     const Bitmap check = Paint(kCheck, kMarkInks);
     const Bitmap circ = Paint(kCirc, kMarkInks);
     const Bitmap folder = Paint(kFolder, kFolderInks);
@@ -189,11 +199,9 @@ int main(int argc, char** argv) {
     }};
     bool ok = true;
     for (const Resource& resource : resources) {
-        ok = WriteFile(std::string(argv[1]) + "/" + resource.Name + ".bmp", resource.File) && ok;
-        if (argc == 3) {
-            ok = WritePreview(resource.Picture,
-                              std::string(argv[2]) + "/" + resource.Name + ".png") &&
-                 ok;
+        ok = WriteFile(folders[0] + "/" + resource.Name + ".bmp", resource.File) && ok;
+        if (folders.size() == 2) {
+            ok = WritePreview(resource.Picture, folders[1] + "/" + resource.Name + ".png") && ok;
         }
     }
     return ok ? 0 : 1;

@@ -14,6 +14,7 @@ list(JOIN public_headers " \\\n                         " INPUT)
 set(OUTPUT "${PROJECT_BINARY_DIR}/docs/api")
 set(SOURCE "${PROJECT_SOURCE_DIR}")
 set(VERSION "${PROJECT_VERSION}")
+set(GENERATED "${ZOVA_GENERATED_INCLUDE_DIR}")
 configure_file("${PROJECT_SOURCE_DIR}/docs/api/Doxyfile.in" "${OUTPUT}/Doxyfile" @ONLY)
 
 add_custom_target(api-docs

@@ -30,7 +30,8 @@ check_package() (
     pc_file=$(find "$prefix" -name zovazodazuruv.pc)
     [ -n "$pc_file" ] || fail "no zovazodazuruv.pc under $prefix"
     export PKG_CONFIG_PATH="$(dirname "$pc_file")"
-    # Programs built through pkg-config find a shared library by the loader's path.
+    # A shared library outside the loader's path is found through LD_LIBRARY_PATH, by the
+    # installed programs and by those built with pkg-config.
     export LD_LIBRARY_PATH="$(dirname "$PKG_CONFIG_PATH")"
     config_dir=$(dirname "$(find "$prefix" -name ZOVAzOdazuruvConfig.cmake)")
     # Nothing from the source tree may leak into the installed text files.
@@ -38,6 +39,16 @@ check_package() (
         fail "installed files name the source tree"
     fi
     cmp -s "$prefix/share/doc/ZOVAzOdazuruv/LICENSE" "$source_dir/LICENSE" || fail "the licence is not installed"
+    # The installed programs run from the prefix, VIRErEzid through its link in bin/.
+    version=$(sed -n 's/^Version: //p' "$pc_file")
+    for program in tzstyle screenshot gallery VIRErEzid; do
+        if [ ! -e "$prefix/bin/$program" ] && [ ! -L "$prefix/bin/$program" ]; then
+            [ "$program" = VIRErEzid ] && continue  # a build without SDL has no demo
+            fail "bin/$program is not installed"
+        fi
+        [ "$("$prefix/bin/$program" --version)" = "$program (ZOVAzOdazuruv) $version" ] ||
+            fail "the installed $program does not say version $version"
+    done
 
     # CMake: a project of its own, found through CMAKE_PREFIX_PATH only.
     build_with_cmake() {
@@ -174,8 +185,8 @@ check_uninstall "$build_dir" "$out/static"
 
 shared_build="$build_dir/install-shared"
 cmake -S "$source_dir" -B "$shared_build" -G "$generator" -DCMAKE_CXX_COMPILER="$cxx" \
-      -DCMAKE_BUILD_TYPE=Debug -DZOVA_SHARED=ON -DZOVA_SANITIZE=OFF -DZOVA_BUILD_TESTS=OFF \
-      -DZOVA_BUILD_BENCH=OFF >"$out/shared-build.log" 2>&1 &&
+      -DCMAKE_BUILD_TYPE=Debug -DZOVA_SHARED=ON -DZOVA_SANITIZE=OFF -DZOVA_WERROR=ON \
+      -DZOVA_BUILD_TESTS=OFF -DZOVA_BUILD_BENCH=OFF >"$out/shared-build.log" 2>&1 &&
     cmake --build "$shared_build" >>"$out/shared-build.log" 2>&1 ||
     { tail -40 "$out/shared-build.log"; fail "building the shared library"; }
 check_package "$shared_build" "$out/shared"

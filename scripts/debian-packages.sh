@@ -24,12 +24,22 @@ changelog_version=$(dpkg-parsechangelog -l debian/changelog -S Version)
 [ "$changelog_version" = "$version" ] ||
     fail "debian/changelog is at $changelog_version, CMakeLists.txt at $version"
 
-# A clean copy of the tracked files, and of the changes not yet committed.
+# A clean copy of the source: in a git checkout its files, with the changes not yet committed;
+# in an unpacked tarball everything but build folders.
 work="$out/src"
-rm -rf "$work" && mkdir -p "$work/zovazodazuruv-$version"
-git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
-    (cd "$source_dir" && xargs -0 cp --parents -t "$work/zovazodazuruv-$version" 2>/dev/null || true)
-cd "$work/zovazodazuruv-$version"
+copy="$work/zovazodazuruv-$version"
+rm -rf "$work" && mkdir -p "$copy"
+if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    # A file deleted but not yet committed is left out.
+    git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
+        while IFS= read -r -d '' file; do
+            [ -e "$source_dir/$file" ] && printf '%s\0' "$file"
+        done | (cd "$source_dir" && xargs -0 cp --parents -t "$copy")
+else
+    tar -C "$source_dir" --exclude='./build*' --exclude="./${out#"$source_dir"/}" -cf - . |
+        tar -C "$copy" -xf -
+fi
+cd "$copy"
 if ! dpkg-buildpackage -us -uc -b -j"$(nproc)" >"$out/build.log" 2>&1; then
     tail -15 "$out/build.log" | cut -c1-300 >&2
     fail "dpkg-buildpackage failed (the whole log: $out/build.log)"

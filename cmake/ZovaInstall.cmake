@@ -150,9 +150,15 @@ configure_package_config_file(
     "${PROJECT_SOURCE_DIR}/cmake/ZOVAzOdazuruvConfig.cmake.in"
     "${PROJECT_BINARY_DIR}/ZOVAzOdazuruvConfig.cmake"
     INSTALL_DESTINATION "${ZOVA_CMAKE_DIR}")
+# Below 1.0 a minor release may change the API (CHANGELOG.md), from 1.0 on only a major one.
+if(PROJECT_VERSION_MAJOR EQUAL 0)
+    set(ZOVA_COMPATIBILITY SameMinorVersion)
+else()
+    set(ZOVA_COMPATIBILITY SameMajorVersion)
+endif()
 write_basic_package_version_file(
     "${PROJECT_BINARY_DIR}/ZOVAzOdazuruvConfigVersion.cmake"
-    COMPATIBILITY SameMinorVersion)
+    COMPATIBILITY ${ZOVA_COMPATIBILITY})
 install(FILES "${PROJECT_BINARY_DIR}/ZOVAzOdazuruvConfig.cmake"
               "${PROJECT_BINARY_DIR}/ZOVAzOdazuruvConfigVersion.cmake"
         DESTINATION "${ZOVA_CMAKE_DIR}")

@@ -61,6 +61,28 @@ check_package() (
     }
     build_with_cmake "$source_dir/examples" "$out/examples"
 
+    # Below 1.0 the package takes a request for its own minor version only, from 1.0 on any
+    # request of its major version up to its own.
+    IFS=. read -r major minor patch <<<"$version"
+    requests=("$major.$minor:found" "$major.$minor.$patch:found" "$major.$((minor + 1)):refused"
+              "$((major + 1)).0:refused")
+    if [ "$minor" -gt 0 ]; then
+        older=refused
+        [ "$major" -gt 0 ] && older=found
+        requests+=("$major.$((minor - 1)):$older")
+    fi
+    for request in "${requests[@]}"; do
+        wanted=${request%:*} expected=${request#*:}
+        mkdir -p "$out/request"
+        printf 'cmake_minimum_required(VERSION 3.22)\nproject(request LANGUAGES CXX)\nfind_package(ZOVAzOdazuruv %s REQUIRED)\n' \
+            "$wanted" >"$out/request/CMakeLists.txt"
+        got=refused
+        cmake -S "$out/request" -B "$out/request/build" -DCMAKE_PREFIX_PATH="$prefix" \
+            >"$out/request.log" 2>&1 && got=found
+        rm -rf "$out/request"
+        [ "$got" = "$expected" ] || fail "find_package(ZOVAzOdazuruv $wanted) was $got, not $expected"
+    done
+
     # pkg-config: the examples' Makefile, in a folder of its own.
     mkdir -p "$out/make"
     make -s -C "$out/make" -f "$source_dir/examples/Makefile" CXX="$cxx" CXXFLAGS="-Wall -Werror" \

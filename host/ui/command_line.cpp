@@ -76,17 +76,27 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args,
             line.AddOperand(std::string(argument));
             continue;
         }
-        const OptionRule* rule = FindRule(rules, argument);
-        if (rule == nullptr) return UsageMistake{"unknown option " + std::string(argument)};
-        if (line.Has(argument)) return UsageMistake{std::string(argument) + " given twice"};
+        // "--style=FILE" is "--style FILE".
+        const std::size_t equals = argument.find('=');
+        const std::string_view name = argument.substr(0, equals);
+        const OptionRule* rule = FindRule(rules, name);
+        if (rule == nullptr) return UsageMistake{"unknown option " + std::string(name)};
+        if (line.Has(name)) return UsageMistake{std::string(name) + " given twice"};
         if (!rule->TakesValue) {
-            line.AddOption(argument, {});
+            if (equals != std::string_view::npos) {
+                return UsageMistake{std::string(name) + " takes no value"};
+            }
+            line.AddOption(name, {});
+            continue;
+        }
+        if (equals != std::string_view::npos) {
+            line.AddOption(name, std::string(argument.substr(equals + 1)));
             continue;
         }
         if (i + 1 == args.size() || IsOption(args[i + 1])) {
-            return UsageMistake{std::string(argument) + " needs a value"};
+            return UsageMistake{std::string(name) + " needs a value"};
         }
-        line.AddOption(argument, std::string(args[++i]));
+        line.AddOption(name, std::string(args[++i]));
     }
     const std::size_t count = line.Operands().size();
     if (count < rules.MinOperands) return UsageMistake{"missing operand"};

@@ -4,9 +4,10 @@
 // --help prints the usage on standard output and ends the program with 0; --version prints the
 // program's name, package and version and ends with 0; an unknown option, an option without its
 // value, a missing or an extra operand prints what is wrong and the usage on standard error and
-// ends with 2. Options may come before, between or after the operands. An argument that starts
-// with '-' is always an option, never an operand, so a mistyped option never becomes a file or
-// folder name; "./-name" names such a file.
+// ends with 2. Options may come before, between or after the operands, and an option's value
+// after it or after '=' ("--style FILE", "--style=FILE"). An argument that starts with '-' is
+// always an option, never an operand, so a mistyped option never becomes a file or folder name;
+// "./-name" names such a file.
 
 #include <cstddef>
 #include <optional>

@@ -31,6 +31,8 @@ TEST(CommandLineTest, MistakesAreNamed) {
         {{"a", "--style"}, "--style needs a value"},
         {{"--style", "--force", "a"}, "--style needs a value"},
         {{"--force", "a", "--force"}, "--force given twice"},
+        {{"--force=yes", "a"}, "--force takes no value"},
+        {{"--frobnicate=1", "a"}, "unknown option --frobnicate"},
     };
     for (const MistakeCase& c : cases) {
         const host::ParsedCommandLine parsed = Parse(c.Args);
@@ -53,6 +55,10 @@ TEST(CommandLineTest, OptionsAndOperandsInAnyOrder) {
     EXPECT_EQ(line.Value("--style"), "blue.tzs");
     EXPECT_TRUE(line.Has("--force"));
     EXPECT_EQ(std::get<host::CommandLine>(Parse({"one"})).Value("--style"), std::nullopt);
+    // The value after '=' may be empty or start with '-'.
+    EXPECT_EQ(std::get<host::CommandLine>(Parse({"--style=-x.tzs", "a"})).Value("--style"),
+              "-x.tzs");
+    EXPECT_EQ(std::get<host::CommandLine>(Parse({"a", "--style="})).Value("--style"), "");
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+// The polling engine of name_follow.h: compares the name's status every kPollInterval.
+
+#include <memory>
+#include <string>
+
+#include "host/system/name_follow.h"
+
+namespace host {
+
+// Null when no thread can be made.
+std::unique_ptr<NameFollow> StartPollingFollow(const std::string& fileName,
+                                               NameFollowCallbacks callbacks);
+
+}  // namespace host

@@ -1,22 +1,31 @@
 // Shows, creates and edits style files (.tzs) from the command line.
 //
 //   tzstyle show FILE                 every field on its own line, in file order
-//   tzstyle new FILE                  writes the default style
-//   tzstyle set FILE Name=value ...   changes fields and saves
+//   tzstyle new FILE [--force]        writes the default style; an existing FILE only with
+//                                     --force
+//   tzstyle set FILE Name=value ... [--force]
+//                                     changes fields and saves
 //   tzstyle check FILE                what makes the style hard to read or use, one finding a
 //                                     line; exit 1 when there is any
 //   tzstyle preview FILE              every control in every look, styled by FILE, in a window
 //                                     that follows FILE as it is saved
 //   tzstyle preview FILE --png OUT    the same sheet drawn headless into OUT (a PNG)
 //
-// Values for set: colours as hex (up to 8 digits, optionally after "$" or "0x"), as
-// red,green,blue in decimal, or as a system colour's name (COLOR_BTNFACE); flags 0 or 1;
-// AnimSpeed and FontCharSet 0 to 255; FontHeight a signed number; FontFace any text of at most
-// 32 bytes. A missing file, a file too short to be a style file (its length is named), an
-// unknown name or a bad value is reported on stderr with a non-zero exit, and the file is left
-// as it was. A face name the file holds longer than the writer keeps (32 bytes, cut between
-// two UTF-8 characters) is saved shortened, with a warning on stderr.
+// Values for set: colours as R,G,B in decimal (255,0,0 is red), as #RRGGBB in HTML order (#FF0000
+// is red), as the file's own value, "$" and up to 8 hex digits in blue-green-red order
+// ($000000FF is red; bare hex digits mean the same), or as a system colour's name
+// (COLOR_BTNFACE); "0x" is refused, since 0xFF0000 reads as red but would be the file's blue.
+// Flags 0 or 1; AnimSpeed 0 to 3 and FontHeight -1000 to 1000 (what check calls sound; wider,
+// up to a byte and 32 bits, only with --force); FontCharSet 0 to 255; FontFace any text of at
+// most 32 bytes. A missing file, a file too short to be a style file (its length is named), an
+// unknown name or a bad value (with the forms the field takes) is reported on stderr with a
+// non-zero exit, and the file is left as it was. set rewrites only a file in the writer's form
+// (hex digits and "$" in the hex fields, 0 or 1 in the flags), so that a file given by mistake
+// is not destroyed; --force rewrites any file that reads as a style. A face name the file holds
+// longer than the writer keeps (32 bytes, cut between two UTF-8 characters) is saved
+// shortened, with a warning on stderr.
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -150,18 +159,57 @@ std::optional<host::Color> ParseRgb(std::string_view text) {
     return host::MakeRgb(parts[0], parts[1], parts[2]);
 }
 
+// "#RRGGBB", in the HTML order of red, green and blue.
+std::optional<host::Color> ParseHtmlColor(std::string_view text) {
+    if (text.size() != 6) return std::nullopt;
+    const auto value = ParseNumber<std::uint32_t>(text, 16);
+    if (!value) return std::nullopt;
+    return host::MakeRgb(static_cast<std::uint8_t>(*value >> 16),
+                         static_cast<std::uint8_t>(*value >> 8), static_cast<std::uint8_t>(*value));
+}
+
 std::optional<host::Color> ParseColor(std::string_view text) {
     for (const SystemColorName& entry : kSystemColorNames) {
         if (entry.Name == text) return host::SystemColor(entry.Index);
     }
     if (text.find(',') != std::string_view::npos) return ParseRgb(text);
-    if (text.starts_with("0x") || text.starts_with("0X")) {
-        text.remove_prefix(2);
-    } else if (text.starts_with("$")) {
-        text.remove_prefix(1);
-    }
+    if (text.starts_with("#")) return ParseHtmlColor(text.substr(1));
+    if (text.starts_with("$")) text.remove_prefix(1);
     if (text.size() > zova::kHexFieldWidth) return std::nullopt;
     return ParseNumber<std::uint32_t>(text, 16);
+}
+
+// The forms a field's value takes, for an error message.
+std::string AcceptedForms(const zova::TzStyleField& field) {
+    switch (field.Encoding) {
+        case zova::TzStyleEncoding::Color:
+            return "a colour is R,G,B in decimal (255,0,0 is red), #RRGGBB (#FF0000 is red), "
+                   "the file's blue-green-red value as $ and up to 8 hex digits ($000000FF is "
+                   "red), or a system colour's name (COLOR_BTNFACE)";
+        case zova::TzStyleEncoding::Flag:
+            return "a flag is 0 or 1";
+        case zova::TzStyleEncoding::Byte:
+            return "a number from 0 to 255";
+        case zova::TzStyleEncoding::Signed:
+            return "a whole number from -2147483648 to 2147483647";
+        case zova::TzStyleEncoding::Face:
+            break;
+    }
+    return {};
+}
+
+// Why value is beyond what check calls sound for the field, or nothing.
+std::optional<std::string> Absurdity(const zova::TzStyleField& field, std::uint32_t value) {
+    if (field.Name == "AnimSpeed" && value > zova::kMaxAnimSpeed) {
+        return "AnimSpeed " + std::to_string(value) + " is outside the fade speeds 0 to " +
+               std::to_string(zova::kMaxAnimSpeed);
+    }
+    const auto height = static_cast<std::int32_t>(value);
+    if (field.Name == "FontHeight" && (height < -zova::kMaxFontHeight || height > zova::kMaxFontHeight)) {
+        return "FontHeight " + std::to_string(height) + " is no font size (beyond " +
+               std::to_string(zova::kMaxFontHeight) + " pixels either way)";
+    }
+    return std::nullopt;
 }
 
 std::optional<std::uint32_t> ParseValue(const zova::TzStyleField& field, std::string_view text) {
@@ -201,7 +249,7 @@ std::string FieldNames() {
 }
 
 // Applies one "Name=value" to the style; false (with a message) when it cannot.
-bool Assign(TzStyle& style, std::string_view assignment) {
+bool Assign(TzStyle& style, std::string_view assignment, bool force) {
     const std::size_t equals = assignment.find('=');
     if (equals == std::string_view::npos) {
         Fail("expected Name=value, got '" + std::string(assignment) + "'");
@@ -223,9 +271,20 @@ bool Assign(TzStyle& style, std::string_view assignment) {
         style.Font.Face = std::string(text);
         return true;
     }
+    if (text.starts_with("0x") || text.starts_with("0X")) {
+        Fail("'" + std::string(text) + "' for " + std::string(name) +
+             " is ambiguous: write #RRGGBB for an HTML colour or $ and hex digits for the "
+             "file's blue-green-red value; " + AcceptedForms(*field));
+        return false;
+    }
     const std::optional<std::uint32_t> value = ParseValue(*field, text);
     if (!value) {
-        Fail("bad value '" + std::string(text) + "' for " + std::string(name));
+        Fail("bad value '" + std::string(text) + "' for " + std::string(name) + ": " +
+             AcceptedForms(*field));
+        return false;
+    }
+    if (const std::optional<std::string> absurd = Absurdity(*field, *value); absurd && !force) {
+        Fail(*absurd + "; not set (--force sets it all the same)");
         return false;
     }
     field->Set(style, *value);
@@ -242,11 +301,20 @@ void ReportUnreadable(const std::string& fileName) {
     }
 }
 
-bool Load(TzStyle& style, const std::string& fileName) {
+// Reads fileName into style. A file that is to be written over must be in the writer's form
+// unless the user forces it: it may be anything given by mistake.
+bool Load(TzStyle& style, const std::string& fileName, bool toRewrite = false, bool force = false) {
     const std::optional<std::string> text = zova::ReadStyleFileText(fileName);
     if (!text) {
         ReportUnreadable(fileName);
         return false;
+    }
+    if (toRewrite && !force && text->size() >= zova::kStyleFixedLength) {
+        if (const std::optional<std::string> flaw = zova::StyleTextFlaw(*text)) {
+            Fail("'" + fileName + "' does not look like a style file: " + *flaw +
+                 "; not changed (--force rewrites it all the same)");
+            return false;
+        }
     }
     if (TextToStyle(style, *text)) return true;
     Fail("'" + fileName + "' is not a style file: it holds " + std::to_string(text->size()) +
@@ -281,16 +349,22 @@ int Show(const std::string& fileName) {
     return kExitOk;
 }
 
-int New(const std::string& fileName) {
+int New(const std::string& fileName, bool force) {
+    std::error_code error;
+    if (!force && std::filesystem::exists(std::filesystem::symlink_status(fileName, error))) {
+        Fail("'" + fileName + "' exists; not replaced (--force replaces it)");
+        return kExitFailure;
+    }
     auto style = NewTzStyle();
     return Save(*style, fileName) ? kExitOk : kExitFailure;
 }
 
-int Set(const std::string& fileName, const std::vector<std::string_view>& assignments) {
+int Set(const std::string& fileName, const std::vector<std::string_view>& assignments,
+        bool force) {
     auto style = NewTzStyle();
-    if (!Load(*style, fileName)) return kExitFailure;
+    if (!Load(*style, fileName, true, force)) return kExitFailure;
     for (std::string_view assignment : assignments) {
-        if (!Assign(*style, assignment)) return kExitFailure;
+        if (!Assign(*style, assignment, force)) return kExitFailure;
     }
     return Save(*style, fileName) ? kExitOk : kExitFailure;
 }
@@ -321,11 +395,20 @@ int Preview(const std::string& fileName, const std::vector<std::string_view>& op
     return PreviewToPng(*style, std::string(options[1]));
 }
 
+// Takes "--force" out of the arguments after the command; true when it was there.
+bool TakeForce(std::vector<std::string_view>& args) {
+    const auto at = std::find(args.begin() + std::min<std::size_t>(args.size(), 1), args.end(),
+                              std::string_view("--force"));
+    if (at == args.end()) return false;
+    args.erase(at);
+    return true;
+}
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: tzstyle show FILE\n"
-                 "       tzstyle new FILE\n"
-                 "       tzstyle set FILE Name=value ...\n"
+                 "       tzstyle new FILE [--force]\n"
+                 "       tzstyle set FILE Name=value ... [--force]\n"
                  "       tzstyle check FILE\n"
                  "       tzstyle preview FILE [--png OUT.png]\n");
     return kExitUsage;
@@ -334,15 +417,19 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    const bool force = TakeForce(args);
     if (args.size() < 2) return Usage();
     const std::string fileName(args[1]);
+    if (force && args[0] != "new" && args[0] != "set") return Usage();
     if (args[0] == "show" && args.size() == 2) return Show(fileName);
-    if (args[0] == "new" && args.size() == 2) return New(fileName);
+    if (args[0] == "new" && args.size() == 2) return New(fileName, force);
     if (args[0] == "check" && args.size() == 2) return Check(fileName);
     if (args[0] == "preview" && (args.size() == 2 || (args.size() == 4 && args[2] == "--png"))) {
         return Preview(fileName, {args.begin() + 2, args.end()});
     }
-    if (args[0] == "set" && args.size() > 2) return Set(fileName, {args.begin() + 2, args.end()});
+    if (args[0] == "set" && args.size() > 2) {
+        return Set(fileName, {args.begin() + 2, args.end()}, force);
+    }
     return Usage();
 }

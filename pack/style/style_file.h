@@ -31,6 +31,13 @@ bool TextToStyle(TzStyle& style, std::string_view text);
 
 namespace zova {
 
+// Why text is not in the form the writer gives a style file, for a tool that is about to
+// write over it: shorter than the fixed part, or a hex field holding anything but hex digits
+// and "$", or a flag anything but "0" or "1" (the first such field is named). Nothing for a
+// text in that form. TextToStyle reads any text leniently; this tells a style file from,
+// say, a README given by mistake.
+std::optional<std::string> StyleTextFlaw(std::string_view text);
+
 // A style file is 132 characters and a face name; a file longer than this is not one.
 constexpr std::size_t kMaxStyleFileBytes = 64 * 1024;
 

@@ -269,10 +269,16 @@ int main(int argc, char** argv) {
     }
     std::error_code error;
     std::filesystem::create_directories(argv[1], error);
-    Gallery gallery(argv[1]);
-    bool ok = true;
-    for (const Kind& kind : Kinds()) {
-        for (const Look& look : kind.Looks) ok = gallery.Write(kind, look) && ok;
+    if (error) {
+        std::fprintf(stderr, "gallery: cannot make '%s': %s\n", argv[1], error.message().c_str());
+        return 1;
     }
-    return ok ? 0 : 1;
+    Gallery gallery(argv[1]);
+    // A folder that takes one picture takes them all; the first that fails says why, once.
+    for (const Kind& kind : Kinds()) {
+        for (const Look& look : kind.Looks) {
+            if (!gallery.Write(kind, look)) return 1;
+        }
+    }
+    return 0;
 }

@@ -6,7 +6,9 @@
 // (a folder deleted or moved, a watch dropped, a link changed, the kernel's queue overflowing),
 // the watches are set up again from the name, the new ones added before the old ones go, so
 // nothing falls between them; when what is watched differs and the file exists, that is a
-// change, since the file may have been written before its folder was watched.
+// change, since the file may have been written before its folder was watched. For a second
+// after such a set-up the name's status is polled as well, for the events of a file made just
+// as its folder came to be watched, which the kernel may not report.
 
 #include "host/system/inotify_name_follow.h"
 
@@ -36,6 +38,7 @@ namespace fs = std::filesystem;
 constexpr std::uint32_t kContentEvents = IN_CLOSE_WRITE | IN_MOVED_TO;
 constexpr std::uint32_t kNameEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO;
 constexpr std::uint32_t kSelfEvents = IN_DELETE_SELF | IN_MOVE_SELF;
+constexpr int kSettlePolls = 2;
 constexpr std::uint32_t kFolderMask = kContentEvents | kNameEvents | kSelfEvents | IN_ONLYDIR;
 
 // What a name in a watched folder is to the follow.
@@ -50,15 +53,15 @@ struct WatchedName {
     Role Kind;
 };
 
-// What is watched, to tell a set-up that moved from one that did not.
+// What is watched, to tell a set-up that moved from one that did not. A folder is known by its
+// watch descriptor, which the kernel gives anew to each folder it watches (a folder made again
+// may take the old one's inode number, never its descriptor).
 struct Placement {
-    dev_t Device;
-    ino_t Inode;
+    int Wd;
     std::string Name;
     Role Kind;
     bool operator==(const Placement& other) const {
-        return std::tie(Device, Inode, Name, Kind) ==
-               std::tie(other.Device, other.Inode, other.Name, other.Kind);
+        return std::tie(Wd, Name, Kind) == std::tie(other.Wd, other.Name, other.Kind);
     }
 };
 
@@ -71,7 +74,7 @@ class InotifyNameFollow final : public FollowThread {
     InotifyNameFollow(std::string fileName, NameFollowCallbacks callbacks, int notifyFd)
         : FollowThread(std::move(callbacks)), fileName_(std::move(fileName)), notifyFd_(notifyFd) {
         SetUp();
-        polled_ = ReadNameStatus(fileName_);
+        known_ = ReadNameStatus(fileName_);
     }
     ~InotifyNameFollow() override {
         Stop();
@@ -85,23 +88,29 @@ class InotifyNameFollow final : public FollowThread {
   private:
     void Run() {
         for (;;) {
-            const int events = Wait(notifyFd_, troubled_ ? kPollInterval : std::chrono::milliseconds(-1));
+            const bool polling = troubled_ || settlePolls_ > 0;
+            const int events =
+                Wait(notifyFd_, polling ? kPollInterval : std::chrono::milliseconds(-1));
             if (events < 0) return;
             if ((events & (POLLERR | POLLHUP | POLLNVAL)) != 0) return;
-            const bool changed = events == 0 ? Retry() : ReadEvents();
-            if (changed) ReportChange();
+            const bool changed = events == 0 ? Poll() : ReadEvents();
+            if (changed) {
+                known_ = ReadNameStatus(fileName_);
+                ReportChange();
+            }
         }
     }
 
-    // While part of the name cannot be watched: tries again, and polls that part meanwhile.
-    bool Retry() {
+    // While part of the name cannot be watched, or just after the watches moved: tries the
+    // watches again when they failed, and compares the name's status with the last one known.
+    bool Poll() {
+        if (settlePolls_ > 0) --settlePolls_;
+        const bool moved = troubled_ && SetUp();
         NameStatus now = ReadNameStatus(fileName_);
-        const bool moved = SetUp();
-        const bool changed = (moved || !(now == polled_)) && now.TargetExists();
-        polled_ = std::move(now);
+        const bool changed = (moved || !(now == known_)) && now.TargetExists();
+        known_ = std::move(now);
         return changed;
     }
-
 
     // Reads every event waiting; true when one of them is a change of the file.
     bool ReadEvents() {
@@ -120,8 +129,12 @@ class InotifyNameFollow final : public FollowThread {
                 at += static_cast<ssize_t>(sizeof event + event.len);
             }
         }
-        if (again && SetUp() && ReadNameStatus(fileName_).TargetExists()) changed = true;
-        return changed;
+        if (!again) return changed;
+        // A file made in a folder just as it came to be watched may close unseen: the kernel
+        // reports a child's events to its folder only once the folder's watch has marked it.
+        // A few polls after the watches moved take what such a file's events would have told.
+        settlePolls_ = kSettlePolls;
+        return (SetUp() && ReadNameStatus(fileName_).TargetExists()) || changed;
     }
 
     void Classify(const inotify_event& event, std::string_view name, bool& changed, bool& again) {
@@ -143,8 +156,19 @@ class InotifyNameFollow final : public FollowThread {
     }
 
     // Watches the folder of name for it, or else the nearest existing folder above it; adds the
-    // reason to troubles when no folder can be watched.
+    // reason to troubles when no folder can be watched. A folder made between finding it
+    // missing and watching the one above would go unseen, so once the folder above is watched
+    // the missing one is looked for again, and when it is there now, the climb starts over.
     void Watch(const fs::path& name, Role kind, std::map<int, std::vector<WatchedName>>& watched,
+               std::vector<Placement>& placements, std::vector<std::string>& troubles) {
+        constexpr int kClimbs = 8;  // each one lost to a folder made meanwhile
+        for (int climb = 0; climb < kClimbs; ++climb) {
+            if (Climb(name, kind, watched, placements, troubles)) return;
+        }
+    }
+
+    // One climb of Watch; false when a missing folder appeared while it climbed.
+    bool Climb(const fs::path& name, Role kind, std::map<int, std::vector<WatchedName>>& watched,
                std::vector<Placement>& placements, std::vector<std::string>& troubles) {
         fs::path folder = name.parent_path();
         std::string child = name.filename().string();
@@ -153,17 +177,15 @@ class InotifyNameFollow final : public FollowThread {
             const int wd = ::inotify_add_watch(notifyFd_, folder.c_str(), kFolderMask);
             if (wd >= 0) {
                 watched[wd].push_back({child, kind});
+                placements.push_back({wd, child, kind});
                 struct stat info {};
-                if (::stat(folder.c_str(), &info) == 0) {
-                    placements.push_back({info.st_dev, info.st_ino, child, kind});
-                }
-                return;
+                return kind != Role::Missing || ::lstat((folder / child).c_str(), &info) != 0;
             }
             const bool missing = errno == ENOENT;
             const fs::path above = folder.parent_path();
             if (!missing || above == folder || above.empty()) {
                 troubles.push_back(Describe(folder, errno));
-                return;
+                return true;
             }
             child = folder.filename().string();
             folder = above;
@@ -204,7 +226,8 @@ class InotifyNameFollow final : public FollowThread {
     std::map<int, std::vector<WatchedName>> watched_;  // by watch descriptor
     std::vector<Placement> placements_;
     bool troubled_ = false;
-    NameStatus polled_;  // while troubled: the status at the last poll
+    int settlePolls_ = 0;  // polls left after the watches last moved
+    NameStatus known_;     // the status when a change was last told, or last polled
 };
 
 }  // namespace

@@ -10,7 +10,7 @@
 // next file of that name is.
 //
 // Two engines do this behind one interface: inotify, which blocks in the kernel and costs
-// nothing at rest, and a polling one, which compares the names' status every kPollInterval,
+// nothing at rest (it polls for a second only after a folder or link on the way changed), and a polling one, which compares the names' status every kPollInterval,
 // for systems without inotify (chosen by itself when inotify cannot be had). Should part of
 // the name not be watchable (the kernel's per-user watch limit, ENOSPC; a folder that may not
 // be read; a file where a folder should be; a link loop), the follow says so through

@@ -18,17 +18,18 @@
 #include <string>
 
 #include "host/system/file_replace.h"
-#include "tests/system/scratch_folder_support.h"
+#include "tests/pack/style/temp_folder.h"
 #include "tests/system/unprivileged_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using system_test::InodeOf;
-using system_test::ReadFile;
 using system_test::RunUnprivileged;
-using system_test::ScratchFolder;
-using system_test::WriteFile;
+
+ino_t InodeOf(const std::string& file) {
+    struct stat info {};
+    return ::stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
+}
 
 // A file only the unprivileged child may write, in a folder it may not: the in-place path.
 void MakeInPlaceOnly(const fs::path& folder, const std::string& file) {
@@ -60,16 +61,16 @@ TEST(FileReplaceTest, AnInPlaceRewriteThatCannotFinishKeepsTheOldContent) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
-        ScratchFolder folder;
+        TempFolder folder;
         const std::string file = folder.File("look.tzs");
         const std::string old(c.OldSize, 'o');
-        WriteFile(file, old);
+        TempFolder::Write(file, old);
         MakeInPlaceOnly(folder.Path(), file);
         const ino_t inode = InodeOf(file);
         const auto saved = RunUnprivileged(SaveWithSizeLimit(file, std::string(c.NewSize, 'n'), 100));
         if (!saved) GTEST_SKIP() << "cannot run a process without privileges";
         EXPECT_FALSE(*saved);
-        EXPECT_EQ(ReadFile(file), old);
+        EXPECT_EQ(TempFolder::Read(file), old);
         EXPECT_EQ(InodeOf(file), inode);
         EXPECT_EQ(folder.EntryCount(), 1u);
     }
@@ -83,8 +84,8 @@ class FullFileSystem {
             return;
         }
         mounted_ = true;
-        WriteFile(File(), "the old content");
-        WriteFile(folder_.File("filler"), std::string(1 << 20, 'f'));  // stops where space ends
+        TempFolder::Write(File(), "the old content");
+        TempFolder::Write(folder_.File("filler"), std::string(1 << 20, 'f'));  // stops where space ends
     }
     ~FullFileSystem() {
         if (mounted_) ::umount2(folder_.Path().c_str(), MNT_DETACH);
@@ -94,7 +95,7 @@ class FullFileSystem {
     const fs::path& Path() const { return folder_.Path(); }
 
   private:
-    ScratchFolder folder_;
+    TempFolder folder_;
     bool mounted_ = false;
 };
 
@@ -103,7 +104,7 @@ TEST(FileReplaceTest, ASaveOnAFullFileSystemFailsWithTheOldFileWhole) {
     if (!full.Mounted()) GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
     const std::string big(64 * 1024, 'n');
     EXPECT_FALSE(host::ReplaceFile(full.File(), big)) << "through a temporary";
-    EXPECT_EQ(ReadFile(full.File()), "the old content");
+    EXPECT_EQ(TempFolder::Read(full.File()), "the old content");
     EXPECT_EQ(std::distance(fs::directory_iterator(full.Path()), fs::directory_iterator()), 2)
         << "the old file and the filler, no temporary";
 
@@ -111,14 +112,14 @@ TEST(FileReplaceTest, ASaveOnAFullFileSystemFailsWithTheOldFileWhole) {
     const auto saved = RunUnprivileged([&] { return host::ReplaceFile(full.File(), big); });
     if (!saved) GTEST_SKIP() << "cannot run a process without privileges";
     EXPECT_FALSE(*saved) << "in place";
-    EXPECT_EQ(ReadFile(full.File()), "the old content");
+    EXPECT_EQ(TempFolder::Read(full.File()), "the old content");
 }
 
 TEST(FileReplaceTest, AnotherUsersWritableFileInAStickyFolderIsRewrittenInPlace) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a file to another user";
-    ScratchFolder folder;
+    TempFolder folder;
     const std::string file = folder.File("look.tzs");
-    WriteFile(file, "old");
+    TempFolder::Write(file, "old");
     ASSERT_EQ(::chown(file.c_str(), 4242, 4242), 0);
     ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
     ASSERT_EQ(::chmod(folder.Path().c_str(), 01777), 0);
@@ -126,7 +127,7 @@ TEST(FileReplaceTest, AnotherUsersWritableFileInAStickyFolderIsRewrittenInPlace)
     const auto saved = RunUnprivileged([&] { return host::ReplaceFile(file, "new text"); });
     if (!saved) GTEST_SKIP() << "cannot run a process without privileges";
     EXPECT_TRUE(*saved);
-    EXPECT_EQ(ReadFile(file), "new text");
+    EXPECT_EQ(TempFolder::Read(file), "new text");
     EXPECT_EQ(InodeOf(file), inode);
     EXPECT_EQ(folder.EntryCount(), 1u) << "no temporary left";
 }
@@ -134,11 +135,11 @@ TEST(FileReplaceTest, AnotherUsersWritableFileInAStickyFolderIsRewrittenInPlace)
 TEST(FileReplaceTest, NamesUpToTheLongestAreSaved) {
     for (const std::size_t length : {200u, 244u, 245u, 255u}) {
         SCOPED_TRACE(length);
-        ScratchFolder folder;
+        TempFolder folder;
         const std::string file = folder.File(std::string(length - 4, 'x') + ".tzs");
-        WriteFile(file, "old");
+        TempFolder::Write(file, "old");
         EXPECT_TRUE(host::ReplaceFile(file, "new"));
-        EXPECT_EQ(ReadFile(file), "new");
+        EXPECT_EQ(TempFolder::Read(file), "new");
         EXPECT_EQ(folder.EntryCount(), 1u);
     }
 }
@@ -146,23 +147,23 @@ TEST(FileReplaceTest, NamesUpToTheLongestAreSaved) {
 TEST(FileReplaceTest, AChainOfAsManyLinksAsTheKernelFollowsIsSavedThrough) {
     for (const int links : {40, 41}) {
         SCOPED_TRACE(links);
-        ScratchFolder folder;
+        TempFolder folder;
         for (int i = 0; i < links; ++i) {
             fs::create_symlink("link" + std::to_string(i + 1), folder.File("link" + std::to_string(i)));
         }
         const std::string last = folder.File("link" + std::to_string(links));
-        WriteFile(last, "old");
+        TempFolder::Write(last, "old");
         const bool kernelOpens = ::access(folder.File("link0").c_str(), R_OK) == 0;
         EXPECT_EQ(host::ReplaceFile(folder.File("link0"), "new"), kernelOpens);
-        EXPECT_EQ(ReadFile(last), kernelOpens ? "new" : "old");
+        EXPECT_EQ(TempFolder::Read(last), kernelOpens ? "new" : "old");
         EXPECT_EQ(kernelOpens, links == 40);
     }
 }
 
 TEST(FileReplaceTest, UserAttributesStayWithTheFile) {
-    ScratchFolder folder;
+    TempFolder folder;
     const std::string file = folder.File("look.tzs");
-    WriteFile(file, "old");
+    TempFolder::Write(file, "old");
     const std::string value = "origin=tests";
     if (::setxattr(file.c_str(), "user.note", value.data(), value.size(), 0) != 0) {
         GTEST_SKIP() << "no user attributes here: " << std::strerror(errno);
@@ -173,7 +174,7 @@ TEST(FileReplaceTest, UserAttributesStayWithTheFile) {
     ASSERT_GE(size, 0) << std::strerror(errno);
     read.resize(static_cast<std::size_t>(size));
     EXPECT_EQ(read, value);
-    EXPECT_EQ(ReadFile(file), "new");
+    EXPECT_EQ(TempFolder::Read(file), "new");
 }
 
 }  // namespace

@@ -13,13 +13,11 @@
 #include <string>
 
 #include "host/system/file_replace.h"
-#include "tests/system/scratch_folder_support.h"
+#include "tests/pack/style/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using system_test::ScratchFolder;
-using system_test::WriteFile;
 
 // Counts the follow's reports, for a test to wait on.
 class Reports {
@@ -59,7 +57,7 @@ class Reports {
 
 // The way editors save: a new file renamed over the old one.
 void SaveByRename(const std::string& file, const std::string& text) {
-    WriteFile(file + ".new", text);
+    TempFolder::Write(file + ".new", text);
     fs::rename(file + ".new", file);
 }
 
@@ -71,7 +69,7 @@ void RepointLink(const std::string& link, const std::string& target) {
 
 struct Step {
     const char* What;
-    std::function<void(const ScratchFolder&)> Do;
+    std::function<void(const TempFolder&)> Do;
 };
 
 class NameFollowTest : public ::testing::TestWithParam<host::NameFollowEngine> {
@@ -90,17 +88,17 @@ class NameFollowTest : public ::testing::TestWithParam<host::NameFollowEngine> {
         }
     }
 
-    ScratchFolder folder;
+    TempFolder folder;
     Reports reports;
 };
 
 TEST_P(NameFollowTest, EveryWayOfSavingIsNoticed) {
-    ExpectEachNoticed("live.tzs", [&] { WriteFile(folder.File("live.tzs"), "0"); },
-                      {{"a rewrite in place", [](auto& f) { WriteFile(f.File("live.tzs"), "1"); }},
+    ExpectEachNoticed("live.tzs", [&] { TempFolder::Write(folder.File("live.tzs"), "0"); },
+                      {{"a rewrite in place", [](auto& f) { TempFolder::Write(f.File("live.tzs"), "1"); }},
                        {"a rename over it", [](auto& f) { SaveByRename(f.File("live.tzs"), "2"); }},
                        {"deleted and made again", [](auto& f) {
                             fs::remove(f.File("live.tzs"));
-                            WriteFile(f.File("live.tzs"), "3");
+                            TempFolder::Write(f.File("live.tzs"), "3");
                         }}});
 }
 
@@ -109,26 +107,26 @@ TEST_P(NameFollowTest, AReplacedFolderIsWaitedForAndFollowedAgain) {
         "live/live.tzs",
         [&] {
             fs::create_directory(folder.File("live"));
-            WriteFile(folder.File("live/live.tzs"), "0");
+            TempFolder::Write(folder.File("live/live.tzs"), "0");
         },
         {{"deleted and made again",
           [](auto& f) {
               fs::remove_all(f.File("live"));
               fs::create_directory(f.File("live"));
-              WriteFile(f.File("live/live.tzs"), "1");
+              TempFolder::Write(f.File("live/live.tzs"), "1");
           }},
          {"renamed away and a new one made",
           [](auto& f) {
               fs::rename(f.File("live"), f.File("old"));
               fs::create_directories(f.File("live"));
-              WriteFile(f.File("live/live.tzs"), "2");
+              TempFolder::Write(f.File("live/live.tzs"), "2");
           }},
          {"the new one saved to", [](auto& f) { SaveByRename(f.File("live/live.tzs"), "3"); }},
          {"two levels made again",
           [](auto& f) {
               fs::remove_all(f.File("live"));
               fs::create_directories(f.File("live"));
-              WriteFile(f.File("live/live.tzs"), "4");
+              TempFolder::Write(f.File("live/live.tzs"), "4");
           }}});
 }
 
@@ -138,16 +136,16 @@ TEST_P(NameFollowTest, EveryChangeAlongALinkChainIsNoticed) {
         [&] {
             fs::create_directory(folder.File("live"));
             fs::create_directory(folder.File("themes"));
-            WriteFile(folder.File("themes/blue.tzs"), "blue");
-            WriteFile(folder.File("themes/red.tzs"), "red");
+            TempFolder::Write(folder.File("themes/blue.tzs"), "blue");
+            TempFolder::Write(folder.File("themes/red.tzs"), "red");
             fs::create_symlink("../themes/blue.tzs", folder.File("live/current.tzs"));
         },
-        {{"the target rewritten", [](auto& f) { WriteFile(f.File("themes/blue.tzs"), "blue 2"); }},
+        {{"the target rewritten", [](auto& f) { TempFolder::Write(f.File("themes/blue.tzs"), "blue 2"); }},
          {"a save through the link",
           [](auto& f) { ASSERT_TRUE(host::ReplaceFile(f.File("live/current.tzs"), "blue 3")); }},
          {"the link re-pointed",
           [](auto& f) { RepointLink(f.File("live/current.tzs"), "../themes/red.tzs"); }},
-         {"the new target rewritten", [](auto& f) { WriteFile(f.File("themes/red.tzs"), "red 2"); }},
+         {"the new target rewritten", [](auto& f) { TempFolder::Write(f.File("themes/red.tzs"), "red 2"); }},
          {"a link put in the chain",
           [](auto& f) {
               fs::create_symlink("red.tzs", f.File("themes/middle"));
@@ -158,7 +156,7 @@ TEST_P(NameFollowTest, EveryChangeAlongALinkChainIsNoticed) {
 }
 
 TEST_P(NameFollowTest, WhatCannotBeWatchedIsSaidAndTakenOnceItCanBe) {
-    WriteFile(folder.File("live"), "a file where the folder should be");
+    TempFolder::Write(folder.File("live"), "a file where the folder should be");
     const auto follow =
         host::FollowName(folder.File("live/live.tzs"), reports.Callbacks(), GetParam());
     ASSERT_NE(follow, nullptr);
@@ -167,11 +165,11 @@ TEST_P(NameFollowTest, WhatCannotBeWatchedIsSaidAndTakenOnceItCanBe) {
     }
     fs::remove(folder.File("live"));
     fs::create_directory(folder.File("live"));
-    WriteFile(folder.File("live/live.tzs"), "1");
+    TempFolder::Write(folder.File("live/live.tzs"), "1");
     EXPECT_TRUE(reports.AwaitChange());
     EXPECT_TRUE(reports.AwaitTrouble(false));
     EXPECT_EQ(follow->Trouble(), "");
-    WriteFile(folder.File("live/live.tzs"), "2");
+    TempFolder::Write(folder.File("live/live.tzs"), "2");
     EXPECT_TRUE(reports.AwaitChange());
 }
 
@@ -181,7 +179,7 @@ TEST_P(NameFollowTest, ALinkLoopIsSaid) {
     ASSERT_NE(follow, nullptr);
     EXPECT_NE(follow->Trouble().find("symbolic links"), std::string::npos) << follow->Trouble();
     RepointLink(folder.File("live.tzs"), "real.tzs");
-    WriteFile(folder.File("real.tzs"), "1");
+    TempFolder::Write(folder.File("real.tzs"), "1");
     EXPECT_TRUE(reports.AwaitChange());
     EXPECT_TRUE(reports.AwaitTrouble(false));
 }

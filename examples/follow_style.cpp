@@ -36,8 +36,8 @@ void RegisterControls(host::Form& form, TzStyle& style) {
 std::string Title(const TzStyle& style) {
     const std::size_t findings = zova::CheckStyle(style).size();
     if (findings == 0) return "Follow style: the check finds nothing";
-    return "Follow style: " + std::to_string(findings) + (findings == 1 ? " finding" : " findings") +
-           " (tzstyle check)";
+    return "Follow style: " + std::to_string(findings) +
+           (findings == 1 ? " finding" : " findings") + " (tzstyle check)";
 }
 
 }  // namespace

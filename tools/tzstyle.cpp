@@ -205,7 +205,8 @@ std::optional<std::string> Absurdity(const zova::TzStyleField& field, std::uint3
                std::to_string(zova::kMaxAnimSpeed);
     }
     const auto height = static_cast<std::int32_t>(value);
-    if (field.Name == "FontHeight" && (height < -zova::kMaxFontHeight || height > zova::kMaxFontHeight)) {
+    if (field.Name == "FontHeight" &&
+        (height < -zova::kMaxFontHeight || height > zova::kMaxFontHeight)) {
         return "FontHeight " + std::to_string(height) + " is no font size (beyond " +
                std::to_string(zova::kMaxFontHeight) + " pixels either way)";
     }
@@ -274,7 +275,8 @@ bool Assign(TzStyle& style, std::string_view assignment, bool force) {
     if (text.starts_with("0x") || text.starts_with("0X")) {
         Fail("'" + std::string(text) + "' for " + std::string(name) +
              " is ambiguous: write #RRGGBB for an HTML colour or $ and hex digits for the "
-             "file's blue-green-red value; " + AcceptedForms(*field));
+             "file's blue-green-red value; " +
+             AcceptedForms(*field));
         return false;
     }
     const std::optional<std::uint32_t> value = ParseValue(*field, text);
@@ -301,15 +303,15 @@ void ReportUnreadable(const std::string& fileName) {
     }
 }
 
-// Reads fileName into style. A file that is to be written over must be in the writer's form
-// unless the user forces it: it may be anything given by mistake.
-bool Load(TzStyle& style, const std::string& fileName, bool toRewrite = false, bool force = false) {
+// Reads fileName into style; with strictForm, only a file in the writer's form, as a file that
+// is to be written over may be anything given by mistake.
+bool Load(TzStyle& style, const std::string& fileName, bool strictForm = false) {
     const std::optional<std::string> text = zova::ReadStyleFileText(fileName);
     if (!text) {
         ReportUnreadable(fileName);
         return false;
     }
-    if (toRewrite && !force && text->size() >= zova::kStyleFixedLength) {
+    if (strictForm && text->size() >= zova::kStyleFixedLength) {
         if (const std::optional<std::string> flaw = zova::StyleTextFlaw(*text)) {
             Fail("'" + fileName + "' does not look like a style file: " + *flaw +
                  "; not changed (--force rewrites it all the same)");
@@ -359,10 +361,9 @@ int New(const std::string& fileName, bool force) {
     return Save(*style, fileName) ? kExitOk : kExitFailure;
 }
 
-int Set(const std::string& fileName, const std::vector<std::string_view>& assignments,
-        bool force) {
+int Set(const std::string& fileName, const std::vector<std::string_view>& assignments, bool force) {
     auto style = NewTzStyle();
-    if (!Load(*style, fileName, true, force)) return kExitFailure;
+    if (!Load(*style, fileName, !force)) return kExitFailure;
     for (std::string_view assignment : assignments) {
         if (!Assign(*style, assignment, force)) return kExitFailure;
     }

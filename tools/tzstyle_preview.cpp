@@ -26,7 +26,8 @@ int PreviewInWindow([[maybe_unused]] TzStyle& style, [[maybe_unused]] const std:
         sheet.ShowFollowProblem(problem);
         if (!problem.empty()) std::fprintf(stderr, "tzstyle: %s\n", problem.c_str());
     };
-    if (!zova::FollowStyleFile(style, fileName, [&sheet] { sheet.Refresh(); }, showProblem)) {
+    if (!zova::FollowStyleFile(
+            style, fileName, [&sheet] { sheet.Refresh(); }, showProblem)) {
         std::fprintf(stderr, "tzstyle: cannot watch '%s' for saves; showing it as it is\n",
                      fileName.c_str());
     }

@@ -8,8 +8,10 @@
 
 namespace host {
 
-// Null when no thread can be made.
+// Null when no thread can be made. standingTrouble, when given, is part of the follow's trouble
+// for as long as it lives (why it polls rather than watches).
 std::unique_ptr<NameFollow> StartPollingFollow(const std::string& fileName,
-                                               NameFollowCallbacks callbacks);
+                                               NameFollowCallbacks callbacks,
+                                               std::string standingTrouble = {});
 
 }  // namespace host

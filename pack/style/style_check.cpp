@@ -146,9 +146,9 @@ void CheckProgressBar(const TzStyle& style, std::vector<TzStyleFinding>& finding
         const double caption = ContrastRatio(style.Font.FontColor, track.Color);
         if (caption >= kMinContrast) continue;
         findings.push_back({{"FontColor"},
-                            std::string("Progress bar captions on the empty track (") +
-                                track.Name + ") reach a contrast of only " + Ratio(caption) +
-                                "; at least " + Ratio(kMinContrast) + " is needed to read them."});
+                            std::string("Progress bar captions on the empty track (") + track.Name +
+                                ") reach a contrast of only " + Ratio(caption) + "; at least " +
+                                Ratio(kMinContrast) + " is needed to read them."});
         break;
     }
 }

@@ -13,7 +13,7 @@ namespace zova {
 namespace {
 
 // Why fileName did not load into style, or nothing when it did.
-std::string LoadProblem(TzStyle& style, const std::string& fileName) {
+std::string WhyNotLoaded(TzStyle& style, const std::string& fileName) {
     const std::optional<std::string> text = ReadStyleFileText(fileName);
     if (!text) {
         std::error_code error;
@@ -23,8 +23,7 @@ std::string LoadProblem(TzStyle& style, const std::string& fileName) {
     }
     if (!TextToStyle(style, *text)) {
         return "'" + fileName + "' did not load: it holds " + std::to_string(text->size()) +
-               " characters, fewer than the " + std::to_string(kStyleFixedLength) +
-               " of a style";
+               " characters, fewer than the " + std::to_string(kStyleFixedLength) + " of a style";
     }
     return {};
 }
@@ -60,7 +59,7 @@ struct TzStyleFollow::Reload {
     // asks for another reload and the last save is always read.
     void Run() {
         Queued = false;
-        LoadProblem = zova::LoadProblem(*Style, FileName);
+        LoadProblem = WhyNotLoaded(*Style, FileName);
         Tell();
         if (!LoadProblem.empty()) return;
         ApplyStyleChanges(*Style);

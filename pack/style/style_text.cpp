@@ -64,10 +64,10 @@ std::optional<std::string> StyleTextFlaw(std::string_view text) {
         if (FieldIsWellFormed(field, FieldChars(text, field))) continue;
         const std::string what =
             field.Encoding == TzStyleEncoding::Flag ? "0 or 1" : "hex digits and \"$\"";
-        const std::string where =
-            field.Width == 1 ? "character " + std::to_string(field.Position + 1)
-                             : "characters " + std::to_string(field.Position + 1) + " to " +
-                                   std::to_string(field.Position + field.Width);
+        const std::string where = field.Width == 1
+                                      ? "character " + std::to_string(field.Position + 1)
+                                      : "characters " + std::to_string(field.Position + 1) +
+                                            " to " + std::to_string(field.Position + field.Width);
         return where + " (" + std::string(field.Name) + ") hold something other than " + what;
     }
     return std::nullopt;

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iterator>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "tests/pack/style/temp_folder.h"
@@ -20,8 +20,7 @@ struct ToolRun {
 
 ToolRun Gallery(const TempFolder& scratch, const std::string& folder) {
     const std::string err = scratch.File("stderr");
-    const std::string command =
-        std::string(GALLERY_PATH) + " '" + folder + "' >/dev/null 2>" + err;
+    const std::string command = std::string(GALLERY_PATH) + " '" + folder + "' >/dev/null 2>" + err;
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, TempFolder::Read(err)};
 }

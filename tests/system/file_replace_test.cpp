@@ -12,9 +12,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <iterator>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "host/system/file_replace.h"
@@ -67,7 +67,8 @@ TEST(FileReplaceTest, AnInPlaceRewriteThatCannotFinishKeepsTheOldContent) {
         TempFolder::Write(file, old);
         MakeInPlaceOnly(folder.Path(), file);
         const ino_t inode = InodeOf(file);
-        const auto saved = RunUnprivileged(SaveWithSizeLimit(file, std::string(c.NewSize, 'n'), 100));
+        const auto saved =
+            RunUnprivileged(SaveWithSizeLimit(file, std::string(c.NewSize, 'n'), 100));
         if (!saved) GTEST_SKIP() << "cannot run a process without privileges";
         EXPECT_FALSE(*saved);
         EXPECT_EQ(TempFolder::Read(file), old);
@@ -85,7 +86,8 @@ class FullFileSystem {
         }
         mounted_ = true;
         TempFolder::Write(File(), "the old content");
-        TempFolder::Write(folder_.File("filler"), std::string(1 << 20, 'f'));  // stops where space ends
+        TempFolder::Write(folder_.File("filler"),
+                          std::string(1 << 20, 'f'));  // stops where space ends
     }
     ~FullFileSystem() {
         if (mounted_) ::umount2(folder_.Path().c_str(), MNT_DETACH);
@@ -149,7 +151,8 @@ TEST(FileReplaceTest, AChainOfAsManyLinksAsTheKernelFollowsIsSavedThrough) {
         SCOPED_TRACE(links);
         TempFolder folder;
         for (int i = 0; i < links; ++i) {
-            fs::create_symlink("link" + std::to_string(i + 1), folder.File("link" + std::to_string(i)));
+            fs::create_symlink("link" + std::to_string(i + 1),
+                               folder.File("link" + std::to_string(i)));
         }
         const std::string last = folder.File("link" + std::to_string(links));
         TempFolder::Write(last, "old");

@@ -4,10 +4,16 @@
 #include "host/system/name_follow.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -29,8 +35,8 @@ class Reports {
     // True once a change beyond those already taken arrived (within a generous limit).
     bool AwaitChange() {
         std::unique_lock lock(mutex_);
-        const bool arrived = seen_.wait_for(lock, std::chrono::seconds(10),
-                                            [this] { return changes_ > taken_; });
+        const bool arrived =
+            seen_.wait_for(lock, std::chrono::seconds(10), [this] { return changes_ > taken_; });
         taken_ = changes_;
         return arrived;
     }
@@ -74,12 +80,25 @@ struct Step {
 
 class NameFollowTest : public ::testing::TestWithParam<host::NameFollowEngine> {
   protected:
+    // The follow of name by the engine under test; null when there is none, and then the test
+    // is skipped when the kernel gives no inotify instance (its per-user limit reached by other
+    // programs), failed otherwise.
+    std::unique_ptr<host::NameFollow> Follow(const std::string& name) {
+        auto follow = host::FollowName(folder.File(name), reports.Callbacks(), GetParam());
+        if (!follow && GetParam() == host::NameFollowEngine::Inotify) {
+            [] { GTEST_SKIP() << "the kernel gives no inotify instance now"; }();
+        } else if (!follow) {
+            ADD_FAILURE() << "no follow";
+        }
+        return follow;
+    }
+
     // Follows name in the folder after set-up, then expects each step to be noticed.
     void ExpectEachNoticed(const std::string& name, const std::function<void()>& setUp,
                            const std::vector<Step>& steps) {
         setUp();
-        const auto follow = host::FollowName(folder.File(name), reports.Callbacks(), GetParam());
-        ASSERT_NE(follow, nullptr);
+        const auto follow = Follow(name);
+        if (!follow) return;
         EXPECT_EQ(follow->Trouble(), "");
         for (const Step& step : steps) {
             SCOPED_TRACE(step.What);
@@ -93,13 +112,14 @@ class NameFollowTest : public ::testing::TestWithParam<host::NameFollowEngine> {
 };
 
 TEST_P(NameFollowTest, EveryWayOfSavingIsNoticed) {
-    ExpectEachNoticed("live.tzs", [&] { TempFolder::Write(folder.File("live.tzs"), "0"); },
-                      {{"a rewrite in place", [](auto& f) { TempFolder::Write(f.File("live.tzs"), "1"); }},
-                       {"a rename over it", [](auto& f) { SaveByRename(f.File("live.tzs"), "2"); }},
-                       {"deleted and made again", [](auto& f) {
-                            fs::remove(f.File("live.tzs"));
-                            TempFolder::Write(f.File("live.tzs"), "3");
-                        }}});
+    ExpectEachNoticed(
+        "live.tzs", [&] { TempFolder::Write(folder.File("live.tzs"), "0"); },
+        {{"a rewrite in place", [](auto& f) { TempFolder::Write(f.File("live.tzs"), "1"); }},
+         {"a rename over it", [](auto& f) { SaveByRename(f.File("live.tzs"), "2"); }},
+         {"deleted and made again", [](auto& f) {
+              fs::remove(f.File("live.tzs"));
+              TempFolder::Write(f.File("live.tzs"), "3");
+          }}});
 }
 
 TEST_P(NameFollowTest, AReplacedFolderIsWaitedForAndFollowedAgain) {
@@ -122,8 +142,7 @@ TEST_P(NameFollowTest, AReplacedFolderIsWaitedForAndFollowedAgain) {
               TempFolder::Write(f.File("live/live.tzs"), "2");
           }},
          {"the new one saved to", [](auto& f) { SaveByRename(f.File("live/live.tzs"), "3"); }},
-         {"two levels made again",
-          [](auto& f) {
+         {"two levels made again", [](auto& f) {
               fs::remove_all(f.File("live"));
               fs::create_directories(f.File("live"));
               TempFolder::Write(f.File("live/live.tzs"), "4");
@@ -140,12 +159,14 @@ TEST_P(NameFollowTest, EveryChangeAlongALinkChainIsNoticed) {
             TempFolder::Write(folder.File("themes/red.tzs"), "red");
             fs::create_symlink("../themes/blue.tzs", folder.File("live/current.tzs"));
         },
-        {{"the target rewritten", [](auto& f) { TempFolder::Write(f.File("themes/blue.tzs"), "blue 2"); }},
+        {{"the target rewritten",
+          [](auto& f) { TempFolder::Write(f.File("themes/blue.tzs"), "blue 2"); }},
          {"a save through the link",
           [](auto& f) { ASSERT_TRUE(host::ReplaceFile(f.File("live/current.tzs"), "blue 3")); }},
          {"the link re-pointed",
           [](auto& f) { RepointLink(f.File("live/current.tzs"), "../themes/red.tzs"); }},
-         {"the new target rewritten", [](auto& f) { TempFolder::Write(f.File("themes/red.tzs"), "red 2"); }},
+         {"the new target rewritten",
+          [](auto& f) { TempFolder::Write(f.File("themes/red.tzs"), "red 2"); }},
          {"a link put in the chain",
           [](auto& f) {
               fs::create_symlink("red.tzs", f.File("themes/middle"));
@@ -157,9 +178,8 @@ TEST_P(NameFollowTest, EveryChangeAlongALinkChainIsNoticed) {
 
 TEST_P(NameFollowTest, WhatCannotBeWatchedIsSaidAndTakenOnceItCanBe) {
     TempFolder::Write(folder.File("live"), "a file where the folder should be");
-    const auto follow =
-        host::FollowName(folder.File("live/live.tzs"), reports.Callbacks(), GetParam());
-    ASSERT_NE(follow, nullptr);
+    const auto follow = Follow("live/live.tzs");
+    if (!follow) return;
     if (GetParam() != host::NameFollowEngine::Polling) {
         EXPECT_NE(follow->Trouble().find("live"), std::string::npos) << follow->Trouble();
     }
@@ -175,8 +195,8 @@ TEST_P(NameFollowTest, WhatCannotBeWatchedIsSaidAndTakenOnceItCanBe) {
 
 TEST_P(NameFollowTest, ALinkLoopIsSaid) {
     fs::create_symlink("live.tzs", folder.File("live.tzs"));
-    const auto follow = host::FollowName(folder.File("live.tzs"), reports.Callbacks(), GetParam());
-    ASSERT_NE(follow, nullptr);
+    const auto follow = Follow("live.tzs");
+    if (!follow) return;
     EXPECT_NE(follow->Trouble().find("symbolic links"), std::string::npos) << follow->Trouble();
     RepointLink(folder.File("live.tzs"), "real.tzs");
     TempFolder::Write(folder.File("real.tzs"), "1");
@@ -189,8 +209,74 @@ INSTANTIATE_TEST_SUITE_P(Engines, NameFollowTest,
                                            host::NameFollowEngine::Polling),
                          [](const auto& param) {
                              return param.param == host::NameFollowEngine::Inotify ? "Inotify"
-                                                                                  : "Polling";
+                                                                                   : "Polling";
                          });
+
+// Writes text to a file of /proc; false when it cannot be written.
+bool WriteProc(const std::string& file, const std::string& text) {
+    std::ofstream out(file);
+    out << text;
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+// In a user namespace of its own a process may lower the kernel's inotify limits for itself:
+// /proc/sys/user holds the namespace's own. (Never /proc/sys/fs/inotify, which are the whole
+// machine's, even when written from a namespace.)
+struct LimitCase {
+    const char* What;
+    const char* Limit;  // under /proc/sys/user/, the namespace's own limits
+    const char* Value;
+    host::NameFollowEngine Engine;
+    std::string Said;  // part of the follow's trouble
+};
+
+// In a child: 0 when the follow under the limit behaves as the case says, 77 when no user
+// namespace can be had, another number naming what went wrong.
+int FollowUnderALimit(const TempFolder& folder, const LimitCase& c) {
+    const std::string uid = std::to_string(::getuid());
+    const std::string gid = std::to_string(::getgid());
+    if (::unshare(CLONE_NEWUSER) != 0 || !WriteProc("/proc/self/setgroups", "deny") ||
+        !WriteProc("/proc/self/uid_map", "0 " + uid + " 1") ||
+        !WriteProc("/proc/self/gid_map", "0 " + gid + " 1") ||
+        !WriteProc(std::string("/proc/sys/user/") + c.Limit, c.Value)) {
+        return 77;
+    }
+    Reports reports;
+    const auto follow =
+        host::FollowName(folder.File("live/current.tzs"), reports.Callbacks(), c.Engine);
+    if (!follow) return 2;
+    if (follow->Trouble().find(c.Said) == std::string::npos) return 3;
+    TempFolder::Write(folder.File("themes/blue.tzs"), "blue 2");
+    return reports.AwaitChange() ? 0 : 4;
+}
+
+// A chain of two folders: with one watch allowed, the second cannot be watched and is polled;
+// with no inotify instance to be had, the follow polls from the start.
+TEST(NameFollowLimitTest, TheKernelsLimitsAreSaidAndPolledAround) {
+    const LimitCase cases[] = {
+        {"one watch", "max_inotify_watches", "1", host::NameFollowEngine::Inotify,
+         std::strerror(ENOSPC)},
+        {"no instance", "max_inotify_instances", "0", host::NameFollowEngine::Automatic,
+         "no inotify instance"},
+    };
+    for (const LimitCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TempFolder folder;
+        fs::create_directory(folder.File("live"));
+        fs::create_directory(folder.File("themes"));
+        TempFolder::Write(folder.File("themes/blue.tzs"), "blue");
+        fs::create_symlink("../themes/blue.tzs", folder.File("live/current.tzs"));
+        const pid_t child = ::fork();
+        if (child == 0) ::_exit(FollowUnderALimit(folder, c));
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no user namespace to set a limit in";
+        EXPECT_EQ(WEXITSTATUS(status), 0)
+            << "2: no follow, 3: the limit not said, 4: no change seen";
+    }
+}
 
 TEST(NameFollowNamesTest, ANameOfNoFileFollowsNothing) {
     EXPECT_EQ(host::FollowName("", {}), nullptr);

@@ -246,10 +246,15 @@ TEST_F(StyleFollowTest, AReplacedFolderAndEveryChangeAlongALinkChainAreFollowed)
 TEST_F(StyleFollowTest, ProblemsAreToldAsTheyComeAndGo) {
     TempFolder::Write(folder.File("live"), "a file where a folder should be");
     std::vector<std::string> told;
-    ASSERT_TRUE(zova::FollowStyleFile(*style, folder.File("live/live.tzs"), {},
-                                      [&](const std::string& problem) { told.push_back(problem); }));
+    ASSERT_TRUE(
+        zova::FollowStyleFile(*style, folder.File("live/live.tzs"), {},
+                              [&](const std::string& problem) { told.push_back(problem); }));
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_NE(told[0].find("cannot watch"), std::string::npos) << told[0];
+    // Told as the folder that cannot be watched, or, when the kernel gives no inotify instance
+    // now, as the polling that stands in for the watch.
+    EXPECT_TRUE(told[0].find("cannot watch") != std::string::npos ||
+                told[0].find("no inotify instance") != std::string::npos)
+        << told[0];
     EXPECT_EQ(zova::StyleFollowProblem(*style), told[0]);
 
     fs::remove(folder.File("live"));

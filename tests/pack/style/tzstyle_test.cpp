@@ -169,7 +169,7 @@ TEST_F(TzstyleTest, ColoursAreTakenAsRgbOrHtmlOrTheFilesOwnValue) {
         host::Color Expected;  // blue-green-red, as the file holds it
     };
     const Case cases[] = {
-        {"255,0,0", 0x000000FF}, {"#FF0000", 0x000000FF}, {"'#0000ff'", 0x00FF0000},
+        {"255,0,0", 0x000000FF}, {"#FF0000", 0x000000FF},     {"'#0000ff'", 0x00FF0000},
         {"#102030", 0x00302010}, {"\\$000000FF", 0x000000FF}, {"FF", 0x000000FF},
     };
     for (const Case& c : cases) {

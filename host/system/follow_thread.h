@@ -6,6 +6,7 @@
 #include <chrono>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "host/system/name_follow.h"
@@ -18,8 +19,8 @@ class FollowThread : public NameFollow {
     std::string Trouble() const override;
 
   protected:
-    // Valid when the stop signal could be made.
     explicit FollowThread(NameFollowCallbacks callbacks);
+    // Whether the stop signal could be made; an engine launches no thread without it.
     bool Ready() const { return stopFd_ >= 0; }
 
     // Runs body on a new thread; false when no thread can be made.

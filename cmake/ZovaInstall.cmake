@@ -20,7 +20,8 @@ set(ZOVA_CMAKE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/ZOVAzOdazuruv")
 
 # The libraries in an order in which each needs only those after it.
 set(ZOVA_PACK_LIBRARIES pack_controls pack_style pack_paint pack_input pack_core pack_render)
-set(ZOVA_HOST_LIBRARIES host_backend_headless host_dialogs host_widgets host_ui host_gfx)
+set(ZOVA_HOST_LIBRARIES host_backend_headless host_dialogs host_widgets host_ui host_gfx
+                         host_system)
 if(TARGET host_backend_sdl)
     list(PREPEND ZOVA_HOST_LIBRARIES host_backend_sdl)
 endif()

@@ -35,23 +35,24 @@ void RegisterControls(host::Form& form, TzStyle& style) {
 
 std::string Title(const TzStyle& style) {
     const std::size_t findings = zova::CheckStyle(style).size();
-    return findings == 0
-               ? "Follow style: the check finds nothing"
-               : "Follow style: " + std::to_string(findings) + " findings (tzstyle check)";
+    if (findings == 0) return "Follow style: the check finds nothing";
+    return "Follow style: " + std::to_string(findings) +
+           (findings == 1 ? " finding" : " findings") + " (tzstyle check)";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string path = argc > 1 ? argv[1] : "look.tzs";
-    if (!std::filesystem::exists(path) && !SaveLoadStyle(*NewTzStyle(), path, true)) {
-        std::fprintf(stderr, "follow_style: cannot write %s\n", path.c_str());
-        return 1;
-    }
+    // The display first: a program that cannot show anything leaves no file behind either.
     std::string error;
     std::unique_ptr<host::SdlBackend> backend = host::SdlBackend::Create(&error);
     if (!backend) {
         std::fprintf(stderr, "follow_style: %s\n", error.c_str());
+        return 1;
+    }
+    if (!std::filesystem::exists(path) && !SaveLoadStyle(*NewTzStyle(), path, true)) {
+        std::fprintf(stderr, "follow_style: cannot write %s\n", path.c_str());
         return 1;
     }
     host::Application app(*backend, "Follow style");
@@ -62,8 +63,12 @@ int main(int argc, char** argv) {
     RegisterControls(form, style);
     // Loads and applies the file now, then again at every save; the callback runs after each.
     const auto retitle = [&form, &style] { form.SetCaption(Title(style)); };
-    if (!zova::FollowStyleFile(style, path, retitle)) {
-        std::fprintf(stderr, "follow_style: cannot watch %s\n", path.c_str());
+    // What keeps the file from being followed, or a save from loading, is said as it comes.
+    const auto tell = [](const std::string& problem) {
+        if (!problem.empty()) std::fprintf(stderr, "follow_style: %s\n", problem.c_str());
+    };
+    if (!zova::FollowStyleFile(style, path, retitle, tell)) {
+        std::fprintf(stderr, "follow_style: cannot follow %s\n", path.c_str());
         return 1;
     }
     app.Run();

@@ -60,6 +60,13 @@ host::Control& BuildControls(host::Form& form, TzStyle& style) {
 
 int main(int argc, char** argv) {
     const std::string path = argc > 1 ? argv[1] : "warm.tzs";
+    // The display first: a program that cannot show anything leaves no file behind either.
+    std::string error;
+    std::unique_ptr<host::SdlBackend> backend = host::SdlBackend::Create(&error);
+    if (!backend) {
+        std::fprintf(stderr, "style_file: %s\n", error.c_str());
+        return 1;
+    }
     // The file is replaced whole or not at all: a failed save leaves an old file as it was.
     if (!SaveLoadStyle(*WarmStyle(), path, true)) {
         std::fprintf(stderr, "style_file: cannot write %s\n", path.c_str());
@@ -67,12 +74,6 @@ int main(int argc, char** argv) {
     }
     std::printf("style_file: wrote %s\n", path.c_str());
 
-    std::string error;
-    std::unique_ptr<host::SdlBackend> backend = host::SdlBackend::Create(&error);
-    if (!backend) {
-        std::fprintf(stderr, "style_file: %s\n", error.c_str());
-        return 1;
-    }
     host::Application app(*backend, "Style file");
     host::Form& form = app.NewForm("Style file");
     form.SetClientSize(260, 126);

@@ -284,10 +284,17 @@ int main(int argc, char** argv) {
     const std::string folder = std::get<host::CommandLine>(line).Operands()[0];
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    Gallery gallery(folder);
-    bool ok = true;
-    for (const Kind& kind : Kinds()) {
-        for (const Look& look : kind.Looks) ok = gallery.Write(kind, look) && ok;
+    if (error) {
+        std::fprintf(stderr, "gallery: cannot make '%s': %s\n", folder.c_str(),
+                     error.message().c_str());
+        return 1;
     }
-    return ok ? 0 : 1;
+    Gallery gallery(folder);
+    // A folder that takes one picture takes them all; the first that fails says why, once.
+    for (const Kind& kind : Kinds()) {
+        for (const Look& look : kind.Looks) {
+            if (!gallery.Write(kind, look)) return 1;
+        }
+    }
+    return 0;
 }

@@ -1,21 +1,29 @@
 // Shows, creates and edits style files (.tzs) from the command line.
 //
 //   tzstyle show FILE                 every field on its own line, in file order
-//   tzstyle new FILE                  writes the default style
-//   tzstyle set FILE Name=value ...   changes fields and saves
+//   tzstyle new FILE [--force]        writes the default style; an existing FILE only with
+//                                     --force
+//   tzstyle set FILE Name=value ... [--force]
+//                                     changes fields and saves
 //   tzstyle check FILE                what makes the style hard to read or use, one finding a
 //                                     line; exit 1 when there is any
 //   tzstyle preview FILE              every control in every look, styled by FILE, in a window
 //                                     that follows FILE as it is saved
 //   tzstyle preview FILE --png OUT    the same sheet drawn headless into OUT (a PNG)
 //
-// Values for set: colours as hex (up to 8 digits, optionally after "$" or "0x"), as
-// red,green,blue in decimal, or as a system colour's name (COLOR_BTNFACE); flags 0 or 1;
-// AnimSpeed and FontCharSet 0 to 255; FontHeight a signed number; FontFace any text of at most
-// 32 bytes. A missing file, a file too short to be a style file (its length is named), an
-// unknown name or a bad value is reported on stderr with a non-zero exit, and the file is left
-// as it was. A face name the file holds longer than the writer keeps (32 bytes, cut between
-// two UTF-8 characters) is saved shortened, with a warning on stderr.
+// Values for set: colours as R,G,B in decimal (255,0,0 is red), as #RRGGBB in HTML order (#FF0000
+// is red), as the file's own value, "$" and up to 8 hex digits in blue-green-red order
+// ($000000FF is red; bare hex digits mean the same), or as a system colour's name
+// (COLOR_BTNFACE); "0x" is refused, since 0xFF0000 reads as red but would be the file's blue.
+// Flags 0 or 1; AnimSpeed 0 to 3 and FontHeight -1000 to 1000 (what check calls sound; wider,
+// up to a byte and 32 bits, only with --force); FontCharSet 0 to 255; FontFace any text of at
+// most 32 bytes. A missing file, a file too short to be a style file (its length is named), an
+// unknown name or a bad value (with the forms the field takes) is reported on stderr with a
+// non-zero exit, and the file is left as it was. set rewrites only a file in the writer's form
+// (hex digits and "$" in the hex fields, 0 or 1 in the flags), so that a file given by mistake
+// is not destroyed; --force rewrites any file that reads as a style. A face name the file holds
+// longer than the writer keeps (32 bytes, cut between two UTF-8 characters) is saved
+// shortened, with a warning on stderr.
 
 #include <algorithm>
 #include <array>
@@ -154,18 +162,58 @@ std::optional<host::Color> ParseRgb(std::string_view text) {
     return host::MakeRgb(parts[0], parts[1], parts[2]);
 }
 
+// "#RRGGBB", in the HTML order of red, green and blue.
+std::optional<host::Color> ParseHtmlColor(std::string_view text) {
+    if (text.size() != 6) return std::nullopt;
+    const auto value = ParseNumber<std::uint32_t>(text, 16);
+    if (!value) return std::nullopt;
+    return host::MakeRgb(static_cast<std::uint8_t>(*value >> 16),
+                         static_cast<std::uint8_t>(*value >> 8), static_cast<std::uint8_t>(*value));
+}
+
 std::optional<host::Color> ParseColor(std::string_view text) {
     for (const SystemColorName& entry : kSystemColorNames) {
         if (entry.Name == text) return host::SystemColor(entry.Index);
     }
     if (text.find(',') != std::string_view::npos) return ParseRgb(text);
-    if (text.starts_with("0x") || text.starts_with("0X")) {
-        text.remove_prefix(2);
-    } else if (text.starts_with("$")) {
-        text.remove_prefix(1);
-    }
+    if (text.starts_with("#")) return ParseHtmlColor(text.substr(1));
+    if (text.starts_with("$")) text.remove_prefix(1);
     if (text.size() > zova::kHexFieldWidth) return std::nullopt;
     return ParseNumber<std::uint32_t>(text, 16);
+}
+
+// The forms a field's value takes, for an error message.
+std::string AcceptedForms(const zova::TzStyleField& field) {
+    switch (field.Encoding) {
+        case zova::TzStyleEncoding::Color:
+            return "a colour is R,G,B in decimal (255,0,0 is red), #RRGGBB (#FF0000 is red), "
+                   "the file's blue-green-red value as $ and up to 8 hex digits ($000000FF is "
+                   "red), or a system colour's name (COLOR_BTNFACE)";
+        case zova::TzStyleEncoding::Flag:
+            return "a flag is 0 or 1";
+        case zova::TzStyleEncoding::Byte:
+            return "a number from 0 to 255";
+        case zova::TzStyleEncoding::Signed:
+            return "a whole number from -2147483648 to 2147483647";
+        case zova::TzStyleEncoding::Face:
+            break;
+    }
+    return {};
+}
+
+// Why value is beyond what check calls sound for the field, or nothing.
+std::optional<std::string> Absurdity(const zova::TzStyleField& field, std::uint32_t value) {
+    if (field.Name == "AnimSpeed" && value > zova::kMaxAnimSpeed) {
+        return "AnimSpeed " + std::to_string(value) + " is outside the fade speeds 0 to " +
+               std::to_string(zova::kMaxAnimSpeed);
+    }
+    const auto height = static_cast<std::int32_t>(value);
+    if (field.Name == "FontHeight" &&
+        (height < -zova::kMaxFontHeight || height > zova::kMaxFontHeight)) {
+        return "FontHeight " + std::to_string(height) + " is no font size (beyond " +
+               std::to_string(zova::kMaxFontHeight) + " pixels either way)";
+    }
+    return std::nullopt;
 }
 
 std::optional<std::uint32_t> ParseValue(const zova::TzStyleField& field, std::string_view text) {
@@ -205,7 +253,7 @@ std::string FieldNames() {
 }
 
 // Applies one "Name=value" to the style; false (with a message) when it cannot.
-bool Assign(TzStyle& style, std::string_view assignment) {
+bool Assign(TzStyle& style, std::string_view assignment, bool force) {
     const std::size_t equals = assignment.find('=');
     if (equals == std::string_view::npos) {
         Fail("expected Name=value, got '" + std::string(assignment) + "'");
@@ -227,9 +275,21 @@ bool Assign(TzStyle& style, std::string_view assignment) {
         style.Font.Face = std::string(text);
         return true;
     }
+    if (text.starts_with("0x") || text.starts_with("0X")) {
+        Fail("'" + std::string(text) + "' for " + std::string(name) +
+             " is ambiguous: write #RRGGBB for an HTML colour or $ and hex digits for the "
+             "file's blue-green-red value; " +
+             AcceptedForms(*field));
+        return false;
+    }
     const std::optional<std::uint32_t> value = ParseValue(*field, text);
     if (!value) {
-        Fail("bad value '" + std::string(text) + "' for " + std::string(name));
+        Fail("bad value '" + std::string(text) + "' for " + std::string(name) + ": " +
+             AcceptedForms(*field));
+        return false;
+    }
+    if (const std::optional<std::string> absurd = Absurdity(*field, *value); absurd && !force) {
+        Fail(*absurd + "; not set (--force sets it all the same)");
         return false;
     }
     field->Set(style, *value);
@@ -246,11 +306,20 @@ void ReportUnreadable(const std::string& fileName) {
     }
 }
 
-bool Load(TzStyle& style, const std::string& fileName) {
+// Reads fileName into style; with strictForm, only a file in the writer's form, as a file that
+// is to be written over may be anything given by mistake.
+bool Load(TzStyle& style, const std::string& fileName, bool strictForm = false) {
     const std::optional<std::string> text = zova::ReadStyleFileText(fileName);
     if (!text) {
         ReportUnreadable(fileName);
         return false;
+    }
+    if (strictForm && text->size() >= zova::kStyleFixedLength) {
+        if (const std::optional<std::string> flaw = zova::StyleTextFlaw(*text)) {
+            Fail("'" + fileName + "' does not look like a style file: " + *flaw +
+                 "; not changed (--force rewrites it all the same)");
+            return false;
+        }
     }
     if (TextToStyle(style, *text)) return true;
     Fail("'" + fileName + "' is not a style file: it holds " + std::to_string(text->size()) +
@@ -285,16 +354,21 @@ int Show(const std::string& fileName) {
     return kExitOk;
 }
 
-int New(const std::string& fileName) {
+int New(const std::string& fileName, bool force) {
+    std::error_code error;
+    if (!force && std::filesystem::exists(std::filesystem::symlink_status(fileName, error))) {
+        Fail("'" + fileName + "' exists; not replaced (--force replaces it)");
+        return kExitFailure;
+    }
     auto style = NewTzStyle();
     return Save(*style, fileName) ? kExitOk : kExitFailure;
 }
 
-int Set(const std::string& fileName, const std::vector<std::string_view>& assignments) {
+int Set(const std::string& fileName, const std::vector<std::string_view>& assignments, bool force) {
     auto style = NewTzStyle();
-    if (!Load(*style, fileName)) return kExitFailure;
+    if (!Load(*style, fileName, !force)) return kExitFailure;
     for (std::string_view assignment : assignments) {
-        if (!Assign(*style, assignment)) return kExitFailure;
+        if (!Assign(*style, assignment, force)) return kExitFailure;
     }
     return Save(*style, fileName) ? kExitOk : kExitFailure;
 }
@@ -328,21 +402,25 @@ int Preview(const std::string& fileName, const std::optional<std::string>& pngNa
 const host::ProgramUsage kUsage = {
     "tzstyle",
     "show FILE\n"
-    "new FILE\n"
-    "set FILE Name=value ...\n"
+    "new FILE [--force]\n"
+    "set FILE Name=value ... [--force]\n"
     "check FILE\n"
     "preview FILE [--png OUT.png]",
     "Shows, creates, changes and checks style files (.tzs), and previews every control in a\n"
     "style: in a window that follows FILE as it is saved, or drawn into OUT.png with --png.\n"
     "check prints what makes the style hard to read or use and exits 1 when it finds anything.\n"
     "\n"
-    "Values for set: colours as hex (up to 8 digits, optionally after $ or 0x), as red,green,blue\n"
-    "in decimal or as a system colour's name (COLOR_BTNFACE); flags 0 or 1; AnimSpeed and\n"
-    "FontCharSet 0 to 255; FontHeight a signed number; FontFace any text of at most 32 bytes.\n",
+    "new refuses a FILE that exists, and set one that is not a style file, unless --force.\n"
+    "\n"
+    "Values for set: colours as R,G,B in decimal (255,0,0 is red), as #RRGGBB (#FF0000 is red),\n"
+    "as the file's blue-green-red value, $ and up to 8 hex digits ($000000FF is red), or as a\n"
+    "system colour's name (COLOR_BTNFACE); flags 0 or 1; AnimSpeed 0 to 3 and FontHeight -1000\n"
+    "to 1000 (wider only with --force); FontCharSet 0 to 255; FontFace any text of at most 32\n"
+    "bytes.\n",
     ZOVA_PACKAGE_NAME,
     ZOVA_VERSION_STRING,
 };
-const host::CommandLineRules kRules = {{{"--png", true}}, 2, SIZE_MAX};
+const host::CommandLineRules kRules = {{{"--png", true}, {"--force", false}}, 2, SIZE_MAX};
 
 constexpr std::array<std::string_view, 5> kCommands = {"show", "new", "set", "check", "preview"};
 
@@ -358,13 +436,17 @@ int Run(const host::CommandLine& line) {
     if (line.Has("--png") && command != "preview") {
         return host::ReportUsageMistake(kUsage, "--png is for preview only");
     }
+    const bool force = line.Has("--force");
+    if (force && command != "new" && command != "set") {
+        return host::ReportUsageMistake(kUsage, "--force is for new and set only");
+    }
     if (command == "set") {
         if (plain) return host::ReportUsageMistake(kUsage, "set needs Name=value");
-        return Set(fileName, {operands.begin() + 2, operands.end()});
+        return Set(fileName, {operands.begin() + 2, operands.end()}, force);
     }
     if (!plain) return host::ReportUsageMistake(kUsage, "unexpected argument " + operands[2]);
     if (command == "show") return Show(fileName);
-    if (command == "new") return New(fileName);
+    if (command == "new") return New(fileName, force);
     if (command == "check") return Check(fileName);
     return Preview(fileName, line.Value("--png"));
 }

@@ -21,7 +21,13 @@ int PreviewInWindow([[maybe_unused]] TzStyle& style, [[maybe_unused]] const std:
     host::Application app(*backend, "tzstyle preview");
     PreviewSheet sheet(app, style);
     sheet.GetForm().SetCaption("tzstyle preview: " + fileName);
-    if (!zova::FollowStyleFile(style, fileName, [&sheet] { sheet.Refresh(); })) {
+    // A problem shows on the sheet and, for whoever runs the tool from a terminal, on stderr.
+    const auto showProblem = [&sheet](const std::string& problem) {
+        sheet.ShowFollowProblem(problem);
+        if (!problem.empty()) std::fprintf(stderr, "tzstyle: %s\n", problem.c_str());
+    };
+    if (!zova::FollowStyleFile(
+            style, fileName, [&sheet] { sheet.Refresh(); }, showProblem)) {
         std::fprintf(stderr, "tzstyle: cannot watch '%s' for saves; showing it as it is\n",
                      fileName.c_str());
     }

@@ -7,7 +7,8 @@
 #include "pack/style/style.h"
 
 // Opens the sheet in a window on the SDL backend, styled by style (loaded from fileName) and
-// following fileName until the window is closed. Returns the exit code: 0, or 1 with a message
+// following fileName until the window is closed; what keeps the file from being followed or a
+// save from loading shows on the sheet and on stderr. Returns the exit code: 0, or 1 with a message
 // on stderr when there is no display (or no SDL backend in this build).
 int PreviewInWindow(TzStyle& style, const std::string& fileName);
 

@@ -32,18 +32,25 @@ double ContrastRatio(host::Color a, host::Color b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-double WorstContrastOnGradient(host::Color color, host::Color start, host::Color end) {
+ContrastRange ContrastOnGradient(host::Color color, host::Color start, host::Color end) {
     const host::Color from = host::ResolveColor(start);
     const host::Color to = host::ResolveColor(end);
-    double worst = ContrastRatio(color, from);
+    const double first = ContrastRatio(color, from);
+    ContrastRange range{first, first};
     for (int step = 1; step <= 255; ++step) {
         const host::Color point =
             host::MakeRgb(Between(host::RedOf(from), host::RedOf(to), step),
                           Between(host::GreenOf(from), host::GreenOf(to), step),
                           Between(host::BlueOf(from), host::BlueOf(to), step));
-        worst = std::min(worst, ContrastRatio(color, point));
+        const double ratio = ContrastRatio(color, point);
+        range.Worst = std::min(range.Worst, ratio);
+        range.Best = std::max(range.Best, ratio);
     }
-    return worst;
+    return range;
+}
+
+double WorstContrastOnGradient(host::Color color, host::Color start, host::Color end) {
+    return ContrastOnGradient(color, start, end).Worst;
 }
 
 }  // namespace zova

@@ -1,6 +1,6 @@
 #pragma once
 // Contrast between colours by the WCAG 2 formula, and against a two-colour gradient at its
-// worst point.
+// worst and best points.
 
 #include "host/gfx/color.h"
 
@@ -13,8 +13,14 @@ double RelativeLuminance(host::Color rgb);
 // on white. System colours are resolved first.
 double ContrastRatio(host::Color a, host::Color b);
 
-// The lowest contrast of color against any colour of the gradient from start to end (every
-// step of 1/255, channels rounded as the gradient engine rounds them).
+struct ContrastRange {
+    double Worst;
+    double Best;
+};
+
+// The lowest and highest contrast of color against the colours of the gradient from start to
+// end (every step of 1/255, channels rounded as the gradient engine rounds them).
+ContrastRange ContrastOnGradient(host::Color color, host::Color start, host::Color end);
 double WorstContrastOnGradient(host::Color color, host::Color start, host::Color end);
 
 }  // namespace zova

@@ -121,6 +121,38 @@ void CheckFontHeight(const TzStyle& style, std::vector<TzStyleFinding>& findings
                             std::to_string(kCheckBoxHeight) + " pixels."});
 }
 
+// A bar fills with the normal look over its host colour, which it takes from its parent: a
+// form's button face, or the colour of the style's panels.
+struct Track {
+    const char* Name;
+    host::Color Color;
+};
+
+void CheckProgressBar(const TzStyle& style, std::vector<TzStyleFinding>& findings) {
+    const TzColorScheme& scheme = *style.ControlScheme;
+    const Track tracks[] = {{"a form's button face", host::SystemColor(host::COLOR_BTNFACE)},
+                            {"the style's panel colour", style.PanelColor}};
+    for (const Track& track : tracks) {
+        const double fill =
+            ContrastOnGradient(track.Color, scheme.NormalStartColor, scheme.NormalEndColor).Best;
+        if (fill >= kMinFillContrast) continue;
+        findings.push_back({{"NormalStartColor", "NormalEndColor"},
+                            std::string("A progress bar's fill stands out from its empty track (") +
+                                track.Name + ") by at most " + Ratio(fill) + "; at least " +
+                                Ratio(kMinFillContrast) + " is needed to see how far it is."});
+        break;
+    }
+    for (const Track& track : tracks) {
+        const double caption = ContrastRatio(style.Font.FontColor, track.Color);
+        if (caption >= kMinContrast) continue;
+        findings.push_back({{"FontColor"},
+                            std::string("Progress bar captions on the empty track (") + track.Name +
+                                ") reach a contrast of only " + Ratio(caption) + "; at least " +
+                                Ratio(kMinContrast) + " is needed to read them."});
+        break;
+    }
+}
+
 void CheckFadeSpeed(const TzStyle& style, std::vector<TzStyleFinding>& findings) {
     if (style.AnimSpeed <= kMaxAnimSpeed) return;
     findings.push_back({{"AnimSpeed"},
@@ -135,6 +167,7 @@ std::vector<TzStyleFinding> CheckStyle(const TzStyle& style) {
     CheckCaptions(style, findings);
     CheckMark(style, findings);
     CheckHotLook(style, findings);
+    CheckProgressBar(style, findings);
     CheckFontHeight(style, findings);
     CheckFadeSpeed(style, findings);
     return findings;

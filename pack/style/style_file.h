@@ -34,6 +34,13 @@ bool TextToStyle(TzStyle& style, std::string_view text);
 
 namespace zova {
 
+// Why text is not in the form the writer gives a style file, for a tool that is about to
+// write over it: shorter than the fixed part, or a hex field holding anything but hex digits
+// and "$", or a flag anything but "0" or "1" (the first such field is named). Nothing for a
+// text in that form. TextToStyle reads any text leniently; this tells a style file from,
+// say, a README given by mistake.
+std::optional<std::string> StyleTextFlaw(std::string_view text);
+
 // A style file is 132 characters and a face name; a file longer than this is not one.
 constexpr std::size_t kMaxStyleFileBytes = 64 * 1024;
 
@@ -51,16 +58,17 @@ std::optional<std::string> ReadStyleFileText(const std::string& fileName);
 // ReadStyleFileText refuses, or one shorter than the fixed part, loads nothing and leaves the
 // style exactly as it was.
 //
-// Saving replaces the file atomically where it can: the text goes to a temporary file in the
-// same folder, which takes the old file's permissions, owner and group (owner and group as far
-// as the saver may give them) and is renamed over the old one, so a failed save (no space, no
-// permission, a read-only file) leaves the old file whole. A symbolic link is followed, through
-// any chain of links, to the name it holds, and that file is replaced or, when it does not exist
-// yet, created there; the links stay as they were. A link loop is a failed save. A file with
-// several hard links is a new file under the name saved through: the other names keep the old
-// text. When the folder may not be written but the file may, the file is rewritten in place
-// instead; that one path is not atomic (a failure part-way leaves a mix of old and new text),
-// but it keeps the file, so hard links see the new text there.
+// Saving is host::ReplaceFile (host/system/file_replace.h): atomically through a temporary file
+// renamed over the old one where the folder allows it, keeping the old file's permissions,
+// owner, group and user attributes, so a failed save (no space, no permission, a read-only
+// file) leaves the old file whole. A symbolic link is followed, through a chain of up to 40
+// links, to the name it holds, and that file is replaced or, when it does not exist yet,
+// created there; the links stay as they were. A longer chain or a loop is a failed save. A
+// file with several hard links is a new file under the name saved through: the other names
+// keep the old text. When only the file may be written (a read-only folder, or another user's
+// file in a sticky folder), it is rewritten in place: the space is claimed before an old byte
+// is touched and the old content is written back should a write fail, and hard links see the
+// new text there.
 bool SaveLoadStyle(TzStyle& style, const std::string& fileName, bool save);
 
 ZOVA_PUBLIC_END

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "pack/style/style_file.h"
 #include "pack/style/style_file_fields.h"
 
@@ -36,7 +38,40 @@ void ReadField(TzStyle& style, const TzStyleField& field, std::string_view chars
     }
 }
 
+bool IsHexFieldChar(char c) {
+    return c == '$' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+bool FieldIsWellFormed(const TzStyleField& field, std::string_view chars) {
+    switch (field.Encoding) {
+        case TzStyleEncoding::Face:
+            return true;
+        case TzStyleEncoding::Flag:
+            return chars == "0" || chars == "1";
+        default:
+            return std::all_of(chars.begin(), chars.end(), IsHexFieldChar);
+    }
+}
+
 }  // namespace
+
+std::optional<std::string> StyleTextFlaw(std::string_view text) {
+    if (text.size() < kStyleFixedLength) {
+        return "it holds " + std::to_string(text.size()) + " characters, fewer than the " +
+               std::to_string(kStyleFixedLength) + " of the fixed fields";
+    }
+    for (const TzStyleField& field : StyleFileFields()) {
+        if (FieldIsWellFormed(field, FieldChars(text, field))) continue;
+        const std::string what =
+            field.Encoding == TzStyleEncoding::Flag ? "0 or 1" : "hex digits and \"$\"";
+        const std::string where = field.Width == 1
+                                      ? "character " + std::to_string(field.Position + 1)
+                                      : "characters " + std::to_string(field.Position + 1) +
+                                            " to " + std::to_string(field.Position + field.Width);
+        return where + " (" + std::string(field.Name) + ") hold something other than " + what;
+    }
+    return std::nullopt;
+}
 
 }  // namespace zova
 

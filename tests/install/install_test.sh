@@ -88,6 +88,12 @@ check_package() (
     make -s -C "$out/make" -f "$source_dir/examples/Makefile" CXX="$cxx" CXXFLAGS="-Wall -Werror" \
         >"$out/make.log" 2>&1 || { cat "$out/make.log"; fail "pkg-config build of headless_png"; }
 
+    # Made from the repository's root, as the guide shows, the program is no untracked file there.
+    if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        git -C "$source_dir" check-ignore -q headless_png ||
+            fail "make -f examples/Makefile leaves headless_png untracked in the repository"
+    fi
+
     # The headless example, run from an empty folder: the picture it writes.
     mkdir -p "$out/run"
     (cd "$out/run" && "$out/examples/headless_png" card.png) >"$out/run.log" 2>&1 ||
@@ -104,8 +110,7 @@ check_package() (
     done
     [ "${seen[5]}" = "008000" ] || fail "no check mark in card.png (${seen[5]})"
 
-    # The window examples start and say plainly that there is no display; style_file has written
-    # its style first.
+    # The window examples start and say plainly that there is no display, and write no style file.
     no_display() {
         (cd "$out/run" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@") >"$out/nodisplay.log" 2>&1 &&
             fail "$1 ran without a display"
@@ -115,10 +120,8 @@ check_package() (
         [ -x "$out/examples/$example" ] || continue
         no_display "$out/examples/$example"
     done
-    if [ -x "$out/examples/style_file" ]; then
-        [ "$(head -c 8 "$out/run/warm.tzs")" = "00EBFAFF" ] || fail "warm.tzs does not start with its colour"
-        [ "$(tail -c +133 "$out/run/warm.tzs")" = "DejaVu Serif" ] || fail "warm.tzs has not its face name"
-    fi
+    [ ! -e "$out/run/warm.tzs" ] || fail "style_file wrote its style without a display"
+    [ ! -e "$out/run/look.tzs" ] || fail "follow_style wrote a style without a display"
 
     # The guide's first program and its CMakeLists.txt, taken from the guide into an empty folder.
     # It opens a window, so it needs a package with the SDL backend.
@@ -130,6 +133,25 @@ check_package() (
         build_with_cmake "$first" "$first/build"
         no_display "$first/build/first_window"
     fi
+
+    # The guide's model test, taken from the guide: it passes, and its look check fails once the
+    # click (and the count of clicks) is taken out, so that it shows what its name says.
+    model="$out/model"
+    mkdir -p "$model"
+    awk '$0 == "```cpp" { inside = 1; block = ""; next }
+         inside && $0 == "```" { inside = 0; if (block ~ /TEST\(SaveButton/) printf "%s", block; next }
+         inside { block = block $0 "\n" }' "$source_dir/docs/getting-started.md" >"$model/test.cpp"
+    [ -s "$model/test.cpp" ] || fail "the guide has no model test"
+    grep -v -e "host::ClickAt" -e "EXPECT_EQ(saved" "$model/test.cpp" >"$model/no_click.cpp"
+    read -r -a model_flags <<<"$(pkg-config --cflags --libs zovazodazuruv)"
+    for name in test no_click; do
+        "$cxx" -std=c++20 "$model/$name.cpp" -o "$model/$name" "${model_flags[@]}" \
+            -lgtest -lgtest_main -pthread || fail "the guide's model test does not build"
+    done
+    (cd "$model" && ./test) >"$model/test.log" 2>&1 ||
+        { cat "$model/test.log"; fail "the guide's model test fails"; }
+    (cd "$model" && ./no_click) >"$model/no_click.log" 2>&1 &&
+        fail "the guide's model test passes without its click"
 
     # Every installed header alone, then all of them in one program, linked through pkg-config,
     # that checks that the check and radio marks come with the library. Its only other pack call
@@ -164,6 +186,14 @@ EOF
     # Only the system's own names are global in the installed libraries.
     mapfile -t libraries < <(find "$prefix" -name 'lib*.a' -o -name 'lib*.so.*.*' | sort)
     [ ${#libraries[@]} -gt 0 ] || fail "no libraries installed"
+    # The guide names every library a program links.
+    for library in "${libraries[@]}"; do
+        name=$(basename "$library")
+        name=${name%%.so.*}
+        [ "${name%.a}" != "$name" ] || name=$name.so
+        grep -qF "$name" "$source_dir/docs/getting-started.md" ||
+            fail "the getting-started guide does not name $name"
+    done
     bash "$source_dir/tests/install/global_symbols.sh" "$source_dir/tests/install/global_names.txt" \
         "${libraries[@]}" || fail "the installed libraries define global names of their own"
     echo "$(basename "$out"): ${#headers[@]} headers, examples built and run from $prefix"

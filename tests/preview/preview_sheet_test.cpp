@@ -37,6 +37,13 @@ class PreviewSheetTest : public ::testing::Test {
         return {};
     }
 
+    // The label under the samples: the follow's problem, if any, and the findings.
+    std::string FindingsLabel() {
+        std::string last;
+        for (host::Control* child : sheet.GetForm().Children()) last = child->Caption();
+        return last;
+    }
+
     host::Rect FirstStandIn() {
         for (host::Control* child : sheet.GetForm().Children()) {
             if (child->ClassName() == "PreviewStandIn") return child->Bounds();
@@ -87,6 +94,48 @@ TEST_F(PreviewSheetTest, AReloadRestylesTheSheetAndItsFindings) {
     const host::Rect button = FirstStandIn();
     const host::Point probe{button.Left + 8, button.Bottom - 5};
     EXPECT_NE(Screen().GetPixel(probe.X, probe.Y), before.GetPixel(probe.X, probe.Y));
+}
+
+TEST_F(PreviewSheetTest, EachSaveIsPresentedAsOnePicture) {
+    TempFolder folder;
+    const std::string file = folder.File("look.tzs");
+    ASSERT_TRUE(SaveLoadStyle(*style, file, true));
+    ASSERT_TRUE(zova::FollowStyleFile(*style, file, [this] { sheet.Refresh(); }));
+    app.ProcessPending();
+    const host::Rect size = sheet.GetForm().ClientRect();
+    // From two findings to none and back: the sheet keeps its size, so a save is one present
+    // and no resize (which a window system answers with more).
+    for (const char* sample : {"blue", "steel", "warm", "default"}) {
+        SCOPED_TRACE(sample);
+        auto next = NewTzStyle();
+        if (std::string(sample) != "default") {
+            ASSERT_TRUE(SaveLoadStyle(
+                *next, std::string(ZOVA_SOURCE_DIR) + "/styles/" + sample + ".tzs", false));
+        }
+        const int presents = backend.Window(Window())->PresentCount;
+        TempFolder::Write(file + ".new", StyleToText(*next));
+        std::filesystem::rename(file + ".new", file);
+        ASSERT_TRUE(backend.AwaitWake(std::chrono::seconds(10)));
+        app.ProcessPending();
+        EXPECT_EQ(backend.Window(Window())->PresentCount, presents + 1);
+        EXPECT_EQ(sheet.GetForm().ClientRect(), size);
+    }
+}
+
+TEST_F(PreviewSheetTest, AFollowProblemShowsAboveTheFindingsUntilItIsGone) {
+    TempFolder folder;
+    const std::string file = folder.File("look.tzs");
+    TempFolder::Write(file, "too short to be a style");
+    ASSERT_TRUE(zova::FollowStyleFile(
+        *style, file, [this] { sheet.Refresh(); },
+        [this](const std::string& problem) { sheet.ShowFollowProblem(problem); }));
+    app.ProcessPending();
+    EXPECT_TRUE(FindingsLabel().starts_with("Following: '" + file + "' did not load"))
+        << FindingsLabel();
+    TempFolder::Write(file, StyleToText(*NewTzStyle()));
+    ASSERT_TRUE(backend.AwaitWake(std::chrono::seconds(10)));
+    app.ProcessPending();
+    EXPECT_TRUE(FindingsLabel().starts_with("Style check:")) << FindingsLabel();
 }
 
 }  // namespace

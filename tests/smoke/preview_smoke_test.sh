@@ -8,6 +8,7 @@ set -euo pipefail
 source "$(dirname "$0")/smoke_lib.sh" "$@"
 
 file="$out/look.tzs"
+rm -f "$file"  # new keeps an existing file
 "$app" new "$file"
 red=ff0000
 # Inside the normal button, the sheet's first sample (client 108..183 x 30..55).

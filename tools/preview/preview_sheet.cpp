@@ -1,5 +1,6 @@
 #include "tools/preview/preview_sheet.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -144,13 +145,34 @@ std::string FindingsText(const std::vector<zova::TzStyleFinding>& findings) {
     return text;
 }
 
-// The height the label needs for its text at its width.
-std::int32_t TextHeight(const host::Control& label) {
+// The height the label needs for text at its width.
+std::int32_t TextHeight(const host::Control& label, const std::string& text) {
     host::Bitmap none;
     host::Rect r{0, 0, label.Width(), 0};
-    host::DrawTextOnBitmap(none, {}, label.GetFont(), label.Caption(), r,
+    host::DrawTextOnBitmap(none, {}, label.GetFont(), text, r,
                            host::DT_CALCRECT | host::DT_WORDBREAK | host::DT_NOPREFIX);
     return r.Height();
+}
+
+std::string FollowLine(const std::string& problem) {
+    return problem.empty() ? "" : "Following: " + problem + "\n";
+}
+
+// A style that breaks nearly every rule at once, with a long problem above its findings: the
+// room the findings label keeps whatever a reload brings, so that the sheet keeps its size and
+// a save is one new picture rather than a resize and repaints.
+std::string LongestText() {
+    const auto worst = NewTzStyle();
+    TzColorScheme& scheme = *worst->ControlScheme;
+    for (auto* color : {&scheme.NormalStartColor, &scheme.NormalEndColor, &scheme.HotStartColor,
+                        &scheme.HotEndColor, &scheme.DownStartColor, &scheme.DownEndColor,
+                        &scheme.HotTextColor, &worst->Font.FontColor, &worst->MarkColor}) {
+        *color = 0;
+    }
+    worst->HotTrack = 1;
+    worst->AnimSpeed = 255;
+    worst->Font.Height = 5000;
+    return FollowLine(std::string(2 * 80, 'x')) + FindingsText(zova::CheckStyle(*worst));
 }
 
 }  // namespace
@@ -170,6 +192,7 @@ PreviewSheet::PreviewSheet(host::Application& app, TzStyle& style)
     }
     findings_ = &host::NewLabel(form_, "");
     findings_->SetBounds({kMargin, top + kRowGap, kSheetWidth - kMargin, top + kRowGap});
+    reservedHeight_ = TextHeight(*findings_, LongestText());
     ApplyStyle(style_);
     Refresh();
 }
@@ -233,12 +256,23 @@ host::Control& PreviewSheet::FocusedStandIn(host::Application& app, std::size_t 
 }
 
 void PreviewSheet::Refresh() {
-    findings_->SetCaption(FindingsText(zova::CheckStyle(style_)));
-    const host::Rect bounds = findings_->Bounds();
-    findings_->SetBounds(
-        {bounds.Left, bounds.Top, bounds.Right, bounds.Top + TextHeight(*findings_)});
-    form_.SetClientSize(kSheetWidth, findings_->Bounds().Bottom + kMargin);
+    ShowFindings();
     for (host::Handle standIn : standIns_) {
         if (host::Control* control = host::ControlFromHandle(standIn)) control->Invalidate();
     }
+}
+
+void PreviewSheet::ShowFollowProblem(const std::string& problem) {
+    followProblem_ = problem;
+    ShowFindings();
+}
+
+void PreviewSheet::ShowFindings() {
+    const std::string text = FollowLine(followProblem_) + FindingsText(zova::CheckStyle(style_));
+    findings_->SetCaption(text);
+    const host::Rect bounds = findings_->Bounds();
+    const std::int32_t height = std::max(reservedHeight_, TextHeight(*findings_, text));
+    if (bounds.Height() == height) return;
+    findings_->SetBounds({bounds.Left, bounds.Top, bounds.Right, bounds.Top + height});
+    form_.SetClientSize(kSheetWidth, findings_->Bounds().Bottom + kMargin);
 }

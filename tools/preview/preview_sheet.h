@@ -8,9 +8,12 @@
 // the sheet changes nothing. A form has one focused control, so each focused sample lives on a
 // hidden form of its own and paints into a stand-in on the sheet. Every sample is registered
 // with the style; after the style changed (ApplyStyle, or a reload of a followed file), Refresh
-// shows the new findings and repaints the stand-ins.
+// shows the new findings and repaints the stand-ins. Above the findings, the sheet shows what
+// keeps a followed file from being followed or loaded (ShowFollowProblem). The findings keep
+// room for the longest they can be, so the sheet keeps its size from one style to the next.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "host/ui/application.h"
@@ -25,6 +28,8 @@ class PreviewSheet {
 
     host::Form& GetForm() const { return form_; }
     void Refresh();
+    // Shows problem (StyleFollowProblem) above the findings; an empty one shows nothing.
+    void ShowFollowProblem(const std::string& problem);
 
   private:
     void BuildRow(std::size_t row, std::int32_t top);
@@ -33,6 +38,10 @@ class PreviewSheet {
 
     TzStyle& style_;
     host::Form& form_;
+    void ShowFindings();
+
     host::Control* findings_ = nullptr;
+    std::int32_t reservedHeight_ = 0;
+    std::string followProblem_;
     std::vector<host::Handle> standIns_;
 };

@@ -66,7 +66,10 @@ std::vector<Case> Cases() {
         {"nothing", [](TzStyle&) {}, {}},
         {"light captions on every look",
          [](TzStyle& s) { s.Font.FontColor = MakeRgb(200, 200, 200); },
-         {With("FontColor", kNormal), With("FontColor", hot), With("FontColor", down)}},
+         {With("FontColor", kNormal),
+          With("FontColor", hot),
+          With("FontColor", down),
+          {"FontColor"}}},
         {"a light hot-tracked caption",
          [](TzStyle& s) { zova::SetHotTextColor(*s.ControlScheme, MakeRgb(230, 230, 255)); },
          {With("HotTextColor", hot), With("HotTextColor", down)}},
@@ -82,6 +85,15 @@ std::vector<Case> Cases() {
         {"grey disabled captions on a mid-grey normal look",
          [](TzStyle& s) { zova::SetNormalEndColor(*s.ControlScheme, MakeRgb(180, 180, 180)); },
          {kNormal}},
+        {"a pale progress fill that starts off-white, lost on a panel",
+         [](TzStyle& s) {
+             zova::SetNormalStartColor(*s.ControlScheme, MakeRgb(246, 247, 249));
+             zova::SetNormalEndColor(*s.ControlScheme, MakeRgb(222, 226, 232));
+         },
+         {kNormal}},
+        {"a white progress fill start, seen on a panel",
+         [](TzStyle& s) { zova::SetNormalEndColor(*s.ControlScheme, MakeRgb(222, 226, 232)); },
+         {}},
         {"a light check mark",
          [](TzStyle& s) { s.MarkColor = MakeRgb(230, 240, 230); },
          {With("MarkColor", kNormal), With("MarkColor", down)}},

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -183,6 +184,100 @@ TEST_F(StyleFollowTest, EachReloadTellsTheProgramAfterTheRestyle) {
     EXPECT_EQ(seen, (std::vector<host::Color>{0x00111111, 0x00777777}));
 }
 
+// Steps that move what the followed name stands for, each ending in a save of a new colour.
+TEST_F(StyleFollowTest, AReplacedFolderAndEveryChangeAlongALinkChainAreFollowed) {
+    fs::create_directories(folder.File("live"));
+    fs::create_directories(folder.File("themes"));
+    TempFolder::Write(folder.File("themes/blue.tzs"), StyleText(0x00A00000));
+    TempFolder::Write(folder.File("themes/red.tzs"), StyleText(0x000000A0));
+    fs::create_symlink("../themes/blue.tzs", folder.File("live/current.tzs"));
+    ASSERT_TRUE(zova::FollowStyleFile(*style, folder.File("live/current.tzs")));
+    app.ProcessPending();
+    EXPECT_EQ(NormalStart(), 0x00A00000u);
+    const auto repoint = [&](const std::string& target) {
+        fs::create_symlink(target, folder.File("live/current.new"));
+        fs::rename(folder.File("live/current.new"), folder.File("live/current.tzs"));
+    };
+    struct Step {
+        const char* What;
+        std::function<void()> Do;
+        host::Color Expected;
+    };
+    const Step steps[] = {
+        {"the target rewritten",
+         [&] { TempFolder::Write(folder.File("themes/blue.tzs"), StyleText(0x00A00001)); },
+         0x00A00001},
+        {"a save through the link",
+         [&] {
+             const auto saved = NewTzStyle();
+             zova::SetNormalStartColor(*saved->ControlScheme, 0x00A00002);
+             ASSERT_TRUE(SaveLoadStyle(*saved, folder.File("live/current.tzs"), true));
+         },
+         0x00A00002},
+        {"the link re-pointed", [&] { repoint("../themes/red.tzs"); }, 0x000000A0},
+        {"the link's folder replaced, with a plain file in it",
+         [&] {
+             fs::remove_all(folder.File("live"));
+             fs::create_directory(folder.File("live"));
+             TempFolder::Write(folder.File("live/current.tzs"), StyleText(0x00B00000));
+         },
+         0x00B00000},
+        {"that folder renamed away and a new one made",
+         [&] {
+             fs::rename(folder.File("live"), folder.File("old"));
+             fs::create_directory(folder.File("live"));
+             SaveByRename(folder.File("live/current.tzs"), StyleText(0x00B00001));
+         },
+         0x00B00001},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.What);
+        step.Do();
+        // A step may come in as several changes; each reload reads the file as it is.
+        for (int reloads = 0; NormalStart() != step.Expected && reloads < 4; ++reloads) {
+            ServeReload();
+        }
+        EXPECT_EQ(NormalStart(), step.Expected);
+        EXPECT_EQ(Record(button).Scheme->NormalStartColor, step.Expected);
+    }
+}
+
+// A file where the folder should be cannot be watched; a save that is too short does not load.
+TEST_F(StyleFollowTest, ProblemsAreToldAsTheyComeAndGo) {
+    TempFolder::Write(folder.File("live"), "a file where a folder should be");
+    std::vector<std::string> told;
+    ASSERT_TRUE(
+        zova::FollowStyleFile(*style, folder.File("live/live.tzs"), {},
+                              [&](const std::string& problem) { told.push_back(problem); }));
+    ASSERT_EQ(told.size(), 1u);
+    // Told as the folder that cannot be watched, or, when the kernel gives no inotify instance
+    // now, as the polling that stands in for the watch.
+    EXPECT_TRUE(told[0].find("cannot watch") != std::string::npos ||
+                told[0].find("no inotify instance") != std::string::npos)
+        << told[0];
+    EXPECT_EQ(zova::StyleFollowProblem(*style), told[0]);
+
+    fs::remove(folder.File("live"));
+    fs::create_directory(folder.File("live"));
+    TempFolder::Write(folder.File("live/live.tzs"), StyleText(0x00C00000));
+    for (int reloads = 0; zova::StyleFollowProblem(*style) != "" && reloads < 4; ++reloads) {
+        ServeReload();
+    }
+    EXPECT_EQ(zova::StyleFollowProblem(*style), "");
+    EXPECT_EQ(NormalStart(), 0x00C00000u);
+
+    SaveByRename(folder.File("live/live.tzs"), StyleText(0x00C00001).substr(0, 131));
+    ServeReload();
+    EXPECT_NE(zova::StyleFollowProblem(*style).find("did not load"), std::string::npos)
+        << zova::StyleFollowProblem(*style);
+    EXPECT_EQ(NormalStart(), 0x00C00000u);
+    SaveByRename(folder.File("live/live.tzs"), StyleText(0x00C00002));
+    ServeReload();
+    EXPECT_EQ(zova::StyleFollowProblem(*style), "");
+    EXPECT_EQ(told.back(), "");
+    EXPECT_EQ(NormalStart(), 0x00C00002u);
+}
+
 // Entries of a folder of /proc/self: the process's threads (task) or open descriptors (fd).
 std::size_t ProcessEntries(const char* what) {
     std::size_t count = 0;
@@ -248,9 +343,9 @@ TEST_F(StyleFollowLifetimeTest, StoppingDestroyingTheStyleOrEndingTheProgramRele
     EXPECT_EQ(ProcessEntries("fd"), descriptors);
 }
 
-TEST_F(StyleFollowLifetimeTest, AFolderThatCannotBeWatchedOrNoApplicationFollowsNothing) {
+TEST_F(StyleFollowLifetimeTest, ANameOfNoFileOrNoApplicationFollowsNothing) {
     auto style = NewTzStyle();
-    EXPECT_FALSE(zova::FollowStyleFile(*style, folder.File("missing/live.tzs")));
+    EXPECT_FALSE(zova::FollowStyleFile(*style, folder.File("live/")));
     EXPECT_EQ(style->Follow, nullptr);
     app.reset();
     EXPECT_FALSE(zova::FollowStyleFile(*style, file));

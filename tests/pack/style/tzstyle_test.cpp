@@ -79,7 +79,7 @@ TEST_F(TzstyleTest, ShowPrintsEveryFieldInFileOrder) {
 TEST_F(TzstyleTest, SetChangesTheNamedFieldsAndSaves) {
     ASSERT_EQ(Tzstyle("new " + file).ExitCode, 0);
     const ToolRun run = Tzstyle("set " + file +
-                                " BorderColor=COLOR_BTNSHADOW MarkColor=1,2,3 HotEndColor=0xabcdef"
+                                " BorderColor=COLOR_BTNSHADOW MarkColor=1,2,3 HotEndColor=#EFCDAB"
                                 " ShadowColor=\\$00000010 HotTrack=1 AnimSpeed=2 FontHeight=-13"
                                 " 'FontFace=DejaVu Sans'");
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
@@ -97,7 +97,7 @@ TEST_F(TzstyleTest, SetChangesTheNamedFieldsAndSaves) {
 
 TEST_F(TzstyleTest, CheckPrintsOneLinePerFindingAndFailsOnlyWithFindings) {
     ASSERT_EQ(Tzstyle("new " + file).ExitCode, 0);
-    ASSERT_EQ(Tzstyle("set " + file + " AnimSpeed=9").ExitCode, 0);
+    ASSERT_EQ(Tzstyle("set " + file + " AnimSpeed=9 --force").ExitCode, 0);
     const ToolRun failing = Tzstyle("check " + file);
     EXPECT_EQ(failing.ExitCode, 1);
     // The default look's end is too dark for grey disabled captions and the green mark.
@@ -141,6 +141,12 @@ TEST_F(TzstyleTest, ErrorsAreReportedAndLeaveTheFileAsItWas) {
         "MarkColor=COLOR_NONE",              // no such system colour
         "BorderColor",                       // no value
         "FontFace=" + std::string(33, 'x'),  // 33 bytes
+        "MarkColor=0xFF0000",                // red to a reader, blue to the file
+        "MarkColor=#FF00",                   // five digits short of HTML's six
+        "MarkColor=#GG0000",                 // not hex
+        "AnimSpeed=4",                       // beyond the fade speeds
+        "FontHeight=1001",                   // no font size
+        "FontHeight=-1001",
     };
     for (const std::string& assignment : badAssignments) {
         SCOPED_TRACE(assignment);
@@ -149,7 +155,72 @@ TEST_F(TzstyleTest, ErrorsAreReportedAndLeaveTheFileAsItWas) {
         EXPECT_NE(run.ExitCode, 0);
         EXPECT_NE(run.Err, "");
         EXPECT_EQ(TempFolder::Read(file), before);
+        if (assignment.starts_with("MarkColor=")) {
+            EXPECT_NE(run.Err.find("R,G,B"), std::string::npos) << "the forms are listed";
+            EXPECT_NE(run.Err.find("#RRGGBB"), std::string::npos) << run.Err;
+        }
     }
+}
+
+TEST_F(TzstyleTest, ColoursAreTakenAsRgbOrHtmlOrTheFilesOwnValue) {
+    ASSERT_EQ(Tzstyle("new " + file).ExitCode, 0);
+    struct Case {
+        const char* Value;
+        host::Color Expected;  // blue-green-red, as the file holds it
+    };
+    const Case cases[] = {
+        {"255,0,0", 0x000000FF}, {"#FF0000", 0x000000FF},     {"'#0000ff'", 0x00FF0000},
+        {"#102030", 0x00302010}, {"\\$000000FF", 0x000000FF}, {"FF", 0x000000FF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Value);
+        const ToolRun run = Tzstyle("set " + file + " MarkColor=" + c.Value);
+        EXPECT_EQ(run.ExitCode, 0) << run.Err;
+        auto style = NewTzStyle();
+        ASSERT_TRUE(SaveLoadStyle(*style, file, false));
+        EXPECT_EQ(style->MarkColor, c.Expected);
+    }
+}
+
+TEST_F(TzstyleTest, ValuesCheckWouldCallAbsurdNeedForce) {
+    ASSERT_EQ(Tzstyle("new " + file).ExitCode, 0);
+    const ToolRun run = Tzstyle("set " + file + " --force AnimSpeed=200 FontHeight=-5000");
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    auto style = NewTzStyle();
+    ASSERT_TRUE(SaveLoadStyle(*style, file, false));
+    EXPECT_EQ(style->AnimSpeed, 200);
+    EXPECT_EQ(style->Font.Height, -5000);
+}
+
+// What a user may point the tool at by mistake; set must leave it whole unless forced.
+TEST_F(TzstyleTest, SetAndNewLeaveAFileThatIsNotAStyleFileAlone) {
+    auto flagged = StyleToText(*NewTzStyle());
+    flagged[72] = 'x';  // the first flag
+    const std::string sources[] = {
+        TempFolder::Read(std::string(ZOVA_SOURCE_DIR) + "/README.md"),
+        TempFolder::Read(std::string(ZOVA_SOURCE_DIR) + "/docs/images/preview.png"),
+        std::string(140, 'a'),
+        flagged,
+    };
+    for (const std::string& content : sources) {
+        SCOPED_TRACE(content.substr(0, 20));
+        ASSERT_GT(content.size(), 132u);
+        const std::string other = folder.File("other.file");
+        TempFolder::Write(other, content);
+        const ToolRun set = Tzstyle("set " + other + " AnimSpeed=2");
+        EXPECT_EQ(set.ExitCode, 1);
+        EXPECT_NE(set.Err.find("does not look like a style file"), std::string::npos) << set.Err;
+        const ToolRun made = Tzstyle("new " + other);
+        EXPECT_EQ(made.ExitCode, 1);
+        EXPECT_NE(made.Err.find("exists"), std::string::npos) << made.Err;
+        EXPECT_EQ(TempFolder::Read(other), content);
+    }
+    const std::string letters = folder.File("letters.txt");
+    TempFolder::Write(letters, std::string(140, 'a'));
+    EXPECT_EQ(Tzstyle("set " + letters + " AnimSpeed=2 --force").ExitCode, 0);
+    EXPECT_EQ(TempFolder::Read(letters).size(), 132u + 8u) << "rewritten as a style";
+    EXPECT_EQ(Tzstyle("new " + letters + " --force").ExitCode, 0);
+    EXPECT_EQ(TempFolder::Read(letters), StyleToText(*NewTzStyle()));
 }
 
 TEST_F(TzstyleTest, AMissingFileOrBadCommandIsAnError) {

@@ -11,8 +11,10 @@
 set -euo pipefail
 
 # Building the libraries and the demo, and running the demo: compiler and build tools, the
-# libraries the host links, and the fonts the program draws with (DejaVu Sans and Serif from
-# core, the condensed UI face and the obliques from extra).
+# libraries the host links, the fonts the program draws with (DejaVu Sans and Serif from core,
+# the condensed UI face and the obliques from extra), and for Wayland Mesa's software GL (SDL
+# shows a window's pixels there through a GL texture) and libdecor's plugin (the title bars a
+# Wayland window draws itself).
 demo_packages=(
     build-essential
     cmake
@@ -24,14 +26,17 @@ demo_packages=(
     libpng-dev
     fonts-dejavu-core
     fonts-dejavu-extra
+    libgl1-mesa-dri
+    libdecor-0-plugin-1-cairo
 )
 
 # Beyond the demo's: clang and its run-time libraries for the fuzz targets, GoogleTest, Google
 # Benchmark, cairo for the comparison bench, a virtual X server, a window manager and the tools
-# that drive, inspect and photograph real windows, and the faces the font tests resolve
-# (Liberation, and Noto Mono for a family with one upright face); Doxygen for the API reference;
-# debhelper and help2man to build the Debian packages, lintian and debootstrap to check them and
-# install them in a bare Debian 12.
+# that drive, inspect and photograph real windows, a Wayland compositor that runs nested in the
+# virtual X server (weston), and the faces the font tests resolve (Liberation, and Noto Mono for
+# a family with one upright face); Doxygen for the API reference; debhelper and help2man to
+# build the Debian packages, lintian and debootstrap to check them and install them in a bare
+# Debian 12.
 test_packages=(
     clang
     libclang-rt-14-dev
@@ -45,6 +50,7 @@ test_packages=(
     x11-apps
     x11-utils
     openbox
+    weston
     libx11-dev
     fonts-liberation2
     fonts-noto-mono

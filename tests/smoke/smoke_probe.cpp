@@ -5,12 +5,16 @@
 //   smoke_probe size SHOT.xwd                                  prints the width and height
 //   smoke_probe scaled SHOT.xwd BIG.xwd FACTOR                 exit 0 when BIG is SHOT with each
 //                                                              pixel a FACTOR x FACTOR block
+//   smoke_probe find SHOT.xwd PICTURE.png                      prints X Y where PICTURE is found
+//                                                              in SHOT, pixel for pixel; exit 1
+//                                                              when it is nowhere
 //   smoke_probe close WINDOW                                   a window manager's close request
 //   smoke_probe transient-for WINDOW                           prints its WM_TRANSIENT_FOR, 0: none
 //   smoke_probe above UPPER LOWER                              exit 0 when UPPER is in front
 //   smoke_probe focus                                          prints the X input focus, 0: None
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -18,6 +22,7 @@
 
 #include "host/gfx/bmp.h"
 #include "tests/smoke/close_request.h"
+#include "tests/smoke/png_read.h"
 #include "tests/smoke/window_query.h"
 #include "tests/smoke/xwd_image.h"
 
@@ -100,6 +105,32 @@ int Scaled(char** args) {
     return 0;
 }
 
+bool FoundAt(const host::Bitmap& shot, const host::Bitmap& picture, int left, int top) {
+    const std::size_t rowBytes = picture.Stride();
+    for (std::int32_t y = 0; y < picture.Height(); ++y) {
+        const std::uint8_t* shown = shot.Row(top + y) + std::size_t{3} * static_cast<std::size_t>(left);
+        if (std::memcmp(shown, picture.Row(y), rowBytes) != 0) return false;
+    }
+    return true;
+}
+
+int Find(char** args) {
+    const host::Bitmap shot = ReadShot(args[0]);
+    std::string error;
+    const host::Bitmap picture = smoke::ReadPng(args[1], &error);
+    if (picture.IsEmpty()) std::fprintf(stderr, "%s: %s\n", args[1], error.c_str());
+    if (shot.IsEmpty() || picture.IsEmpty()) return 2;
+    for (int top = 0; top + picture.Height() <= shot.Height(); ++top) {
+        for (int left = 0; left + picture.Width() <= shot.Width(); ++left) {
+            if (FoundAt(shot, picture, left, top)) {
+                std::printf("%d %d\n", left, top);
+                return 0;
+            }
+        }
+    }
+    return 1;
+}
+
 // Prints a window id or fails with the reason.
 int PrintWindow(const std::optional<std::uint64_t>& window, const std::string& error) {
     if (!window) {
@@ -143,6 +174,7 @@ int main(int argc, char** argv) {
     if (command == "png" && argc == 4) return Png(argv + 2);
     if (command == "size" && argc == 3) return Size(argv + 2);
     if (command == "scaled" && argc == 5) return Scaled(argv + 2);
+    if (command == "find" && argc == 4) return Find(argv + 2);
     if (command == "close" && argc == 3) return Close(argv + 2);
     if (command == "above" && argc == 4) return Above(argv + 2);
     std::string error;
@@ -151,7 +183,7 @@ int main(int argc, char** argv) {
     }
     if (command == "focus" && argc == 2) return PrintWindow(smoke::KeyboardFocus(&error), error);
     std::fprintf(stderr,
-                 "usage: smoke_probe expect|pixel|png|size|scaled|close|transient-for|above|focus "
+                 "usage: smoke_probe expect|pixel|png|size|scaled|find|close|transient-for|above|focus "
                  "...\n");
     return 2;
 }

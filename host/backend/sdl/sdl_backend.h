@@ -1,6 +1,6 @@
 #pragma once
-// The backend of real windows: SDL2 on X11, Wayland or anything else SDL drives, with software
-// presentation (no GPU needed), so it also runs under Xvfb.
+// The backend of real windows: SDL2 on X11, Wayland or anything else SDL drives, with no GPU
+// needed, so it also runs under Xvfb and nested compositors.
 //
 // Window ids are SDL's window ids. Several windows may be open at once; each keeps its last
 // picture and restores it by itself when the system loses it. Waiting for events blocks in the

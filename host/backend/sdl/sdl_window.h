@@ -3,8 +3,9 @@
 //
 // The window keeps a copy of every pixel presented to it, so that when the system loses the
 // window's pixels (the window was covered, moved off screen, resized) it puts them back by
-// itself, without a round trip to the host. Presentation is software only: the pixels go into
-// the window's surface and from there to the screen, no GPU involved.
+// itself, without a round trip to the host. The pixels go into the window's surface and from
+// there to the screen: straight to the system where its driver has a framebuffer (X11), else
+// through SDL's texture (Wayland), which needs no GPU either (sdl_video.cpp).
 //
 // At a scale above 1 (sdl_scale.h) the window is that many times larger on the screen than the
 // host's sizes and places say, and shows every pixel of its picture as a block of screen pixels.

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# VIRErEzid as a native Wayland client: weston runs nested in a virtual X server, the demo
+# connects to it alone (no DISPLAY), and its window must appear in weston's output with the
+# headless screenshot's picture, pixel for pixel; a click at "+ 10" must grow the upper
+# progress bar.
+# Usage: demo_wayland_smoke_test.sh VIRErEzid SMOKE_PROBE OUTPUT_DIR SCREENSHOT_TOOL
+# Exits with 77 (skipped) when xvfb-run or weston is not installed.
+set -euo pipefail
+if ! command -v weston >/dev/null; then
+    echo "weston is not installed: skipping the Wayland smoke test"
+    exit 77
+fi
+source "$(dirname "$0")/smoke_lib.sh" "$@"
+screenshot_tool=$4
+
+# Main form client coordinates at scale 1.
+plus_ten=(62 109)
+bar_one_grown=(90 25)  # inside the upper progress bar (7..157 x 17..33) at 60 % only
+socket=zova-smoke
+weston_pid=
+
+stop_weston() {
+    [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null
+    wait "$weston_pid" 2>/dev/null || true
+}
+trap stop_weston EXIT
+
+"$screenshot_tool" "$out/headless" >/dev/null || fail "the headless screenshot failed"
+
+export XDG_RUNTIME_DIR="$out/xdg"
+rm -rf "$XDG_RUNTIME_DIR"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+weston --backend=x11-backend.so --use-pixman --socket=$socket --width=1280 --height=800 \
+       --idle-time=0 >"$out/weston.log" 2>&1 &
+weston_pid=$!
+# xdotool's search does not see weston's output window; xwininfo lists it.
+output=
+for _ in $(seq 1 300); do
+    output=$(xwininfo -root -tree | awk '/"Weston Compositor/ { print $1; exit }')
+    [ -n "$output" ] && [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
+    sleep 0.1
+done
+[ -n "$output" ] && [ -S "$XDG_RUNTIME_DIR/$socket" ] ||
+    fail "weston showed no output window or made no socket (see $out/weston.log)"
+# weston's X11 output follows the X pointer by its moves, from where its own pointer started and
+# held inside the output: pushed against the top left corner and then the bottom right one, the
+# two pointers agree (the output's window is at 0,0 of the screen). The pointer stays in the
+# corner, where no window comes, so that nothing is hot.
+for corner in "0 0" "1279 799" "0 0" "1279 799"; do
+    xdotool mousemove $corner
+    sleep 0.2
+done
+
+WAYLAND_DISPLAY=$socket SDL_VIDEODRIVER=wayland env -u DISPLAY "$app" 2>"$out/demo.log" &
+app_pid=$!
+
+# find_demo NAME: screenshots of the output as NAME until the headless picture is in one;
+# prints where.
+find_demo() {
+    local path place
+    for _ in $(seq 1 300); do
+        kill -0 "$app_pid" 2>/dev/null || fail "the demo ended (see $out/demo.log)"
+        path=$(shot "$output" "$1")
+        if place=$("$probe" find "$path" "$out/headless/main_form.png"); then
+            "$probe" png "$path" "$out/$1.png"
+            echo "$place"
+            return 0
+        fi
+        sleep 0.1
+    done
+    "$probe" png "$path" "$out/$1.png" || true
+    fail "$1: the output $out/$1.png does not show the headless picture of the main form"
+}
+
+read -r left top < <(find_demo wayland_initial)
+echo "ok: the main form is shown at $left,$top of weston's output"
+before=$("$probe" pixel "$out/wayland_initial.xwd" $((left + bar_one_grown[0])) $((top + bar_one_grown[1])))
+
+xdotool mousemove $((left + plus_ten[0])) $((top + plus_ten[1])) click 1
+for _ in $(seq 1 300); do
+    path=$(shot "$output" wayland_plus_ten)
+    after=$("$probe" pixel "$path" $((left + bar_one_grown[0])) $((top + bar_one_grown[1])))
+    [ "$after" != "$before" ] && break
+    sleep 0.1
+done
+"$probe" png "$path" "$out/wayland_plus_ten.png"
+[ "$after" != "$before" ] || fail "a click at \"+ 10\" did not grow the upper progress bar"
+echo "ok: \"+ 10\" grew the upper progress bar"
+
+kill -TERM "$app_pid"
+expect_exit_status 0 "SIGTERM"

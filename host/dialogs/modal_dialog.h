@@ -20,7 +20,8 @@ class ModalDialog {
   public:
     // A hidden form titled caption with the given client size, owned by owner and placed centred
     // over it; by the main form when there is no owner or it is hidden; by none when the main
-    // form is hidden too.
+    // form is hidden too. Framed as a dialog of fixed size; a dialog the user may resize frames
+    // its form again before it runs.
     ModalDialog(Application& app, Form* owner, std::string_view caption, Size clientSize);
     // Destroys the dialog's form and brings its owner to the front with the keyboard focus.
     ~ModalDialog();

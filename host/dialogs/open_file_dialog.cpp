@@ -23,11 +23,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The layout at the dialog's first (and smallest) size; a larger dialog gives the extra width
+// to the list and the fields, and the extra height to the list, with the buttons kept at the
+// right edge and the rows below the list at the bottom.
 constexpr std::int32_t kWidth = 440;
 constexpr std::int32_t kMargin = 10;
 constexpr std::int32_t kFieldLeft = 92;
-constexpr std::int32_t kButtonLeft = kWidth - kMargin - PushButton::kDefaultWidth;
-constexpr std::int32_t kFieldRight = kButtonLeft - 10;
+constexpr std::int32_t kFieldToButton = 10;
 constexpr std::int32_t kListTop = 30;
 constexpr std::int32_t kListBottom = 210;
 constexpr std::int32_t kNameTop = 240;
@@ -106,6 +108,9 @@ class OpenFileDialog {
     }
 
     void Build();
+    // Places the controls for the form's client size (never below the first size).
+    void Layout();
+    void ShowFolder();
     void Navigate(const fs::path& folder);
     void Refresh();
     void RowSelected();
@@ -122,8 +127,12 @@ class OpenFileDialog {
     Label* folderLabel_ = nullptr;
     ListBox* files_ = nullptr;
     Label* status_ = nullptr;
+    Label* nameCaption_ = nullptr;
     EditBox* name_ = nullptr;
+    Label* typesCaption_ = nullptr;
     ListBox* types_ = nullptr;
+    PushButton* open_ = nullptr;
+    PushButton* cancel_ = nullptr;
     fs::path folder_;
     std::vector<Row> rows_;
     // The picked file's own name while the field shows it (it may not be valid UTF-8).
@@ -140,12 +149,10 @@ Label& Caption(Control& parent, std::string_view text, Rect bounds) {
 
 void OpenFileDialog::Build() {
     Form& form = dialog_.GetForm();
-    const std::int32_t right = kWidth - kMargin;
     Caption(form, "Look in:", Rect{kMargin, kMargin, kFieldLeft, kListTop - 4});
-    folderLabel_ = &Caption(form, "", Rect{kFieldLeft, kMargin, right, kListTop - 4});
+    folderLabel_ = &Caption(form, "", Rect{});
 
     files_ = &NewListBox(form);
-    files_->SetBounds(Rect{kMargin, kListTop, right, kListBottom});
     files_->OnSelect = [this](ListBox&) { RowSelected(); };
     files_->OnActivate = [this](ListBox&) { RowActivated(); };
     files_->AddHandler([this](Control&, Message& message, LResult&) {
@@ -153,16 +160,14 @@ void OpenFileDialog::Build() {
         if (folder_.has_relative_path()) Navigate(folder_.parent_path());
         return true;
     });
-    status_ = &Caption(form, "", Rect{kMargin, kListBottom + 2, right, kNameTop - 4});
+    status_ = &Caption(form, "", Rect{});
 
-    Caption(form, "File name:", Rect{kMargin, kNameTop, kFieldLeft, kNameTop + 22});
+    nameCaption_ = &Caption(form, "File name:", Rect{});
     name_ = &NewEditBox(form);
-    name_->SetBounds(Rect{kFieldLeft, kNameTop, kFieldRight, kNameTop + EditBox::kDefaultHeight});
     name_->OnChange = [this](EditBox&) { pickedName_.clear(); };
 
-    Caption(form, "Files of type:", Rect{kMargin, kTypesTop, kFieldLeft, kTypesTop + 22});
+    typesCaption_ = &Caption(form, "Files of type:", Rect{});
     types_ = &NewListBox(form);
-    types_->SetBounds(Rect{kFieldLeft, kTypesTop, kFieldRight, TypesBottom()});
     std::vector<std::string> texts;
     for (const FileFilter& filter : filters_) texts.push_back(DisplayName(filter.Text));
     types_->SetItems(std::move(texts));
@@ -173,25 +178,57 @@ void OpenFileDialog::Build() {
         Refresh();
     };
 
-    PushButton& open = NewPushButton(form, "Open");
-    open.SetPosition(kButtonLeft, kNameTop - 1);
-    open.OnClick = [this](Control&) { OpenPressed(); };
-    PushButton& cancel = NewPushButton(form, "Cancel");
-    cancel.SetPosition(kButtonLeft, kTypesTop);
-    cancel.OnClick = [this](Control&) { dialog_.End(); };
-    form.SetDefaultButton(&open);
-    form.SetCancelButton(&cancel);
+    open_ = &NewPushButton(form, "Open");
+    open_->OnClick = [this](Control&) { OpenPressed(); };
+    cancel_ = &NewPushButton(form, "Cancel");
+    cancel_->OnClick = [this](Control&) { dialog_.End(); };
+    form.SetDefaultButton(open_);
+    form.SetCancelButton(cancel_);
     for (Control* control :
-         std::initializer_list<Control*>{files_, name_, types_, &open, &cancel}) {
+         std::initializer_list<Control*>{files_, name_, types_, open_, cancel_}) {
         AddTabKeys(*control);
     }
+    Layout();
+    form.SetFrame(WindowFrame::ResizableDialog);
+    form.AddHandler([this](Control&, Message& message, LResult&) {
+        if (message.Msg == WM_SIZE) Layout();
+        return false;
+    });
     name_->SetFocus();
+}
+
+void OpenFileDialog::Layout() {
+    const Form& form = dialog_.GetForm();
+    const std::int32_t width = std::max(form.Width(), kWidth);
+    const std::int32_t down = std::max(form.Height(), TypesBottom() + kMargin) -
+                              (TypesBottom() + kMargin);
+    const std::int32_t right = width - kMargin;
+    const std::int32_t buttonLeft = right - PushButton::kDefaultWidth;
+    const std::int32_t fieldRight = buttonLeft - kFieldToButton;
+    const std::int32_t nameTop = kNameTop + down;
+    const std::int32_t typesTop = kTypesTop + down;
+
+    folderLabel_->SetBounds(Rect{kFieldLeft, kMargin, right, kListTop - 4});
+    files_->SetBounds(Rect{kMargin, kListTop, right, kListBottom + down});
+    status_->SetBounds(Rect{kMargin, kListBottom + down + 2, right, nameTop - 4});
+    nameCaption_->SetBounds(Rect{kMargin, nameTop, kFieldLeft, nameTop + 22});
+    name_->SetBounds(Rect{kFieldLeft, nameTop, fieldRight, nameTop + EditBox::kDefaultHeight});
+    typesCaption_->SetBounds(Rect{kMargin, typesTop, kFieldLeft, typesTop + 22});
+    types_->SetBounds(Rect{kFieldLeft, typesTop, fieldRight, TypesBottom() + down});
+    open_->SetPosition(buttonLeft, nameTop - 1);
+    cancel_->SetPosition(buttonLeft, typesTop);
+    ShowFolder();
+}
+
+// The folder's path is cut to the label's width, so it is shown again when that changes.
+void OpenFileDialog::ShowFolder() {
+    folderLabel_->SetCaption(
+        ElideFront(folderLabel_->GetFont(), DisplayName(folder_.native()), folderLabel_->Width()));
 }
 
 void OpenFileDialog::Navigate(const fs::path& folder) {
     folder_ = NormalFolder(folder);
-    folderLabel_->SetCaption(
-        ElideFront(folderLabel_->GetFont(), DisplayName(folder_.native()), folderLabel_->Width()));
+    ShowFolder();
     Refresh();
 }
 

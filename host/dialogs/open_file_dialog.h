@@ -15,6 +15,9 @@
 // when the request says the file (or its path) must exist. A folder that cannot be read shows
 // as empty, with the reason under the list.
 //
+// The user may make the dialog larger than its first size: the list takes the room, the rows
+// below it keep to the bottom and the buttons to the right edge.
+//
 // The title is the request's, "Open" when empty; the first folder is the request's initial
 // folder, or the current folder when that is empty or no folder.
 

@@ -22,6 +22,14 @@ class Dialogs;
 // A backend's name for one of its top-level windows; 0 is none.
 using WindowId = std::uint32_t;
 
+// How the system frames a top-level window. None lets the user make the window smaller than
+// the program made it.
+enum class WindowFrame : std::uint8_t {
+    Normal,           // a program's window of the size the program gives it
+    FixedDialog,      // a dialog of the size the program gives it: no minimise, no maximise
+    ResizableDialog,  // a dialog the user may enlarge from the size it has when framed so
+};
+
 // An input or window event, as WaitEvent reports it: the fields its Type names are set.
 struct BackendEvent {
     // What happened; the comments name the fields that say more.
@@ -37,6 +45,7 @@ struct BackendEvent {
         CloseRequest,  // the user asked to close the window
         Exposed,       // the window's pixels must be presented again
         Moved,         // X, Y: new screen position of the client area
+        Resized,       // X, Y: the client area's new width and height (the user resized it)
         FocusGained,
         FocusLost,
         SessionEnd,  // logout, shutdown, terminate or interrupt signal
@@ -66,6 +75,9 @@ class Backend {
     virtual void ShowWindow(WindowId window, bool visible) = 0;
     virtual void MoveWindow(WindowId window, Rect clientRect) = 0;
     virtual void SetTitle(WindowId window, const std::string& title) = 0;
+    // Before the window is first shown (window managers read it then); windows are Normal when
+    // made.
+    virtual void SetWindowFrame(WindowId window, WindowFrame frame) = 0;
     virtual void RaiseWindow(WindowId window) = 0;
     // Puts the given area of the window's back buffer (the size of its client area) on screen.
     virtual void Present(WindowId window, const Bitmap& backBuffer, Rect area) = 0;

@@ -50,6 +50,10 @@ void Form::SetClientSize(std::int32_t width, std::int32_t height) {
     SetSize(width, height);
 }
 
+void Form::SetFrame(WindowFrame frame) {
+    application_->GetBackend().SetWindowFrame(window_, frame);
+}
+
 void Form::Show() {
     SetVisible(true);
 }

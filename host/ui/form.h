@@ -42,6 +42,10 @@ class Form : public Control {
     void SetScreenPosition(std::int32_t left, std::int32_t top);
     void SetClientSize(std::int32_t width, std::int32_t height);
 
+    // How the system frames the window (backend.h); Normal until set. Set it before the form is
+    // first shown; a resizable dialog's smallest size is its client size then.
+    void SetFrame(WindowFrame frame);
+
     // Shows and hides the window, and brings it in front of the others.
     void Show();  // SetVisible(true): creates and shows the window
     void Hide();

@@ -106,6 +106,9 @@ void Application::HandleEvent(const BackendEvent& event) {
             form->SetBoundsDirect(
                 OffsetRect(form->Bounds(), event.X - form->Left(), event.Y - form->Top()));
             break;
+        case BackendEvent::Type::Resized:
+            form->SetClientSize(event.X, event.Y);
+            break;
         case BackendEvent::Type::FocusGained:
             if (!form->Enabled()) {
                 // A form a dialog blocks (the user clicked it) hands the focus on to the dialog.

@@ -42,6 +42,7 @@ TEST_F(MessageBoxTest, EnterSpaceEscapeAClickOrTheCloseButtonCloseIt) {
             seen = true;
             EXPECT_EQ(box.Caption(), "Test");  // the application's caption
             EXPECT_EQ(backend.FrontWindow(), box.Window());
+            EXPECT_EQ(backend.Window(box.Window())->Frame, WindowFrame::FixedDialog);
             EXPECT_FALSE(form->Enabled());
             ASSERT_NE(FindCaption(box, "Hello there"), nullptr);
             c.Close(driver, box);

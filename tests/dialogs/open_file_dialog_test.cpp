@@ -322,6 +322,51 @@ TEST_F(OpenFileDialogTest, ALongFolderPathShowsItsEndLedByAnEllipsis) {
     EXPECT_EQ(Run(), std::nullopt);
 }
 
+TEST_F(OpenFileDialogTest, AResizedDialogGivesTheRoomToTheListAndKeepsTheButtonsAtTheEdge) {
+    const fs::path deep = folder / std::string(60, 'd') / "the end";
+    fs::create_directories(deep);
+    request.InitialFolder = deep.string();
+    Rect list, field, types, open, cancel, lookIn;
+    Size first;
+    const auto expectLayout = [&](Form& dialog, std::int32_t wider, std::int32_t taller) {
+        EXPECT_EQ(Files(dialog).Bounds(),
+                  (Rect{list.Left, list.Top, list.Right + wider, list.Bottom + taller}));
+        EXPECT_EQ(NameField(dialog).Bounds(),
+                  (Rect{field.Left, field.Top + taller, field.Right + wider, field.Bottom + taller}));
+        EXPECT_EQ(Types(dialog).Bounds(),
+                  (Rect{types.Left, types.Top + taller, types.Right + wider, types.Bottom + taller}));
+        EXPECT_EQ(Button(dialog, "Open").Bounds(), OffsetRect(open, wider, taller));
+        EXPECT_EQ(Button(dialog, "Cancel").Bounds(), OffsetRect(cancel, wider, taller));
+        EXPECT_EQ(LookIn(dialog).Width(), lookIn.Width() + wider);
+    };
+    driver
+        .Then([&](Form& dialog) {
+            EXPECT_EQ(backend.Window(dialog.Window())->Frame, WindowFrame::ResizableDialog);
+            first = Size{dialog.Width(), dialog.Height()};
+            list = Files(dialog).Bounds();
+            field = NameField(dialog).Bounds();
+            types = Types(dialog).Bounds();
+            open = Button(dialog, "Open").Bounds();
+            cancel = Button(dialog, "Cancel").Bounds();
+            lookIn = LookIn(dialog).Bounds();
+            EXPECT_EQ(LookIn(dialog).Caption().rfind("\u2026", 0), 0u);  // cut to fit
+            backend.ResizeWindow(dialog.Window(), first.Width + 300, first.Height + 120);
+        })
+        .Then([&](Form& dialog) {
+            expectLayout(dialog, 300, 120);
+            EXPECT_EQ(LookIn(dialog).Caption(), deep.string());  // room for all of it now
+            EXPECT_EQ(backend.Window(dialog.Window())->Screen.Width(), first.Width + 300);
+            // A size below the first one (which a window manager refuses) keeps the first layout.
+            backend.ResizeWindow(dialog.Window(), 100, 80);
+        })
+        .Then([&](Form& dialog) {
+            expectLayout(dialog, 0, 0);
+            driver.Tap(dialog, VK_ESCAPE);
+        });
+    EXPECT_EQ(Run(), std::nullopt);
+    EXPECT_TRUE(driver.Done());
+}
+
 TEST_F(OpenFileDialogTest, LooksLikeADesktopFileDialog) {
     request.Filter = "styles (*.tzs)|*.tzs|All files (*.*)|*.*";
     driver.Then([&](Form& dialog) { ClickRow(Files(dialog), 4); }).Then([&](Form& dialog) {

@@ -45,6 +45,11 @@ void HeadlessBackend::SetTitle(WindowId window, const std::string& title) {
     if (found != windows_.end()) found->second.Title = title;
 }
 
+void HeadlessBackend::SetWindowFrame(WindowId window, WindowFrame frame) {
+    const auto found = windows_.find(window);
+    if (found != windows_.end()) found->second.Frame = frame;
+}
+
 void HeadlessBackend::RaiseWindow(WindowId window) {
     const auto found = windows_.find(window);
     if (found != windows_.end()) found->second.RaisedAt = ++raiseCounter_;
@@ -163,6 +168,15 @@ void HeadlessBackend::RequestClose(WindowId window) {
     BackendEvent event;
     event.EventType = BackendEvent::Type::CloseRequest;
     event.Window = window;
+    Inject(std::move(event));
+}
+
+void HeadlessBackend::ResizeWindow(WindowId window, std::int32_t width, std::int32_t height) {
+    BackendEvent event;
+    event.EventType = BackendEvent::Type::Resized;
+    event.Window = window;
+    event.X = width;
+    event.Y = height;
     Inject(std::move(event));
 }
 

@@ -29,6 +29,8 @@ class HeadlessBackend : public Backend {
         std::string Title;
         Rect ClientRect;     // on the virtual screen
         WindowId Owner = 0;  // the window it stays in front of; 0 for none
+        // How the system would frame it (Form::SetFrame).
+        WindowFrame Frame = WindowFrame::Normal;
         // Whether it is shown.
         bool Visible = false;
         Bitmap Screen;  // what was presented, at the client size
@@ -43,6 +45,7 @@ class HeadlessBackend : public Backend {
     void ShowWindow(WindowId window, bool visible) override;
     void MoveWindow(WindowId window, Rect clientRect) override;
     void SetTitle(WindowId window, const std::string& title) override;
+    void SetWindowFrame(WindowId window, WindowFrame frame) override;
     void RaiseWindow(WindowId window) override;
     void Present(WindowId window, const Bitmap& backBuffer, Rect area) override;
     void SetCursor(CursorShape cursor) override { cursor_ = cursor; }
@@ -79,6 +82,9 @@ class HeadlessBackend : public Backend {
     void KeyUp(WindowId window, std::uint32_t key);
     void TypeText(WindowId window, const std::string& utf8);
     void RequestClose(WindowId window);
+    // The user drags the window's frame to a new client size (any window: the frame is not
+    // checked, so a test can also try what a system would refuse).
+    void ResizeWindow(WindowId window, std::int32_t width, std::int32_t height);
     void EndSession();
 
     // For tests that hand work to the loop from another thread: blocks until a Wake is pending

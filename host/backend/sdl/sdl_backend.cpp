@@ -82,6 +82,10 @@ void SdlBackend::SetTitle(WindowId window, const std::string& title) {
     if (SdlWindow* found = Find(window)) found->SetTitle(title);
 }
 
+void SdlBackend::SetWindowFrame(WindowId window, WindowFrame frame) {
+    if (SdlWindow* found = Find(window)) found->SetFrame(frame);
+}
+
 void SdlBackend::RaiseWindow(WindowId window) {
     if (SdlWindow* found = Find(window)) found->Raise();
 }
@@ -119,6 +123,11 @@ std::optional<BackendEvent> SdlBackend::Serve(const SDL_Event& event) {
         return std::nullopt;
     }
     std::optional<BackendEvent> translated = TranslateSdlEvent(event);
+    // A window the user cannot resize changes size only when the host asks; reporting those
+    // back could undo a newer request that crossed the report.
+    if (translated && translated->EventType == BackendEvent::Type::Resized && !found->Resizable()) {
+        return std::nullopt;
+    }
     if (translated) translated = ToHostPixels(std::move(*translated), scale_);
     return translated;
 }

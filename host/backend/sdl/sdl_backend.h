@@ -41,6 +41,7 @@ class SdlBackend final : public Backend {
     void ShowWindow(WindowId window, bool visible) override;
     void MoveWindow(WindowId window, Rect clientRect) override;
     void SetTitle(WindowId window, const std::string& title) override;
+    void SetWindowFrame(WindowId window, WindowFrame frame) override;
     // Also gives the window the keyboard focus (SdlWindow::Raise).
     void RaiseWindow(WindowId window) override;
     void Present(WindowId window, const Bitmap& backBuffer, Rect area) override;

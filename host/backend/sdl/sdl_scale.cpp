@@ -31,6 +31,7 @@ BackendEvent ToHostPixels(BackendEvent event, int scale) {
         case BackendEvent::Type::ButtonUp:
         case BackendEvent::Type::Wheel:
         case BackendEvent::Type::Moved:
+        case BackendEvent::Type::Resized:
             event.X = ToHostPixels(event.X, scale);
             event.Y = ToHostPixels(event.Y, scale);
             return event;

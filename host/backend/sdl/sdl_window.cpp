@@ -6,6 +6,7 @@
 #include "host/backend/sdl/sdl_scale.h"
 #include "host/backend/sdl/sdl_surface_copy.h"
 #include "host/backend/sdl/x11_errors.h"
+#include "host/backend/sdl/x11_window_kind.h"
 #include "host/gfx/canvas.h"
 
 namespace host {
@@ -64,6 +65,19 @@ void SdlWindow::Move(Rect clientRect) {
 
 void SdlWindow::SetTitle(const std::string& title) {
     SDL_SetWindowTitle(window_, title.c_str());
+}
+
+void SdlWindow::SetFrame(WindowFrame frame) {
+    frame_ = frame;
+    SetX11WindowKind(window_, frame);
+    const bool resizable = frame == WindowFrame::ResizableDialog;
+    if (resizable) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window_, &width, &height);
+        SDL_SetWindowMinimumSize(window_, width, height);
+    }
+    SDL_SetWindowResizable(window_, resizable ? SDL_TRUE : SDL_FALSE);
 }
 
 void SdlWindow::Raise() {

@@ -46,6 +46,12 @@ class SdlWindow {
     // while it is asked for the place it already has.
     void Move(Rect clientRect);
     void SetTitle(const std::string& title);
+    // A dialog is typed as one for the window manager (x11_window_kind.h); a fixed window keeps
+    // equal minimum and maximum sizes (SDL gives a window that is not resizable those), and a
+    // resizable dialog its present size as the smallest.
+    void SetFrame(WindowFrame frame);
+    // Whether the user may resize the window, so that its size changes are the host's news.
+    bool Resizable() const { return frame_ == WindowFrame::ResizableDialog; }
     // To the front, with the keyboard focus: without a window manager nobody else would give it
     // back when a dialog in front of the window goes.
     void Raise();
@@ -70,6 +76,7 @@ class SdlWindow {
 
     SDL_Window* window_;
     int scale_;
+    WindowFrame frame_ = WindowFrame::Normal;
     Bitmap picture_;
     Bitmap enlarged_;
 };

@@ -32,7 +32,8 @@ demo_packages=(
 
 # Beyond the demo's: clang and its run-time libraries for the fuzz targets, GoogleTest, Google
 # Benchmark, cairo for the comparison bench, a virtual X server, a window manager and the tools
-# that drive, inspect and photograph real windows, a Wayland compositor that runs nested in the
+# that drive, inspect and photograph real windows and set the desktop's X resources (xrdb), a
+# Wayland compositor that runs nested in the
 # virtual X server (weston), and the faces the font tests resolve (Liberation, and Noto Mono for
 # a family with one upright face); Doxygen for the API reference; debhelper and help2man to
 # build the Debian packages, lintian and debootstrap to check them and install them in a bare
@@ -49,6 +50,7 @@ test_packages=(
     xdotool
     x11-apps
     x11-utils
+    x11-xserver-utils
     openbox
     weston
     libx11-dev

@@ -228,12 +228,31 @@ TEST_F(SdlBackendOnDummyDisplay, TakesTheScaleFromZovaScaleAndIgnoresOtherValues
     EXPECT_EQ(backend_->Scale(), 1);  // the in-memory display has no density to go by
     const struct {
         const char* Setting;
-        int Scale;
-    } cases[] = {{"2", 2}, {"3", 3}, {"4", 4}, {"1", 1}, {"0", 1}, {"9", 1}, {"two", 1}};
+        double Scale;
+    } cases[] = {{"2", 2},   {"3", 3}, {"4", 4}, {"1.5", 1.5}, {"1", 1},
+                 {"0", 1},   {"9", 1}, {"two", 1}};
+    testing::internal::CaptureStderr();
     for (const auto& c : cases) {
         Start(c.Setting);
         EXPECT_EQ(backend_->Scale(), c.Scale) << c.Setting;
     }
+    // The first value ignored is reported, once for the process.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "ZOVA_SCALE=0 is not a factor from 1 to 4; it is ignored\n");
+}
+
+TEST_F(SdlBackendOnDummyDisplay, AtAFactorThatIsNotWholeWindowsHaveTheRoundedSize) {
+    Start("1.5");
+    const WindowId window = backend_->CreateWindow("main", Rect{10, 10, 618, 236}, 0);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(backend_->Window(window)->Native(), &width, &height);
+    EXPECT_EQ(width, 912);
+    EXPECT_EQ(height, 339);
+    backend_->Present(window, Filled(608, 226, 0x00336699), RectOfSize(608, 226));
+    SDL_Surface& surface = SurfaceOf(window);
+    ASSERT_EQ(surface.w, 912);
+    EXPECT_EQ(SurfaceColor(surface, 911, 338), KeptColor(*surface.format, 0x00336699));
 }
 
 class SdlBackendAtScaleTwo : public SdlBackendOnDummyDisplay {
@@ -302,6 +321,25 @@ TEST_F(SdlBackendAtScaleTwo, PointerPositionsAndWindowMovesComeInHostPixels) {
         EXPECT_EQ((Point{host[i].X, host[i].Y}), expected[i]) << i;
     }
     EXPECT_EQ(host[3].EventType, BackendEvent::Type::Moved);
+}
+
+// The in-memory display is 1024 x 768: a form at 100, 100 that is 608 x 226 in host pixels would
+// end at 2832 across at factor 4.
+TEST_F(SdlBackendOnDummyDisplay, AWindowThatWouldRunOffTheDisplayIsPlacedOnIt) {
+    Start("4");
+    const WindowId big = backend_->CreateWindow("big", Rect{100, 100, 708, 326}, 0);
+    SDL_Point place;
+    SDL_GetWindowPosition(backend_->Window(big)->Native(), &place.x, &place.y);
+    EXPECT_EQ(place.x, 0);
+    EXPECT_EQ(place.y, 0);
+    const WindowId small = backend_->CreateWindow("small", Rect{200, 100, 300, 150}, 0);
+    SDL_GetWindowPosition(backend_->Window(small)->Native(), &place.x, &place.y);
+    EXPECT_EQ(place.x, 1024 - 400);  // moved left just enough
+    EXPECT_EQ(place.y, 400);
+    backend_->MoveWindow(small, Rect{10, 10, 110, 60});
+    SDL_GetWindowPosition(backend_->Window(small)->Native(), &place.x, &place.y);
+    EXPECT_EQ(place.x, 40);
+    EXPECT_EQ(place.y, 40);
 }
 
 // A window manager may put the window between two host pixels; asking it for the place it

@@ -1,4 +1,4 @@
-// The whole-number scale factor: how it is read and chosen, host and screen coordinates, and the
+// The scale factor: how it is read and chosen, host and screen coordinates, and the
 // nearest-pixel enlargement that puts a host picture on the screen.
 #include <gtest/gtest.h>
 
@@ -15,17 +15,26 @@ namespace {
 TEST(SdlScaleChoice, TakesOnlyTheFactorsOneToFourFromTheSetting) {
     const struct {
         const char* Value;
-        std::optional<int> Scale;
+        std::optional<double> Scale;
     } cases[] = {
         {"1", 1},
         {"2", 2},
         {"4", 4},
+        {"1.25", 1.25},
+        {"1.5", 1.5},
+        {"3.75", 3.75},
+        {"4.0", 4},
         {"0", std::nullopt},
+        {"0.5", std::nullopt},
+        {"4.01", std::nullopt},
         {"5", std::nullopt},
         {"", std::nullopt},
         {"2x", std::nullopt},
         {" 2", std::nullopt},
+        {"1,5", std::nullopt},
         {"-1", std::nullopt},
+        {"nan", std::nullopt},
+        {"inf", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ScaleFromSetting(c.Value), c.Scale) << c.Value;
 }
@@ -51,6 +60,63 @@ TEST(SdlScaleChoice, StepsUpEveryNinetySixDotsPerInchFromHalfWay) {
         {std::numeric_limits<float>::infinity(), 1},
     };
     for (const auto& c : cases) EXPECT_EQ(ScaleFromDensity(c.Dpi), c.Scale) << c.Dpi;
+}
+
+TEST(SdlScaleChoice, FollowsXftDpiInQuarters) {
+    const struct {
+        double Dpi;
+        std::optional<double> Scale;
+    } cases[] = {
+        {96, 1},   {120, 1.25}, {144, 1.5}, {168, 1.75}, {192, 2},    {288, 3},
+        {100, 1},  {110, 1.25}, {72, 1},    {500, 4},    {0, std::nullopt},
+        {-96, std::nullopt},    {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ScaleFromXftDpi(c.Dpi), c.Scale) << c.Dpi;
+}
+
+TEST(SdlScaleChoice, TakesZovaScaleThenXftDpiThenGdkScaleThenTheDensity) {
+    const struct {
+        const char* Name;
+        ScaleSources Sources;
+        double Scale;
+        bool Ignored;
+    } cases[] = {
+        {"nothing", {}, 1, false},
+        {"ZOVA_SCALE wins", {"1.5", "3", true, 192.0, 300.0f}, 1.5, false},
+        {"a bad ZOVA_SCALE is passed over", {"7", nullptr, true, 144.0, {}}, 1.5, true},
+        {"Xft.dpi before GDK_SCALE", {nullptr, "3", true, 192.0, {}}, 2, false},
+        {"Xft.dpi counts under X11 only", {nullptr, nullptr, false, 192.0, 300.0f}, 1, false},
+        {"GDK_SCALE", {nullptr, "2", false, {}, {}}, 2, false},
+        {"a bad GDK_SCALE is passed over", {nullptr, "x", true, {}, 200.0f}, 2, false},
+        {"the density under X11", {nullptr, nullptr, true, {}, 250.0f}, 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::string ignored;
+        EXPECT_EQ(ScaleFrom(c.Sources, &ignored), c.Scale);
+        EXPECT_EQ(!ignored.empty(), c.Ignored) << ignored;
+    }
+    std::string ignored;
+    ScaleFrom(ScaleSources{"1.2.5", nullptr, false, {}, {}}, &ignored);
+    EXPECT_EQ(ignored, "ZOVA_SCALE=1.2.5 is not a factor from 1 to 4; it is ignored");
+}
+
+// Host pixel x covers the screen pixels round(x * s) to round((x + 1) * s) - 1: every screen
+// pixel belongs to exactly one host pixel, so neighbouring rectangles meet on the screen.
+TEST(SdlScale, AtEveryFactorEachScreenPixelBelongsToTheHostPixelWhoseEdgesHoldIt) {
+    for (const double scale : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 3.75, 4.0}) {
+        SCOPED_TRACE(scale);
+        for (std::int32_t x = -40; x <= 40; ++x) {
+            const std::int32_t from = ToScreenPixels(x, scale);
+            const std::int32_t to = ToScreenPixels(x + 1, scale);
+            ASSERT_GE(to - from, 1) << x;
+            for (std::int32_t screen = from; screen < to; ++screen) {
+                ASSERT_EQ(ToHostPixels(screen, scale), x) << screen;
+            }
+        }
+    }
+    EXPECT_EQ(ToScreenPixels(Rect{0, 0, 608, 226}, 1.5), (Rect{0, 0, 912, 339}));
+    EXPECT_EQ(ToScreenPixels(Rect{1, 3, 5, 7}, 1.5), (Rect{2, 4, 8, 10}));  // halves to even
 }
 
 TEST(SdlScale, ScreenPositionsFallInTheHostPixelThatCoversThem) {
@@ -96,11 +162,13 @@ Bitmap Numbered(std::int32_t width, std::int32_t height) {
 }
 
 // Every target pixel inside written shows the source pixel above it, every other the guard.
-void ExpectEnlarged(const Bitmap& target, const Bitmap& source, int scale, Rect written) {
+void ExpectEnlarged(const Bitmap& target, const Bitmap& source, double scale, Rect written) {
     for (std::int32_t y = 0; y < target.Height(); ++y) {
         for (std::int32_t x = 0; x < target.Width(); ++x) {
             const Color expected =
-                written.Contains(x, y) ? source.GetPixel(x / scale, y / scale) : kGuard;
+                written.Contains(x, y)
+                    ? source.GetPixel(ToHostPixels(x, scale), ToHostPixels(y, scale))
+                    : kGuard;
             ASSERT_EQ(target.GetPixel(x, y), expected) << x << "," << y;
         }
     }
@@ -110,7 +178,7 @@ TEST(SdlEnlarge, FillsABlockPerPixelOfTheCutAreaAndNothingElse) {
     const Bitmap source = Numbered(4, 3);
     const struct {
         const char* Name;
-        int Scale;
+        double Scale;
         Size Target;
         Rect Area;
         Rect Written;
@@ -121,6 +189,8 @@ TEST(SdlEnlarge, FillsABlockPerPixelOfTheCutAreaAndNothingElse) {
         {"beyond the source", 2, {8, 6}, {-5, 2, 10, 10}, {0, 4, 8, 6}},
         {"beyond a smaller target", 3, {7, 4}, {1, 0, 4, 3}, {3, 0, 7, 4}},
         {"at 1", 1, {4, 3}, {1, 1, 4, 3}, {1, 1, 4, 3}},
+        {"whole at 1.5", 1.5, {6, 5}, {0, 0, 4, 3}, {0, 0, 6, 4}},
+        {"inner part at 1.25", 1.25, {5, 4}, {1, 1, 3, 3}, {1, 1, 4, 4}},
         {"inverted", 2, {8, 6}, {3, 3, 1, 1}, {}},
         {"no scale", 0, {8, 6}, {0, 0, 4, 3}, {}},
     };

@@ -5,6 +5,7 @@
 //   smoke_probe size SHOT.xwd                                  prints the width and height
 //   smoke_probe scaled SHOT.xwd BIG.xwd FACTOR                 exit 0 when BIG is SHOT with each
 //                                                              pixel a FACTOR x FACTOR block
+//                                                              (FACTOR 1.5: edges at round(x * 1.5))
 //   smoke_probe find SHOT.xwd PICTURE.png                      prints X Y where PICTURE is found
 //                                                              in SHOT, pixel for pixel; exit 1
 //                                                              when it is nowhere
@@ -12,6 +13,7 @@
 //   smoke_probe transient-for WINDOW                           prints its WM_TRANSIENT_FOR, 0: none
 //   smoke_probe above UPPER LOWER                              exit 0 when UPPER is in front
 //   smoke_probe focus                                          prints the X input focus, 0: None
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -82,19 +84,32 @@ int Size(char** args) {
     return 0;
 }
 
+// Where edge x of the small picture lies in the big one: round(x * factor), halves to even.
+int Edge(int x, double factor) {
+    return static_cast<int>(std::nearbyint(x * factor));
+}
+
+// The small picture's pixel that covers pixel x of the big one.
+int Covering(int x, double factor) {
+    int small = static_cast<int>(x / factor);
+    while (Edge(small, factor) > x) --small;
+    while (Edge(small + 1, factor) <= x) ++small;
+    return small;
+}
+
 int Scaled(char** args) {
     const host::Bitmap shot = ReadShot(args[0]);
     const host::Bitmap big = ReadShot(args[1]);
-    const int factor = std::atoi(args[2]);
-    if (shot.IsEmpty() || big.IsEmpty() || factor < 1) return 2;
-    if (big.Width() != shot.Width() * factor || big.Height() != shot.Height() * factor) {
-        std::printf("%d x %d is not %d x %d times %d\n", big.Width(), big.Height(), shot.Width(),
-                    shot.Height(), factor);
+    const double factor = std::atof(args[2]);
+    if (shot.IsEmpty() || big.IsEmpty() || !(factor >= 1.0)) return 2;
+    if (big.Width() != Edge(shot.Width(), factor) || big.Height() != Edge(shot.Height(), factor)) {
+        std::printf("%d x %d is not %d x %d times %s\n", big.Width(), big.Height(), shot.Width(),
+                    shot.Height(), args[2]);
         return 1;
     }
     for (std::int32_t y = 0; y < big.Height(); ++y) {
         for (std::int32_t x = 0; x < big.Width(); ++x) {
-            const host::Color expected = shot.GetPixel(x / factor, y / factor);
+            const host::Color expected = shot.GetPixel(Covering(x, factor), Covering(y, factor));
             if (big.GetPixel(x, y) != expected) {
                 std::printf("pixel %d,%d is %06lx, expected %06lx\n", x, y,
                             ToRrggbb(big.GetPixel(x, y)), ToRrggbb(expected));

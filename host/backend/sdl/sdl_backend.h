@@ -61,18 +61,19 @@ class SdlBackend final : public Backend {
 
     // The window of an id, or nullptr; for tests and tools that look at what is shown.
     const SdlWindow* Window(WindowId window) const { return Find(window); }
-    // Screen pixels per host pixel, across and down: 1 to 4, fixed when the backend starts.
-    int Scale() const { return scale_; }
+    // Screen pixels per host pixel, across and down: 1 to 4, whole or not, fixed when the
+    // backend starts.
+    double Scale() const { return scale_; }
 
   private:
-    SdlBackend(std::unique_ptr<SdlVideo> video, int scale, std::uint32_t wakeEventType)
+    SdlBackend(std::unique_ptr<SdlVideo> video, double scale, std::uint32_t wakeEventType)
         : video_(std::move(video)), scale_(scale), wakeEventType_(wakeEventType) {}
     SdlWindow* Find(WindowId window) const;
     std::optional<BackendEvent> Serve(const SDL_Event& event);
 
     // Declared first so that SDL stops after the windows and cursors are gone.
     std::unique_ptr<SdlVideo> video_;
-    int scale_;
+    double scale_;
     std::uint32_t wakeEventType_;  // registered with SDL when the backend starts
     SdlCursors cursors_;
     std::map<WindowId, std::unique_ptr<SdlWindow>> windows_;

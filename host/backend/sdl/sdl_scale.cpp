@@ -1,30 +1,42 @@
 #include "host/backend/sdl/sdl_scale.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace host {
 namespace {
 
 // Screen coordinates beyond what a window can have are kept inside the int32 range.
-std::int32_t Clamped(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+std::int32_t Clamped(double value) {
+    return static_cast<std::int32_t>(std::clamp(value, double{INT32_MIN}, double{INT32_MAX}));
 }
 
 }  // namespace
 
-std::int32_t ToHostPixels(std::int32_t screen, int scale) {
-    if (scale <= 1) return screen;
-    const std::int32_t quotient = screen / scale;
-    return screen % scale < 0 ? quotient - 1 : quotient;
+std::int32_t ToScreenPixels(std::int32_t host, double scale) {
+    if (scale == 1.0) return host;
+    // nearbyint rounds halves to even in the default rounding mode.
+    return Clamped(std::nearbyint(static_cast<double>(host) * scale));
 }
 
-Rect ToScreenPixels(Rect host, int scale) {
-    if (scale <= 1) return host;
-    const auto times = [scale](std::int32_t value) { return Clamped(std::int64_t{value} * scale); };
-    return Rect{times(host.Left), times(host.Top), times(host.Right), times(host.Bottom)};
+std::int32_t ToHostPixels(std::int32_t screen, double scale) {
+    if (scale == 1.0) return screen;
+    if (!(scale > 0.0)) return screen;
+    // The quotient is within one of the answer; the edge rule settles it.
+    auto host = static_cast<std::int64_t>(std::floor(static_cast<double>(screen) / scale));
+    const auto edge = [scale](std::int64_t x) { return std::nearbyint(static_cast<double>(x) * scale); };
+    while (host > INT32_MIN && edge(host) > screen) --host;
+    while (host < INT32_MAX && edge(host + 1) <= screen) ++host;
+    return static_cast<std::int32_t>(host);
 }
 
-BackendEvent ToHostPixels(BackendEvent event, int scale) {
+Rect ToScreenPixels(Rect host, double scale) {
+    return Rect{ToScreenPixels(host.Left, scale), ToScreenPixels(host.Top, scale),
+                ToScreenPixels(host.Right, scale), ToScreenPixels(host.Bottom, scale)};
+}
+
+BackendEvent ToHostPixels(BackendEvent event, double scale) {
     switch (event.EventType) {
         case BackendEvent::Type::PointerMove:
         case BackendEvent::Type::ButtonDown:

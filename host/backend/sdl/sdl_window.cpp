@@ -13,18 +13,43 @@ namespace host {
 namespace {
 
 // The screen size of a host length: at least one host pixel.
-int ScreenSide(std::int32_t side, int scale) {
-    return std::max(side, 1) * scale;
+int ScreenSide(std::int32_t side, double scale) {
+    return std::max(ToScreenPixels(std::max(side, 1), scale), 1);
+}
+
+// Where a window of that screen size starting at place is kept inside the usable part of the
+// display place is on (the first display when none): the host places its forms on a screen of
+// its own pixels, and at a large factor a form placed for that would run off the real one.
+SDL_Point OnDisplay(SDL_Point place, int width, int height) {
+    int display = 0;
+    SDL_Rect bounds;
+    for (int index = 0; index < SDL_GetNumVideoDisplays(); ++index) {
+        if (SDL_GetDisplayUsableBounds(index, &bounds) == 0 && SDL_PointInRect(&place, &bounds)) {
+            display = index;
+            break;
+        }
+    }
+    if (SDL_GetDisplayUsableBounds(display, &bounds) != 0) return place;
+    place.x = std::max(bounds.x, std::min(place.x, bounds.x + bounds.w - width));
+    place.y = std::max(bounds.y, std::min(place.y, bounds.y + bounds.h - height));
+    return place;
+}
+
+SDL_Point ScreenPlace(Rect clientRect, double scale, int width, int height) {
+    return OnDisplay(SDL_Point{ToScreenPixels(clientRect.Left, scale),
+                               ToScreenPixels(clientRect.Top, scale)},
+                     width, height);
 }
 
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, Rect clientRect,
-                                             const SdlWindow* owner, int scale) {
-    const Rect screen = ToScreenPixels(clientRect, scale);
-    SDL_Window* window = SDL_CreateWindow(
-        title.c_str(), screen.Left, screen.Top, ScreenSide(clientRect.Width(), scale),
-        ScreenSide(clientRect.Height(), scale), SDL_WINDOW_HIDDEN);
+                                             const SdlWindow* owner, double scale) {
+    const int width = ScreenSide(clientRect.Width(), scale);
+    const int height = ScreenSide(clientRect.Height(), scale);
+    const SDL_Point place = ScreenPlace(clientRect, scale, width, height);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), place.x, place.y, width, height, SDL_WINDOW_HIDDEN);
     if (window == nullptr) return nullptr;
     // Where the system has no such notion (SDL's in-memory displays) the window is just not kept
     // in front.
@@ -49,13 +74,13 @@ void SdlWindow::Move(Rect clientRect) {
     int left = 0;
     int top = 0;
     SDL_GetWindowPosition(window_, &left, &top);
-    if (ToHostPixels(left, scale_) != clientRect.Left ||
-        ToHostPixels(top, scale_) != clientRect.Top) {
-        const Rect screen = ToScreenPixels(clientRect, scale_);
-        SDL_SetWindowPosition(window_, screen.Left, screen.Top);
-    }
     const int width = ScreenSide(clientRect.Width(), scale_);
     const int height = ScreenSide(clientRect.Height(), scale_);
+    if (ToHostPixels(left, scale_) != clientRect.Left ||
+        ToHostPixels(top, scale_) != clientRect.Top) {
+        const SDL_Point place = ScreenPlace(clientRect, scale_, width, height);
+        SDL_SetWindowPosition(window_, place.x, place.y);
+    }
     int oldWidth = 0;
     int oldHeight = 0;
     SDL_GetWindowSize(window_, &oldWidth, &oldHeight);
@@ -112,10 +137,11 @@ void SdlWindow::PutOnScreen(Rect area) {
 }
 
 const Bitmap& SdlWindow::ScreenPicture(Rect& area) {
-    if (scale_ == 1) return picture_;
-    const Rect size = ToScreenPixels(picture_.Bounds(), scale_);
-    if (enlarged_.Width() != size.Width() || enlarged_.Height() != size.Height()) {
-        enlarged_ = Bitmap(size.Width(), size.Height());
+    if (scale_ == 1.0) return picture_;
+    const int width = ScreenSide(picture_.Width(), scale_);
+    const int height = ScreenSide(picture_.Height(), scale_);
+    if (enlarged_.Width() != width || enlarged_.Height() != height) {
+        enlarged_ = Bitmap(width, height);
         area = picture_.Bounds();
     }
     area = EnlargeInto(picture_, area, scale_, enlarged_);

@@ -8,7 +8,9 @@
 // through SDL's texture (Wayland), which needs no GPU either (sdl_video.cpp).
 //
 // At a scale above 1 (sdl_scale.h) the window is that many times larger on the screen than the
-// host's sizes and places say, and shows every pixel of its picture as a block of screen pixels.
+// host's sizes and places say, and shows every pixel of its picture as a block of screen pixels
+// (at a factor that is not whole, blocks of two sizes). A window that would run off its display
+// is placed back on it.
 
 #include <SDL2/SDL_video.h>
 
@@ -28,11 +30,12 @@ namespace host {
 class SdlWindow {
   public:
     // A hidden window whose client area is clientRect on the screen (at least 1 x 1), in host
-    // pixels, scale screen pixels each; kept in front of owner when there is one (on X11 the
+    // pixels, scale screen pixels each, moved as far as needed to stay on the display; kept in
+    // front of owner when there is one (on X11 the
     // window names the owner's in WM_TRANSIENT_FOR, which window managers follow). Null when
     // the system refuses it.
     static std::unique_ptr<SdlWindow> Create(const std::string& title, Rect clientRect,
-                                             const SdlWindow* owner, int scale);
+                                             const SdlWindow* owner, double scale);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -68,14 +71,14 @@ class SdlWindow {
     SDL_Window* Native() const { return window_; }
 
   private:
-    SdlWindow(SDL_Window* window, int scale) : window_(window), scale_(scale) {}
+    SdlWindow(SDL_Window* window, double scale) : window_(window), scale_(scale) {}
     void PutOnScreen(Rect area);
     // The picture's area as it goes to the screen: itself at scale 1, else enlarged into
     // enlarged_. Returns the bitmap and sets area to the part of it to show.
     const Bitmap& ScreenPicture(Rect& area);
 
     SDL_Window* window_;
-    int scale_;
+    double scale_;
     WindowFrame frame_ = WindowFrame::Normal;
     Bitmap picture_;
     Bitmap enlarged_;

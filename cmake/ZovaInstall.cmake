@@ -89,8 +89,8 @@ function(zova_install_headers folder)
     set_property(GLOBAL APPEND PROPERTY ZOVA_PUBLIC_HEADERS ${ARGN})
 endfunction()
 
-zova_install_headers(host/gfx bitmap.h bmp.h canvas.h color.h font.h geometry.h public_api.h
-                     region.h resources.h system_colors.h text.h text_flags.h)
+zova_install_headers(host/gfx bitmap.h bmp.h canvas.h color.h device_scale.h font.h geometry.h
+                     public_api.h region.h resources.h system_colors.h text.h text_flags.h)
 zova_install_headers(host/ui application.h backend.h command_line.h control.h dialogs.h form.h
                      loop_mailbox.h messages.h paint.h window_api.h)
 # The host's own controls and dialogs are public; edit_text.h and scroll_bar.h come along

@@ -74,6 +74,10 @@ void Canvas::Draw(std::int32_t x, std::int32_t y, const Bitmap& source) {
 
 void Canvas::CopyRect(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
                       const Bitmap& source, std::int32_t sx, std::int32_t sy) {
+    if (!scale_.IsOne()) {
+        AtDevice().CopyRect(DeviceX(x), DeviceY(y), width, height, source, sx, sy);
+        return;
+    }
     const std::optional<BlitArea> area =
         ClipBlit(std::int64_t{x} + origin_.X, std::int64_t{y} + origin_.Y, width, height, source,
                  sx, sy, clip_);
@@ -81,6 +85,10 @@ void Canvas::CopyRect(std::int32_t x, std::int32_t y, std::int32_t width, std::i
 }
 
 void Canvas::DrawTransparent(std::int32_t x, std::int32_t y, const Bitmap& source, Color key) {
+    if (!scale_.IsOne()) {
+        AtDevice().DrawTransparent(DeviceX(x), DeviceY(y), source, key);
+        return;
+    }
     const std::optional<BlitArea> area =
         ClipBlit(std::int64_t{x} + origin_.X, std::int64_t{y} + origin_.Y, source.Width(),
                  source.Height(), source, 0, 0, clip_);

@@ -35,6 +35,16 @@ Span64 FilledSpan(std::int32_t from, std::int32_t to, std::int32_t origin) {
 }  // namespace
 
 void Canvas::FillRect(Rect r, Color color) {
+    if (!scale_.IsOne()) {
+        // The device blocks of the logical pixels the call covers.
+        const Span64 columns = FilledSpan(r.Left, r.Right, 0);
+        const Span64 rows = FilledSpan(r.Top, r.Bottom, 0);
+        FillBox(*target_,
+                ClipBox(DeviceX(columns.First), DeviceY(rows.First), DeviceX(columns.End),
+                        DeviceY(rows.End), clip_),
+                ResolveColor(color));
+        return;
+    }
     const Span64 columns = FilledSpan(r.Left, r.Right, origin_.X);
     const Span64 rows = FilledSpan(r.Top, r.Bottom, origin_.Y);
     FillBox(*target_, ClipBox(columns.First, rows.First, columns.End, rows.End, clip_),
@@ -42,17 +52,36 @@ void Canvas::FillRect(Rect r, Color color) {
 }
 
 Color Canvas::GetPixel(std::int32_t x, std::int32_t y) const {
+    if (!scale_.IsOne()) {
+        return AtDevice().GetPixel(DeviceX(x), DeviceY(y));
+    }
     const std::optional<Point> pixel = ClipLogicalPoint(x, y, origin_, clip_);
     return pixel ? target_->GetPixel(pixel->X, pixel->Y) : Bitmap::kNoPixel;
 }
 
 void Canvas::SetPixel(std::int32_t x, std::int32_t y, Color color) {
+    if (!scale_.IsOne()) {
+        FillBox(*target_,
+                ClipBox(DeviceX(x), DeviceY(y), DeviceX(std::int64_t{x} + 1),
+                        DeviceY(std::int64_t{y} + 1), clip_),
+                ResolveColor(color));
+        return;
+    }
     const std::optional<Point> pixel = ClipLogicalPoint(x, y, origin_, clip_);
     if (pixel) target_->SetPixel(pixel->X, pixel->Y, color);
 }
 
 void Canvas::FillRegion(const Region& region, Color color) {
     const SpanPainter painter(*target_, clip_, color);
+    if (!scale_.IsOne()) {
+        for (const Region::Span& span : region.Spans()) {
+            const std::int32_t end = DeviceY(std::int64_t{span.Y} + 1);
+            for (std::int32_t y = DeviceY(span.Y); y < end; ++y) {
+                painter.Paint(y, DeviceX(span.X0), DeviceX(span.X1));
+            }
+        }
+        return;
+    }
     for (const Region::Span& span : region.Spans()) {
         painter.Paint(std::int64_t{span.Y} + origin_.Y, std::int64_t{span.X0} + origin_.X,
                       std::int64_t{span.X1} + origin_.X);

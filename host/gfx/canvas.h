@@ -6,6 +6,19 @@
 // call writes outside its bitmap whatever rectangle it is given. Pixel coverage of every shape
 // follows the GDI call of the same name (see the notes on each function); rectangles whose
 // coordinates are swapped are normalised first, as GDI does.
+//
+// A canvas may draw for a device of more pixels than its logical ones (SetDeviceScale): the
+// bitmap and the clip are then in device pixels, while the origin and every coordinate given
+// stay logical, and each operation lands where the device scale's one rounding rule puts it
+// (device_scale.h): an edge at logical x, in the canvas's frame, at round((origin + x) * factor),
+// so shapes drawn by neighbouring canvases meet; pens max(1, round(width * factor)) wide; corner
+// sizes scaled; SetPixel fills the pixel's whole device block and GetPixel reads its first
+// device pixel; regions are filled block by block. At a whole factor a shape is therefore the
+// same shape drawn at factor 1 with every coordinate and the pen multiplied by the factor.
+// Bitmaps (Draw, CopyRect, DrawTransparent) are copied pixel for pixel to the device place of
+// their logical position, as a picture already drawn at device size is; StretchDraw fills the
+// device rectangle of its logical one; the focus rectangle's dots are device pixels. Text is
+// not scaled: DrawText and TextExtent take and give device pixels.
 
 #include <algorithm>
 #include <cstdint>
@@ -13,6 +26,7 @@
 
 #include "host/gfx/bitmap.h"
 #include "host/gfx/color.h"
+#include "host/gfx/device_scale.h"
 #include "host/gfx/font.h"
 #include "host/gfx/geometry.h"
 #include "host/gfx/public_api.h"
@@ -63,6 +77,9 @@ public:
     void SetOrigin(Point origin) { origin_ = origin; }
     Rect Clip() const { return clip_; }
     void SetClip(Rect clip);  // intersected with the bitmap
+    // Factor 1 unless set (see the top of this file).
+    const DeviceScale& GetDeviceScale() const { return scale_; }
+    void SetDeviceScale(DeviceScale scale) { scale_ = scale; }
 
     // The pen, the brush and the font the next drawing uses.
     Pen& GetPen() { return pen_; }
@@ -130,7 +147,16 @@ public:
     Size TextExtent(std::string_view text) const;
 
 private:
+    // At a device scale other than 1: a canvas of factor 1 and origin (0, 0) on the same bitmap
+    // and clip, with this one's brush, font and the pen widened for the device.
+    Canvas AtDevice() const;
+    // The device coordinate of logical x or y in this canvas's frame (origin added).
+    std::int32_t DeviceX(std::int64_t x) const { return scale_.ToDevice(x + origin_.X); }
+    std::int32_t DeviceY(std::int64_t y) const { return scale_.ToDevice(y + origin_.Y); }
+    Rect DeviceRect(Rect r) const;
+
     Bitmap* target_;
+    DeviceScale scale_{};
     Point origin_{};
     Rect clip_{};
     Pen pen_{};

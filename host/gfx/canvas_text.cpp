@@ -6,7 +6,8 @@
 namespace host {
 
 std::int32_t Canvas::DrawText(std::string_view text, Rect& r, std::uint32_t flags) {
-    return DrawTextAt(*target_, clip_, origin_, font_, text, r, flags);
+    const Point origin = scale_.IsOne() ? origin_ : Point{DeviceX(0), DeviceY(0)};
+    return DrawTextAt(*target_, clip_, origin, font_, text, r, flags);
 }
 
 Size Canvas::TextExtent(std::string_view text) const {

@@ -9,6 +9,10 @@
 namespace host {
 
 void Canvas::Ellipse(Rect r) {
+    if (!scale_.IsOne()) {
+        AtDevice().Ellipse(DeviceRect(r));
+        return;
+    }
     const auto isRectangular = [](Box64 box) {
         return IsRectangularEllipse(box.Width(), box.Height());
     };

@@ -65,6 +65,10 @@ class FocusDots {
 // A box one pixel wide or high has overlapping strokes, whose shared dots are inverted twice and
 // keep their colour: of a 1 x h box only (L, T) and, for an odd h, (L, B-1) change.
 void Canvas::DrawFocusRect(Rect r) {
+    if (!scale_.IsOne()) {
+        AtDevice().DrawFocusRect(DeviceRect(r));
+        return;
+    }
     const Rect n = NormalizeRect(r);
     const std::int64_t left = std::int64_t{n.Left} + origin_.X;
     const std::int64_t top = std::int64_t{n.Top} + origin_.Y;

@@ -63,6 +63,13 @@ void DrawWideLine(Bitmap& target, Rect clip, const LinePath& path, const Pen& pe
 }  // namespace
 
 void Canvas::LineTo(std::int32_t x, std::int32_t y) {
+    if (!scale_.IsOne()) {
+        Canvas device = AtDevice();
+        device.MoveTo(DeviceX(position_.X), DeviceY(position_.Y));
+        device.LineTo(DeviceX(x), DeviceY(y));
+        position_ = Point{x, y};
+        return;
+    }
     const Point64 from{std::int64_t{position_.X} + origin_.X,
                        std::int64_t{position_.Y} + origin_.Y};
     const Point64 to{std::int64_t{x} + origin_.X, std::int64_t{y} + origin_.Y};

@@ -46,6 +46,10 @@ std::vector<PixelSpan> RectanglePen(Box64 box, std::int64_t penWidth, std::int64
 }  // namespace
 
 void Canvas::Rectangle(Rect r) {
+    if (!scale_.IsOne()) {
+        AtDevice().Rectangle(DeviceRect(r));
+        return;
+    }
     DrawShape(*this, r, ShapeKind{FrameRows, RectanglePen, [](Box64) { return true; }});
 }
 

@@ -8,6 +8,11 @@
 namespace host {
 
 void Canvas::RoundRect(Rect r, std::int32_t cornerWidth, std::int32_t cornerHeight) {
+    if (!scale_.IsOne()) {
+        AtDevice().RoundRect(DeviceRect(r), scale_.ToDevice(cornerWidth),
+                             scale_.ToDevice(cornerHeight));
+        return;
+    }
     const auto outline = [cornerWidth, cornerHeight](Box64 box, std::int64_t first,
                                                      std::int64_t last) {
         return RoundRectRows(box, cornerWidth, cornerHeight, first, last);

@@ -81,11 +81,35 @@ void StretchRows(Bitmap& target, const Bitmap& source, const AxisMap& columns,
     }
 }
 
+// A destination extent at a device scale: the device pixels of the logical pixels it covers,
+// as a start and a signed extent of the same direction. A negative extent includes its
+// coordinate: -3 from 10 covers 8..10.
+struct DeviceExtent {
+    std::int32_t From = 0;
+    std::int32_t Size = 0;
+};
+
+DeviceExtent ToDeviceExtent(const DeviceScale& scale, std::int64_t from, std::int32_t size) {
+    if (size >= 0) {
+        const std::int32_t start = scale.ToDevice(from);
+        return DeviceExtent{start, scale.ToDevice(from + size) - start};
+    }
+    const std::int32_t end = scale.ToDevice(from + 1);
+    return DeviceExtent{end - 1, scale.ToDevice(from + size + 1) - end};
+}
+
 }  // namespace
 
 void Canvas::StretchDraw(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
                          const Bitmap& source, std::int32_t sx, std::int32_t sy, std::int32_t sw,
                          std::int32_t sh) {
+    if (!scale_.IsOne()) {
+        const DeviceExtent across = ToDeviceExtent(scale_, std::int64_t{x} + origin_.X, width);
+        const DeviceExtent down = ToDeviceExtent(scale_, std::int64_t{y} + origin_.Y, height);
+        AtDevice().StretchDraw(across.From, down.From, across.Size, down.Size, source, sx, sy, sw,
+                               sh);
+        return;
+    }
     const AxisMap columns = MapAxis(std::int64_t{x} + origin_.X, width, clip_.Left, clip_.Right, sx,
                                     sw, source.Width());
     const AxisMap rows = MapAxis(std::int64_t{y} + origin_.Y, height, clip_.Top, clip_.Bottom, sy,

@@ -101,24 +101,6 @@ TEST(SdlScaleChoice, TakesZovaScaleThenXftDpiThenGdkScaleThenTheDensity) {
     EXPECT_EQ(ignored, "ZOVA_SCALE=1.2.5 is not a factor from 1 to 4; it is ignored");
 }
 
-// Host pixel x covers the screen pixels round(x * s) to round((x + 1) * s) - 1: every screen
-// pixel belongs to exactly one host pixel, so neighbouring rectangles meet on the screen.
-TEST(SdlScale, AtEveryFactorEachScreenPixelBelongsToTheHostPixelWhoseEdgesHoldIt) {
-    for (const double scale : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 3.75, 4.0}) {
-        SCOPED_TRACE(scale);
-        for (std::int32_t x = -40; x <= 40; ++x) {
-            const std::int32_t from = ToScreenPixels(x, scale);
-            const std::int32_t to = ToScreenPixels(x + 1, scale);
-            ASSERT_GE(to - from, 1) << x;
-            for (std::int32_t screen = from; screen < to; ++screen) {
-                ASSERT_EQ(ToHostPixels(screen, scale), x) << screen;
-            }
-        }
-    }
-    EXPECT_EQ(ToScreenPixels(Rect{0, 0, 608, 226}, 1.5), (Rect{0, 0, 912, 339}));
-    EXPECT_EQ(ToScreenPixels(Rect{1, 3, 5, 7}, 1.5), (Rect{2, 4, 8, 10}));  // halves to even
-}
-
 TEST(SdlScale, ScreenPositionsFallInTheHostPixelThatCoversThem) {
     const struct {
         std::int32_t Screen;
@@ -132,6 +114,7 @@ TEST(SdlScale, ScreenPositionsFallInTheHostPixelThatCoversThem) {
         EXPECT_EQ(ToHostPixels(c.Screen, c.Scale), c.Host) << c.Screen << " at " << c.Scale;
     }
     EXPECT_EQ(ToScreenPixels(Rect{-1, 2, 5, 7}, 3), (Rect{-3, 6, 15, 21}));
+    EXPECT_EQ(ToScreenPixels(Rect{0, 0, 608, 226}, 1.5), (Rect{0, 0, 912, 339}));
     EXPECT_EQ(ToScreenPixels(Rect{0, 0, 1 << 30, 1}, 4).Right,
               std::numeric_limits<std::int32_t>::max());
 }

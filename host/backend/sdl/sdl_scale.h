@@ -1,10 +1,9 @@
 #pragma once
 // Between the host's pixels and the screen's when the SDL backend enlarges its windows by a
-// factor from 1 to 4, whole or not (sdl_scale_choice.h). One rounding rule serves every mapping:
-// host coordinate x lies at screen coordinate round(x * factor) (halves to even), so the screen
-// edges of two host rectangles that meet still meet, and host pixel x covers the screen pixels
-// from round(x * factor) up to round((x + 1) * factor). A screen position falls in the host
-// pixel that covers it, so the host sees every point of an enlarged pixel as that one pixel.
+// factor from 1 to 4, whole or not (sdl_scale_choice.h), by the rounding rule of
+// host/gfx/device_scale.h: host coordinate x lies at screen coordinate round(x * factor). A
+// screen position falls in the host pixel that covers it, so the host sees every point of an
+// enlarged pixel as that one pixel.
 
 #include <cstdint>
 

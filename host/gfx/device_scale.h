@@ -1,0 +1,44 @@
+#pragma once
+// Between logical pixels (every position and size the host and the pack use) and device pixels
+// (a screen's, or a back buffer drawn for it) at a factor from 1 to 4, whole or not.
+//
+// One rounding rule serves every mapping: logical coordinate x lies at device coordinate
+// round(x * factor), halves to even. So the device edges of two logical rectangles that meet
+// still meet, logical pixel x covers the device pixels round(x * factor) up to
+// round((x + 1) * factor) - 1 (at least one), and a device pixel belongs to exactly one logical
+// pixel.
+
+#include <cstdint>
+
+#include "host/gfx/geometry.h"
+
+namespace host {
+
+class DeviceScale {
+  public:
+    static constexpr double kMax = 4.0;
+
+    // Factor 1; any factor outside 1..4 (or not a number) counts as 1.
+    DeviceScale() = default;
+    explicit DeviceScale(double factor);
+
+    double Factor() const { return factor_; }
+    bool IsOne() const { return factor_ == 1.0; }
+
+    // The device coordinate of a logical coordinate, kept inside the int32 range.
+    std::int32_t ToDevice(std::int64_t logical) const;
+    // Each edge mapped alone.
+    Rect ToDevice(Rect logical) const;
+    // The logical pixel that covers a device pixel: the largest x with ToDevice(x) <= device
+    // (so a device point left of or above a logical rectangle stays outside it).
+    std::int32_t ToLogical(std::int32_t device) const;
+    // A pen's drawn width at this factor: max(1, round(width * factor)).
+    std::int32_t PenWidth(std::int64_t width) const;
+
+    friend bool operator==(const DeviceScale&, const DeviceScale&) = default;
+
+  private:
+    double factor_ = 1.0;
+};
+
+}  // namespace host

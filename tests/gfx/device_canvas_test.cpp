@@ -1,0 +1,156 @@
+// A canvas drawing for a device of more pixels: at a whole factor every shape is the factor-1
+// shape with its coordinates and pen multiplied, and at any factor shapes drawn by neighbouring
+// canvases meet without a gap or an overlap.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "host/gfx/canvas.h"
+#include "tests/gfx/pixel_map_support.h"
+
+namespace host {
+namespace {
+
+using host_test::kGuard;
+using host_test::SamePicture;
+
+constexpr Color kRed = 0x0000C0;
+constexpr Color kBlue = 0xC04000;
+const host_test::Legend kLegend = {{0xFFFFFF, '.'}, {kRed, 'r'}, {kBlue, 'b'}, {0, '#'},
+                                   {0x3F3F3F, 'x'}};
+
+Bitmap Checkers() {
+    Bitmap source(3, 2);
+    for (std::int32_t y = 0; y < 2; ++y) {
+        for (std::int32_t x = 0; x < 3; ++x) source.SetPixel(x, y, (x + y) % 2 ? kRed : kBlue);
+    }
+    return source;
+}
+
+// A drawing in units of k pixels, pens too; the scaled canvas draws it at k = 1 and the factor-1
+// reference at k = factor (Reference, when the two differ, says what the factor-1 picture is).
+struct Case {
+    const char* Name;
+    std::function<void(Canvas&, std::int32_t k)> Draw;
+    std::function<void(Canvas&, std::int32_t k)> Reference = nullptr;
+};
+
+TEST(DeviceCanvas, AtAWholeFactorAShapeIsTheFactorOneShapeMultiplied) {
+    const Bitmap checkers = Checkers();
+    const Case cases[] = {
+        {"fill", [](Canvas& c, int k) { c.FillRect(Rect{2 * k, 1 * k, 9 * k, 7 * k}, kRed); }},
+        {"swapped fill", [](Canvas& c, int k) { c.FillRect(Rect{9 * k, 1 * k, 2 * k, 7 * k}, kRed); },
+         [](Canvas& c, int k) { c.FillRect(Rect{3 * k, 1 * k, 10 * k, 7 * k}, kRed); }},
+        {"rectangle",
+         [](Canvas& c, int k) {
+             c.SetPenWidth(k);
+             c.Rectangle(Rect{2 * k, 1 * k, 12 * k, 9 * k});
+         }},
+        {"wide rectangle",
+         [](Canvas& c, int k) {
+             c.SetPenWidth(3 * k);
+             c.SetBrushColor(kBlue);
+             c.Rectangle(Rect{3 * k, 3 * k, 13 * k, 10 * k});
+         }},
+        {"round rectangle",
+         [](Canvas& c, int k) {
+             c.SetPenWidth(k);
+             c.SetBrushColor(kRed);
+             c.RoundRect(Rect{1 * k, 1 * k, 14 * k, 11 * k}, 6 * k, 5 * k);
+         }},
+        {"ellipse",
+         [](Canvas& c, int k) {
+             c.SetPenWidth(2 * k);
+             c.Ellipse(Rect{1 * k, 2 * k, 14 * k, 11 * k});
+         }},
+        {"lines",
+         [](Canvas& c, int k) {
+             c.SetPenWidth(k);
+             c.MoveTo(1 * k, 1 * k);
+             c.LineTo(13 * k, 8 * k);
+             c.SetPenWidth(3 * k);
+             c.LineTo(2 * k, 10 * k);
+         }},
+        {"pixels",
+         [](Canvas& c, int) { c.SetPixel(4, 5, kRed); },
+         [](Canvas& c, int k) { c.FillRect(Rect{4 * k, 5 * k, 5 * k, 6 * k}, kRed); }},
+        {"focus rectangle", [](Canvas& c, int k) { c.DrawFocusRect(Rect{2 * k, 2 * k, 11 * k, 8 * k}); }},
+        {"stretched copy",
+         [&](Canvas& c, int k) { c.StretchDraw(1 * k, 1 * k, 6 * k, 4 * k, checkers, 0, 0, 3, 2); }},
+        {"stretched copy leftward and up",
+         [&](Canvas& c, int) { c.StretchDraw(8, 6, -6, -4, checkers, 0, 0, 3, 2); },
+         // Pixels 3..8 across and 3..6 down.
+         [&](Canvas& c, int k) { c.StretchDraw(9 * k - 1, 7 * k - 1, -6 * k, -4 * k, checkers, 0, 0, 3, 2); }},
+    };
+    for (const int factor : {2, 3}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.Name) + " at " + std::to_string(factor));
+            Bitmap scaled(20 * factor, 14 * factor);
+            scaled.Fill(0xFFFFFF);
+            Canvas device(scaled, Point{1, 1}, scaled.Bounds());
+            device.SetDeviceScale(DeviceScale(factor));
+            c.Draw(device, 1);
+
+            Bitmap reference(20 * factor, 14 * factor);
+            reference.Fill(0xFFFFFF);
+            Canvas plain(reference, Point{factor, factor}, reference.Bounds());
+            (c.Reference ? c.Reference : c.Draw)(plain, factor);
+            EXPECT_TRUE(SamePicture(scaled, reference, kLegend, c.Name));
+            Bitmap blank(scaled.Width(), scaled.Height());
+            blank.Fill(0xFFFFFF);
+            EXPECT_FALSE(scaled == blank) << "nothing was drawn";
+        }
+    }
+}
+
+// Bitmaps keep their pixels, copied to the device place of their position; a region is its
+// pixels, each a device block.
+TEST(DeviceCanvas, CopiesLandAtTheDevicePlaceAndRegionsFillWholeBlocks) {
+    const Bitmap checkers = Checkers();
+    Bitmap scaled(12, 9);
+    scaled.Fill(0xFFFFFF);
+    Canvas device(scaled);
+    device.SetDeviceScale(DeviceScale(1.5));
+    device.Draw(1, 1, checkers);  // at device 2, 2 (1.5 rounds to even)
+    EXPECT_EQ(scaled.GetPixel(2, 2), kBlue);
+    EXPECT_EQ(scaled.GetPixel(4, 3), kRed);
+    EXPECT_EQ(scaled.GetPixel(5, 2), 0xFFFFFFu);
+    EXPECT_EQ(device.GetPixel(1, 1), kBlue);
+
+    Bitmap region(8, 4);
+    region.Fill(0xFFFFFF);
+    Canvas regionCanvas(region);
+    regionCanvas.SetDeviceScale(DeviceScale(2));
+    regionCanvas.FillRegion(Region::FromRect(Rect{1, 0, 3, 1}), kRed);
+    EXPECT_TRUE(host_test::MatchesMap(region, host_test::Rows({"..rrrr..", "..rrrr..", "........",
+                                                                "........"}),
+                                      kLegend, "device_region"));
+}
+
+// Controls side by side, each painted through a canvas of its own at its logical place, as a
+// form paints its children: their device edges must meet at every factor.
+TEST(DeviceCanvas, NeighbouringCanvasesMeetWithoutGapOrOverlapAtEveryFactor) {
+    const std::int32_t lefts[] = {0, 7, 13, 22, 30, 35};  // the last is the right edge
+    for (const double factor : {1.25, 1.5, 1.75, 2.5}) {
+        SCOPED_TRACE(factor);
+        const DeviceScale scale(factor);
+        Bitmap form(scale.ToDevice(35), scale.ToDevice(5));
+        form.Fill(kGuard);
+        for (std::size_t i = 0; i + 1 < std::size(lefts); ++i) {
+            Canvas child(form, Point{lefts[i], 0}, form.Bounds());
+            child.SetDeviceScale(scale);
+            child.FillRect(Rect{0, 0, lefts[i + 1] - lefts[i], 5}, i % 2 ? kBlue : kRed);
+        }
+        for (std::int32_t x = 0; x < form.Width(); ++x) {
+            const std::size_t owner = static_cast<std::size_t>(
+                std::upper_bound(std::begin(lefts), std::end(lefts), scale.ToLogical(x)) -
+                std::begin(lefts) - 1);
+            for (std::int32_t y = 0; y < form.Height(); ++y) {
+                ASSERT_EQ(form.GetPixel(x, y), owner % 2 ? kBlue : kRed) << x << "," << y;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace host

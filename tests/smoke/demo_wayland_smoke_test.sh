@@ -51,7 +51,11 @@ for corner in "0 0" "1279 799" "0 0" "1279 799"; do
     sleep 0.2
 done
 
-WAYLAND_DISPLAY=$socket SDL_VIDEODRIVER=wayland env -u DISPLAY "$app" 2>"$out/demo.log" &
+# The leak checker stays off for this one program: on Wayland, Mesa's GL driver and libdecor's
+# plugin are unloaded at exit still holding memory, and frames in unloaded libraries cannot be
+# named in a suppression. The demo's own memory is checked under X11 and headless.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" WAYLAND_DISPLAY=$socket \
+    SDL_VIDEODRIVER=wayland env -u DISPLAY "$app" 2>"$out/demo.log" &
 app_pid=$!
 
 # find_demo NAME: screenshots of the output as NAME until the headless picture is in one;

@@ -18,7 +18,9 @@
 // Bitmaps (Draw, CopyRect, DrawTransparent) are copied pixel for pixel to the device place of
 // their logical position, as a picture already drawn at device size is; StretchDraw fills the
 // device rectangle of its logical one; the focus rectangle's dots are device pixels. Text is
-// not scaled: DrawText and TextExtent take and give device pixels.
+// laid out and drawn in the device rectangle of its logical one with the font's height times
+// the factor (rounded), so glyphs are rasterised at the device's size; heights, extents and
+// DT_CALCRECT's rectangle come back as the logical lengths that cover the device ones.
 
 #include <algorithm>
 #include <cstdint>

@@ -40,6 +40,11 @@ std::int32_t DeviceScale::ToLogical(std::int32_t device) const {
     return static_cast<std::int32_t>(logical);
 }
 
+std::int32_t DeviceScale::ToLogicalLength(std::int32_t device) const {
+    if (device <= 0) return 0;
+    return ToLogical(device - 1) + 1;
+}
+
 std::int32_t DeviceScale::PenWidth(std::int64_t width) const {
     return std::max(ToDevice(width), 1);
 }

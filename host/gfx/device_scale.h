@@ -32,6 +32,9 @@ class DeviceScale {
     // The logical pixel that covers a device pixel: the largest x with ToDevice(x) <= device
     // (so a device point left of or above a logical rectangle stays outside it).
     std::int32_t ToLogical(std::int32_t device) const;
+    // The shortest logical length from 0 whose device length is at least device pixels (0 for
+    // none): what a measurement made in device pixels is worth in logical ones.
+    std::int32_t ToLogicalLength(std::int32_t device) const;
     // A pen's drawn width at this factor: max(1, round(width * factor)).
     std::int32_t PenWidth(std::int64_t width) const;
 

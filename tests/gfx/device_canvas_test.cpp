@@ -6,7 +6,9 @@
 #include <functional>
 
 #include "host/gfx/canvas.h"
+#include "host/gfx/text_flags.h"
 #include "tests/gfx/pixel_map_support.h"
+#include "tests/gfx/text_picture_support.h"
 
 namespace host {
 namespace {
@@ -125,6 +127,47 @@ TEST(DeviceCanvas, CopiesLandAtTheDevicePlaceAndRegionsFillWholeBlocks) {
     EXPECT_TRUE(host_test::MatchesMap(region, host_test::Rows({"..rrrr..", "..rrrr..", "........",
                                                                 "........"}),
                                       kLegend, "device_region"));
+}
+
+// Text at a whole factor is the text of a font that many times taller in a rectangle that many
+// times larger: glyphs rasterised at the device's size, not enlarged.
+TEST(DeviceCanvas, TextAtAWholeFactorIsTheTextOfTheTallerFontInTheLargerRectangle) {
+    const std::uint32_t flagSets[] = {DT_CENTER | DT_VCENTER | DT_SINGLELINE,
+                                      DT_WORDBREAK, DT_SINGLELINE | DT_END_ELLIPSIS};
+    for (const int factor : {2, 3}) {
+        for (const std::uint32_t flags : flagSets) {
+            SCOPED_TRACE(std::to_string(flags) + " at " + std::to_string(factor));
+            Bitmap scaled(80 * factor, 30 * factor);
+            scaled.Fill(0xFFFFFF);
+            Canvas device(scaled, Point{2, 1}, scaled.Bounds());
+            device.SetDeviceScale(DeviceScale(factor));
+            device.SetFont(host_test::DejaVu11());
+            Rect r{1, 1, 60, 26};
+            const std::int32_t height = device.DrawText("Caption words wrap", r, flags);
+
+            Bitmap reference(80 * factor, 30 * factor);
+            reference.Fill(0xFFFFFF);
+            Canvas plain(reference, Point{2 * factor, factor}, reference.Bounds());
+            Font taller = host_test::DejaVu11();
+            taller.Height *= factor;
+            plain.SetFont(taller);
+            Rect big{factor, factor, 60 * factor, 26 * factor};
+            const std::int32_t bigHeight = plain.DrawText("Caption words wrap", big, flags);
+            EXPECT_TRUE(SamePicture(scaled, reference, kLegend, "device_text"));
+            Bitmap blank(scaled.Width(), scaled.Height());
+            blank.Fill(0xFFFFFF);
+            EXPECT_FALSE(scaled == blank) << "no text was drawn";
+            EXPECT_EQ(height, (bigHeight + factor - 1) / factor);
+
+            Rect measured{1, 1, 60, 26};
+            device.DrawText("Caption", measured, flags | DT_CALCRECT);
+            Rect bigMeasured = big;
+            plain.DrawText("Caption", bigMeasured, flags | DT_CALCRECT);
+            // Device lengths come back as the logical lengths that cover them.
+            EXPECT_EQ(measured.Width(), (bigMeasured.Width() + factor - 1) / factor);
+            EXPECT_EQ(measured.Height(), (bigMeasured.Height() + factor - 1) / factor);
+        }
+    }
 }
 
 // Controls side by side, each painted through a canvas of its own at its logical place, as a

@@ -105,8 +105,9 @@ void HeadlessBackend::Inject(BackendEvent event) {
 
 namespace {
 
-BackendEvent PointerEvent(BackendEvent::Type type, WindowId window, std::int32_t x, std::int32_t y,
-                          std::int32_t button) {
+// An event of the window with X and Y: a position, or for a resize a size.
+BackendEvent EventAt(BackendEvent::Type type, WindowId window, std::int32_t x, std::int32_t y,
+                     std::int32_t button = 0) {
     BackendEvent event;
     event.EventType = type;
     event.Window = window;
@@ -119,17 +120,17 @@ BackendEvent PointerEvent(BackendEvent::Type type, WindowId window, std::int32_t
 }  // namespace
 
 void HeadlessBackend::MovePointer(WindowId window, std::int32_t x, std::int32_t y) {
-    Inject(PointerEvent(BackendEvent::Type::PointerMove, window, x, y, 0));
+    Inject(EventAt(BackendEvent::Type::PointerMove, window, x, y));
 }
 
 void HeadlessBackend::PressButton(WindowId window, std::int32_t x, std::int32_t y,
                                   std::int32_t button) {
-    Inject(PointerEvent(BackendEvent::Type::ButtonDown, window, x, y, button));
+    Inject(EventAt(BackendEvent::Type::ButtonDown, window, x, y, button));
 }
 
 void HeadlessBackend::ReleaseButton(WindowId window, std::int32_t x, std::int32_t y,
                                     std::int32_t button) {
-    Inject(PointerEvent(BackendEvent::Type::ButtonUp, window, x, y, button));
+    Inject(EventAt(BackendEvent::Type::ButtonUp, window, x, y, button));
 }
 
 void HeadlessBackend::PointerLeavesWindow(WindowId window) {
@@ -172,12 +173,7 @@ void HeadlessBackend::RequestClose(WindowId window) {
 }
 
 void HeadlessBackend::ResizeWindow(WindowId window, std::int32_t width, std::int32_t height) {
-    BackendEvent event;
-    event.EventType = BackendEvent::Type::Resized;
-    event.Window = window;
-    event.X = width;
-    event.Y = height;
-    Inject(std::move(event));
+    Inject(EventAt(BackendEvent::Type::Resized, window, width, height));
 }
 
 void HeadlessBackend::EndSession() {

@@ -86,7 +86,8 @@ TEST(SdlScaleChoice, TakesZovaScaleThenXftDpiThenGdkScaleThenTheDensity) {
         {"a bad ZOVA_SCALE is passed over", {"7", nullptr, true, 144.0, {}}, 1.5, true},
         {"Xft.dpi before GDK_SCALE", {nullptr, "3", true, 192.0, {}}, 2, false},
         {"Xft.dpi counts under X11 only", {nullptr, nullptr, false, 192.0, 300.0f}, 1, false},
-        {"GDK_SCALE", {nullptr, "2", false, {}, {}}, 2, false},
+        {"GDK_SCALE", {nullptr, "2", true, {}, {}}, 2, false},
+        {"GDK_SCALE counts under X11 only", {nullptr, "2", false, {}, {}}, 1, false},
         {"a bad GDK_SCALE is passed over", {nullptr, "x", true, {}, 200.0f}, 2, false},
         {"the density under X11", {nullptr, nullptr, true, {}, 250.0f}, 3, false},
     };

@@ -53,7 +53,7 @@ double ScaleFrom(const ScaleSources& sources, std::string* ignored) {
     if (sources.X11 && sources.XftDpi) {
         if (const std::optional<double> scale = ScaleFromXftDpi(*sources.XftDpi)) return *scale;
     }
-    if (sources.GdkScale != nullptr) {
+    if (sources.X11 && sources.GdkScale != nullptr) {
         if (const std::optional<double> scale = ScaleFromSetting(sources.GdkScale)) return *scale;
     }
     if (sources.X11 && sources.DisplayDensity) return ScaleFromDensity(*sources.DisplayDensity);

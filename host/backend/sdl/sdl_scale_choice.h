@@ -7,7 +7,7 @@
 //      reported once on the standard error and ignored.
 //   2. Under X11, the desktop's Xft.dpi resource (x11_resources.h): 96 is 1, 144 is 1.5, 192
 //      is 2, in steps of a quarter.
-//   3. GDK_SCALE, as GTK programs read it, a number from 1 to 4.
+//   3. Under X11, GDK_SCALE, as GTK programs read it there, a number from 1 to 4.
 //   4. Under X11, the density of the first display as SDL reports it, one whole step per 96
 //      dots per inch, halves up: 2 from 144, 3 from 240, 4 from 336.
 // Otherwise the factor is 1: other systems (Wayland, Windows, macOS) enlarge the windows of

@@ -101,7 +101,8 @@ zova_install_headers(host/dialogs message_box.h open_file_dialog.h)
 zova_install_headers(host/backend/headless headless_backend.h)
 if(TARGET host_backend_sdl)
     # sdl_backend.h holds its cursors, video and windows by value, so their headers come along.
-    zova_install_headers(host/backend/sdl sdl_backend.h sdl_cursors.h sdl_video.h sdl_window.h)
+    zova_install_headers(host/backend/sdl sdl_backend.h sdl_cursors.h sdl_texture_presenter.h
+                         sdl_video.h sdl_window.h)
 endif()
 zova_install_headers(pack/controls controls.h message_hook.h)
 zova_install_headers(pack/core color_scheme.h control_data.h properties.h)

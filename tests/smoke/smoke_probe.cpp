@@ -6,9 +6,10 @@
 //   smoke_probe scaled SHOT.xwd BIG.xwd FACTOR                 exit 0 when BIG is SHOT with each
 //                                                              pixel a FACTOR x FACTOR block
 //                                                              (FACTOR 1.5: edges at round(x * 1.5))
-//   smoke_probe find SHOT.xwd PICTURE.png                      prints X Y where PICTURE is found
-//                                                              in SHOT, pixel for pixel; exit 1
-//                                                              when it is nowhere
+//   smoke_probe find SHOT.xwd PICTURE.png [FACTOR]             prints X Y where PICTURE (each
+//                                                              pixel a FACTOR x FACTOR block) is
+//                                                              found in SHOT, pixel for pixel;
+//                                                              exit 1 when it is nowhere
 //   smoke_probe close WINDOW                                   a window manager's close request
 //   smoke_probe transient-for WINDOW                           prints its WM_TRANSIENT_FOR, 0: none
 //   smoke_probe above UPPER LOWER                              exit 0 when UPPER is in front
@@ -129,12 +130,25 @@ bool FoundAt(const host::Bitmap& shot, const host::Bitmap& picture, int left, in
     return true;
 }
 
-int Find(char** args) {
+// Each pixel of small as a factor x factor block.
+host::Bitmap Enlarged(const host::Bitmap& small, int factor) {
+    host::Bitmap big(small.Width() * factor, small.Height() * factor);
+    for (std::int32_t y = 0; y < big.Height(); ++y) {
+        for (std::int32_t x = 0; x < big.Width(); ++x) {
+            big.SetPixel(x, y, small.GetPixel(x / factor, y / factor));
+        }
+    }
+    return big;
+}
+
+int Find(int count, char** args) {
     const host::Bitmap shot = ReadShot(args[0]);
     std::string error;
-    const host::Bitmap picture = smoke::ReadPng(args[1], &error);
+    host::Bitmap picture = smoke::ReadPng(args[1], &error);
     if (picture.IsEmpty()) std::fprintf(stderr, "%s: %s\n", args[1], error.c_str());
-    if (shot.IsEmpty() || picture.IsEmpty()) return 2;
+    const int factor = count > 2 ? std::atoi(args[2]) : 1;
+    if (shot.IsEmpty() || picture.IsEmpty() || factor < 1) return 2;
+    if (factor > 1) picture = Enlarged(picture, factor);
     for (int top = 0; top + picture.Height() <= shot.Height(); ++top) {
         for (int left = 0; left + picture.Width() <= shot.Width(); ++left) {
             if (FoundAt(shot, picture, left, top)) {
@@ -189,7 +203,7 @@ int main(int argc, char** argv) {
     if (command == "png" && argc == 4) return Png(argv + 2);
     if (command == "size" && argc == 3) return Size(argv + 2);
     if (command == "scaled" && argc == 5) return Scaled(argv + 2);
-    if (command == "find" && argc == 4) return Find(argv + 2);
+    if (command == "find" && (argc == 4 || argc == 5)) return Find(argc - 2, argv + 2);
     if (command == "close" && argc == 3) return Close(argv + 2);
     if (command == "above" && argc == 4) return Above(argv + 2);
     std::string error;

@@ -58,27 +58,6 @@ std::string Silent() {
     return std::string("the display ") + std::getenv("DISPLAY") + " does not answer";
 }
 
-// SDL's drivers whose windows have a framebuffer of the system's (XShm under X11, GDI under
-// Windows, memory for the virtual ones).
-bool HasSystemFramebuffer(const char* driver) {
-    if (driver == nullptr) return false;
-    for (const char* name : {"x11", "windows", "offscreen", "dummy"}) {
-        if (std::strcmp(driver, name) == 0) return true;
-    }
-    return false;
-}
-
-// Where the driver has a framebuffer of its own, pixels go straight there. Otherwise SDL would
-// route them through an OpenGL texture, which on a machine without a GPU starts a software GL
-// rasteriser with its threads just to copy a picture. Drivers without one (Wayland, macOS,
-// KMS) get SDL's texture path: it is their only way to a window surface, and refusing it
-// leaves every window unshown. SDL reads the hint when the first window asks for its surface.
-void ChoosePresentation() {
-    if (HasSystemFramebuffer(SDL_GetCurrentVideoDriver())) {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
-}
-
 // Starts SDL's events, then its video on the display; what went wrong, or nothing.
 std::string StartSdl(bool driverChosen) {
     // With the events come SDL's signal handlers, which the guard stands in for meanwhile.
@@ -94,11 +73,16 @@ std::string StartSdl(bool driverChosen) {
         return NoDisplay(SDL_GetError());
     }
     if (!driverChosen && IsVirtualDriver(SDL_GetCurrentVideoDriver())) return Unreachable();
-    ChoosePresentation();
     return {};
 }
 
 void SetHints() {
+    // Where a window has a framebuffer of the system's (XShm under X11), SDL's window surface
+    // writes straight to it. Otherwise SDL would route the surface through an OpenGL texture,
+    // which on a machine without a GPU starts a software GL rasteriser with its threads just to
+    // copy a picture. Windows of drivers without one have a presenter of ours instead
+    // (sdl_texture_presenter.h) and never ask for a surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A closed last window is the host's business (the form may refuse to close); SDL would
     // otherwise turn it into the end of the session.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");

@@ -5,9 +5,11 @@
 #include "host/backend/sdl/sdl_enlarge.h"
 #include "host/backend/sdl/sdl_scale.h"
 #include "host/backend/sdl/sdl_surface_copy.h"
+#include "host/backend/sdl/sdl_texture_presenter.h"
 #include "host/backend/sdl/x11_errors.h"
 #include "host/backend/sdl/x11_window_kind.h"
 #include "host/gfx/canvas.h"
+#include "host/gfx/device_scale.h"
 
 namespace host {
 namespace {
@@ -48,16 +50,23 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, Rect clie
     const int width = ScreenSide(clientRect.Width(), scale);
     const int height = ScreenSide(clientRect.Height(), scale);
     const SDL_Point place = ScreenPlace(clientRect, scale, width, height);
-    SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), place.x, place.y, width, height, SDL_WINDOW_HIDDEN);
+    const bool presented = NeedsTexturePresenter(SDL_GetCurrentVideoDriver());
+    // A presenter shows the drawable's own pixels, so the window asks for all of them.
+    const Uint32 flags = SDL_WINDOW_HIDDEN | (presented ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), place.x, place.y, width, height, flags);
     if (window == nullptr) return nullptr;
+    // Made before anything else refers to the window: SDL may make the window anew for a
+    // renderer.
+    std::unique_ptr<SdlTexturePresenter> presenter;
+    if (presented) presenter = SdlTexturePresenter::Create(window);
     // Where the system has no such notion (SDL's in-memory displays) the window is just not kept
     // in front.
     if (owner != nullptr) SDL_SetWindowModalFor(window, owner->window_);
-    return std::unique_ptr<SdlWindow>(new SdlWindow(window, scale));
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window, scale, std::move(presenter)));
 }
 
 SdlWindow::~SdlWindow() {
+    presenter_.reset();
     NoteWindowDestroyed(window_);
     SDL_DestroyWindow(window_);
 }
@@ -126,25 +135,38 @@ void SdlWindow::Represent() {
 }
 
 void SdlWindow::PutOnScreen(Rect area) {
+    if (presenter_) {
+        presenter_->Show(ScreenPicture(area, scale_ * DrawableDensity()), area);
+        return;
+    }
     // SDL makes a new surface after a resize; asking every time never uses a stale one.
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr) return;
-    const Bitmap& shown = ScreenPicture(area);
+    const Bitmap& shown = ScreenPicture(area, scale_);
     const Rect copied = CopyToSurface(shown, area, *surface);
     if (copied.IsEmpty()) return;
     const SDL_Rect rect{copied.Left, copied.Top, copied.Width(), copied.Height()};
     SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
 }
 
-const Bitmap& SdlWindow::ScreenPicture(Rect& area) {
-    if (scale_ == 1.0) return picture_;
-    const int width = ScreenSide(picture_.Width(), scale_);
-    const int height = ScreenSide(picture_.Height(), scale_);
+double SdlWindow::DrawableDensity() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    const Size drawable = presenter_->DrawableSize();
+    if (width <= 0 || drawable.Width <= width) return 1.0;
+    return std::min(static_cast<double>(drawable.Width) / width, DeviceScale::kMax);
+}
+
+const Bitmap& SdlWindow::ScreenPicture(Rect& area, double factor) {
+    if (factor == 1.0) return picture_;
+    const int width = ScreenSide(picture_.Width(), factor);
+    const int height = ScreenSide(picture_.Height(), factor);
     if (enlarged_.Width() != width || enlarged_.Height() != height) {
         enlarged_ = Bitmap(width, height);
         area = picture_.Bounds();
     }
-    area = EnlargeInto(picture_, area, scale_, enlarged_);
+    area = EnlargeInto(picture_, area, factor, enlarged_);
     return enlarged_;
 }
 

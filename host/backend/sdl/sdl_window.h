@@ -4,19 +4,22 @@
 // The window keeps a copy of every pixel presented to it, so that when the system loses the
 // window's pixels (the window was covered, moved off screen, resized) it puts them back by
 // itself, without a round trip to the host. The pixels go into the window's surface and from
-// there to the screen: straight to the system where its driver has a framebuffer (X11), else
-// through SDL's texture (Wayland), which needs no GPU either (sdl_video.cpp).
+// there straight to the system where its driver has a framebuffer (X11); elsewhere (Wayland)
+// into a texture of the drawable's own size (sdl_texture_presenter.h), so that a compositor's
+// dense output shows them without enlarging them again.
 //
 // At a scale above 1 (sdl_scale.h) the window is that many times larger on the screen than the
 // host's sizes and places say, and shows every pixel of its picture as a block of screen pixels
-// (at a factor that is not whole, blocks of two sizes). A window that would run off its display
-// is placed back on it.
+// (at a factor that is not whole, blocks of two sizes); on a dense Wayland output the blocks are
+// also as many device pixels as the compositor gives each point. A window that would run off
+// its display is placed back on it.
 
 #include <SDL2/SDL_video.h>
 
 #include <memory>
 #include <string>
 
+#include "host/backend/sdl/sdl_texture_presenter.h"
 #include "host/gfx/bitmap.h"
 #include "host/gfx/geometry.h"
 #include "host/gfx/public_api.h"
@@ -71,14 +74,18 @@ class SdlWindow {
     SDL_Window* Native() const { return window_; }
 
   private:
-    SdlWindow(SDL_Window* window, double scale) : window_(window), scale_(scale) {}
+    SdlWindow(SDL_Window* window, double scale, std::unique_ptr<SdlTexturePresenter> presenter)
+        : window_(window), scale_(scale), presenter_(std::move(presenter)) {}
     void PutOnScreen(Rect area);
-    // The picture's area as it goes to the screen: itself at scale 1, else enlarged into
+    // The picture's area as it goes to the screen: itself at factor 1, else enlarged into
     // enlarged_. Returns the bitmap and sets area to the part of it to show.
-    const Bitmap& ScreenPicture(Rect& area);
+    const Bitmap& ScreenPicture(Rect& area, double factor);
+    // With a presenter: device pixels per point of the window, as the compositor gives them.
+    double DrawableDensity() const;
 
     SDL_Window* window_;
     double scale_;
+    std::unique_ptr<SdlTexturePresenter> presenter_;  // where the system has no framebuffer
     WindowFrame frame_ = WindowFrame::Normal;
     Bitmap picture_;
     Bitmap enlarged_;

@@ -18,6 +18,11 @@ std::int32_t Clamped(double value) {
 
 }  // namespace
 
+double ClampedScale(double factor) {
+    if (!(factor >= 1.0)) return 1.0;
+    return std::min(factor, DeviceScale::kMax);
+}
+
 DeviceScale::DeviceScale(double factor)
     : factor_(factor >= 1.0 && factor <= kMax ? factor : 1.0) {}
 

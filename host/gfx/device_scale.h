@@ -14,6 +14,9 @@
 
 namespace host {
 
+// The nearest factor from 1 to 4 (1 for a value that is not a number).
+double ClampedScale(double factor);
+
 class DeviceScale {
   public:
     static constexpr double kMax = 4.0;

@@ -94,6 +94,14 @@ class Backend {
     // Milliseconds on the backend's clock (virtual for the headless backend).
     virtual std::uint64_t NowMs() const = 0;
 
+    // Screen pixels per host pixel of every window: 1 to 4, whole or not. The factor the backend
+    // starts with is the desktop's (DesktopScale); SetScale changes it while running, and every
+    // window keeps its place and size in host pixels and is shown anew at the new factor. A
+    // factor outside 1 to 4 is taken as the nearest of them.
+    virtual double Scale() const = 0;
+    virtual double DesktopScale() const = 0;
+    virtual void SetScale(double factor) = 0;
+
     // The system clipboard's text (empty when it holds none), and text put on it.
     virtual std::string ClipboardText() = 0;
     virtual void SetClipboardText(const std::string& text) = 0;

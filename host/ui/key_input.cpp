@@ -48,6 +48,12 @@ void InputRouter::KeyDown(Form& form, const BackendEvent& event) {
     CurrentState()->Keys.SetDown(event.Key, true);
     if (!form.Enabled()) return;
     const std::uint32_t lParam = 1 | (event.Repeat ? kKeyDownRepeatBit : 0);
+    if (form.OnShortcut && CurrentState()->Keys.IsDown(VK_CONTROL)) {
+        redirectedKeys_[event.Key] = 0;  // a taken key's key-up goes nowhere either
+        // The handler may close or destroy the form: nothing of it is touched after the call.
+        if (form.OnShortcut(event.Key)) return;
+        redirectedKeys_.erase(event.Key);
+    }
     const Control* focused = form.FocusedControl();
     if (form.Navigation() &&
         HandleNavigationKey(form, event.Key, CurrentState()->Keys.IsDown(VK_SHIFT))) {

@@ -105,7 +105,12 @@ constexpr std::uint32_t VK_RIGHT = 0x27;
 constexpr std::uint32_t VK_DOWN = 0x28;
 constexpr std::uint32_t VK_INSERT = 0x2D;
 constexpr std::uint32_t VK_DELETE = 0x2E;
+constexpr std::uint32_t VK_NUMPAD0 = 0x60;
+constexpr std::uint32_t VK_ADD = 0x6B;       // the keypad's +
+constexpr std::uint32_t VK_SUBTRACT = 0x6D;  // the keypad's -
 constexpr std::uint32_t VK_F4 = 0x73;
+constexpr std::uint32_t VK_OEM_PLUS = 0xBB;  // the main keyboard's = and + key
+constexpr std::uint32_t VK_OEM_MINUS = 0xBD;
 // Letters and digits use their upper-case ASCII codes ('A' = 0x41, '0' = 0x30).
 
 // Window style bits.

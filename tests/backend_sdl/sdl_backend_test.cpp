@@ -342,6 +342,25 @@ TEST_F(SdlBackendOnDummyDisplay, AWindowThatWouldRunOffTheDisplayIsPlacedOnIt) {
     EXPECT_EQ(place.y, 40);
 }
 
+TEST_F(SdlBackendOnDummyDisplay, AChangedScaleShowsEveryWindowAnewAtItsPlaceAndSize) {
+    const WindowId window = backend_->CreateWindow("main", Rect{10, 20, 18, 26}, 0);
+    backend_->Present(window, Filled(8, 6, 0x00336699), RectOfSize(8, 6));
+    backend_->SetScale(2.5);
+    EXPECT_EQ(backend_->Scale(), 2.5);
+    EXPECT_EQ(backend_->DesktopScale(), 1);
+    SDL_Point place;
+    SDL_GetWindowPosition(backend_->Window(window)->Native(), &place.x, &place.y);
+    EXPECT_EQ(place.x, 25);
+    EXPECT_EQ(place.y, 50);
+    SDL_Surface& surface = SurfaceOf(window);
+    ASSERT_EQ(surface.w, 20);
+    ASSERT_EQ(surface.h, 15);
+    EXPECT_EQ(SurfaceColor(surface, 19, 14), KeptColor(*surface.format, 0x00336699));
+    backend_->SetScale(9);  // the nearest factor there is
+    EXPECT_EQ(backend_->Scale(), 4);
+    EXPECT_EQ(SurfaceOf(window).w, 32);
+}
+
 // A window manager may put the window between two host pixels; asking it for the place it
 // already has must not make it jump.
 TEST_F(SdlBackendAtScaleTwo, AWindowBetweenHostPixelsStaysUntilAskedForAnotherPlace) {

@@ -58,6 +58,12 @@ const KeyCase kKeyCases[] = {
     {"right alt", SDLK_RALT, SDL_SCANCODE_RALT, VK_MENU},
     {"caps lock has no code", SDLK_CAPSLOCK, SDL_SCANCODE_CAPSLOCK, 0},
     {"keypad 5 is not the digit 5", SDLK_KP_5, SDL_SCANCODE_KP_5, 0},
+    {"equals, the plus key of a US layout", SDLK_EQUALS, SDL_SCANCODE_EQUALS, VK_OEM_PLUS},
+    {"plus of a German layout", SDLK_PLUS, SDL_SCANCODE_RIGHTBRACKET, VK_OEM_PLUS},
+    {"minus", SDLK_MINUS, SDL_SCANCODE_MINUS, VK_OEM_MINUS},
+    {"keypad plus", SDLK_KP_PLUS, SDL_SCANCODE_KP_PLUS, VK_ADD},
+    {"keypad minus", SDLK_KP_MINUS, SDL_SCANCODE_KP_MINUS, VK_SUBTRACT},
+    {"keypad 0", SDLK_KP_0, SDL_SCANCODE_KP_0, VK_NUMPAD0},
     {"unknown key", SDLK_UNKNOWN, SDL_SCANCODE_UNKNOWN, 0},
 };
 

@@ -4,7 +4,8 @@
 # the main window is 1216 x 452 and shows the scale-1 picture with every pixel doubled; at
 # ZOVA_SCALE=1.5 it is 912 x 339, each pixel one or two screen pixels across and down. A click
 # at the enlarged place of "+ 10" grows the upper progress bar as at scale 1, and a drag of the
-# form splitter in enlarged coordinates moves it as far as the same drag at scale 1.
+# form splitter in enlarged coordinates moves it as far as the same drag at scale 1. Ctrl +
+# makes the running program's window 1.25 times the scale-1 picture, Ctrl 0 brings it back.
 # Usage: demo_scale_smoke_test.sh VIRErEzid SMOKE_PROBE OUTPUT_DIR
 # Exits with 77 (skipped) when xvfb-run is not installed.
 set -euo pipefail
@@ -73,6 +74,16 @@ for scale in 1 2 1.5; do
     "$probe" close "$window"
     expect_exit_status 0 "closing the main form at scale $scale"
 done
+
+# Ctrl + shows the running program a quarter larger, Ctrl 0 at its first factor again.
+start_at 1 ZOVA_SCALE=1
+wait_focus "$window" || fail "the main form does not have the keyboard"
+xdotool key ctrl+equal
+expect_scaled ctrl_plus scale1_initial 1.25
+xdotool key ctrl+0
+expect_scaled ctrl_zero scale1_initial 1
+"$probe" close "$window"
+expect_exit_status 0 "closing the main form after Ctrl + and Ctrl 0"
 
 # The desktop's setting, as GNOME, KDE and Xfce write it, and no ZOVA_SCALE.
 echo "Xft.dpi: 192" | xrdb -merge

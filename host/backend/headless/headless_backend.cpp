@@ -5,6 +5,7 @@
 #include "host/dialogs/host_dialogs.h"
 #include "host/gfx/bmp.h"
 #include "host/gfx/canvas.h"
+#include "host/gfx/device_scale.h"
 
 namespace host {
 
@@ -48,6 +49,10 @@ void HeadlessBackend::SetTitle(WindowId window, const std::string& title) {
 void HeadlessBackend::SetWindowFrame(WindowId window, WindowFrame frame) {
     const auto found = windows_.find(window);
     if (found != windows_.end()) found->second.Frame = frame;
+}
+
+void HeadlessBackend::SetScale(double factor) {
+    scale_ = ClampedScale(factor);
 }
 
 void HeadlessBackend::RaiseWindow(WindowId window) {

@@ -58,6 +58,10 @@ class HeadlessBackend : public Backend {
     // for however many calls came before it.
     void Wake() override;
     std::uint64_t NowMs() const override { return now_; }
+    // The factor is kept, and shows in nothing: windows show the host's own pixels.
+    double Scale() const override { return scale_; }
+    double DesktopScale() const override { return 1.0; }
+    void SetScale(double factor) override;
     std::string ClipboardText() override { return clipboard_; }
     void SetClipboardText(const std::string& text) override { clipboard_ = text; }
     std::unique_ptr<Dialogs> MakeDialogs(Application& app) override;
@@ -118,6 +122,7 @@ class HeadlessBackend : public Backend {
     CursorShape cursor_ = CursorShape::Arrow;
     bool pointerCaptured_ = false;
     std::string clipboard_;
+    double scale_ = 1.0;
 };
 
 // Test driving on virtual time: serves everything pending, then moves the clock to each timer

@@ -9,6 +9,7 @@
 #include "host/backend/sdl/sdl_scale.h"
 #include "host/backend/sdl/sdl_scale_choice.h"
 #include "host/dialogs/host_dialogs.h"
+#include "host/gfx/device_scale.h"
 
 namespace host {
 namespace {
@@ -92,6 +93,13 @@ void SdlBackend::RaiseWindow(WindowId window) {
 
 void SdlBackend::Present(WindowId window, const Bitmap& backBuffer, Rect area) {
     if (SdlWindow* found = Find(window)) found->Present(backBuffer, area);
+}
+
+void SdlBackend::SetScale(double factor) {
+    factor = ClampedScale(factor);
+    if (factor == scale_) return;
+    scale_ = factor;
+    for (const auto& [id, window] : windows_) window->SetScale(factor);
 }
 
 void SdlBackend::CapturePointer(bool capture) {

@@ -61,19 +61,25 @@ class SdlBackend final : public Backend {
 
     // The window of an id, or nullptr; for tests and tools that look at what is shown.
     const SdlWindow* Window(WindowId window) const { return Find(window); }
-    // Screen pixels per host pixel, across and down: 1 to 4, whole or not, fixed when the
-    // backend starts.
-    double Scale() const { return scale_; }
+    // Screen pixels per host pixel, across and down (on Wayland, per point of the compositor's,
+    // which adds its own density): from ChooseScale when the backend starts.
+    double Scale() const override { return scale_; }
+    double DesktopScale() const override { return desktopScale_; }
+    void SetScale(double factor) override;
 
   private:
     SdlBackend(std::unique_ptr<SdlVideo> video, double scale, std::uint32_t wakeEventType)
-        : video_(std::move(video)), scale_(scale), wakeEventType_(wakeEventType) {}
+        : video_(std::move(video)),
+          scale_(scale),
+          desktopScale_(scale),
+          wakeEventType_(wakeEventType) {}
     SdlWindow* Find(WindowId window) const;
     std::optional<BackendEvent> Serve(const SDL_Event& event);
 
     // Declared first so that SDL stops after the windows and cursors are gone.
     std::unique_ptr<SdlVideo> video_;
     double scale_;
+    double desktopScale_;
     std::uint32_t wakeEventType_;  // registered with SDL when the backend starts
     SdlCursors cursors_;
     std::map<WindowId, std::unique_ptr<SdlWindow>> windows_;

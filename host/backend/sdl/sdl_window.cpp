@@ -114,6 +114,29 @@ void SdlWindow::SetFrame(WindowFrame frame) {
     SDL_SetWindowResizable(window_, resizable ? SDL_TRUE : SDL_FALSE);
 }
 
+void SdlWindow::SetScale(double scale) {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    int minimumWidth = 0;
+    int minimumHeight = 0;
+    SDL_GetWindowPosition(window_, &left, &top);
+    SDL_GetWindowSize(window_, &width, &height);
+    SDL_GetWindowMinimumSize(window_, &minimumWidth, &minimumHeight);
+    const Point place{ToHostPixels(left, scale_), ToHostPixels(top, scale_)};
+    const Size size = picture_.IsEmpty()
+                          ? Size{ToHostPixels(width, scale_), ToHostPixels(height, scale_)}
+                          : Size{picture_.Width(), picture_.Height()};
+    if (Resizable()) {
+        SDL_SetWindowMinimumSize(window_, ScreenSide(ToHostPixels(minimumWidth, scale_), scale),
+                                 ScreenSide(ToHostPixels(minimumHeight, scale_), scale));
+    }
+    scale_ = scale;
+    Move(Rect{place.X, place.Y, place.X + size.Width, place.Y + size.Height});
+    Represent();
+}
+
 void SdlWindow::Raise() {
     SDL_RaiseWindow(window_);
     SDL_SetWindowInputFocus(window_);

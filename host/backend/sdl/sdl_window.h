@@ -56,6 +56,9 @@ class SdlWindow {
     // equal minimum and maximum sizes (SDL gives a window that is not resizable those), and a
     // resizable dialog its present size as the smallest.
     void SetFrame(WindowFrame frame);
+    // Shows the window at another factor, keeping its place and size in host pixels (and, when
+    // resizable, its smallest size).
+    void SetScale(double scale);
     // Whether the user may resize the window, so that its size changes are the host's news.
     bool Resizable() const { return frame_ == WindowFrame::ResizableDialog; }
     // To the front, with the keyboard focus: without a window manager nobody else would give it

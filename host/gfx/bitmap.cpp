@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "host/gfx/device_scale.h"
 #include "host/gfx/system_colors.h"
 
 namespace host {
@@ -55,6 +56,10 @@ void Bitmap::Fill(Color color) {
         pixels_[i + 1] = g;
         pixels_[i + 2] = r;
     }
+}
+
+void Bitmap::SetDensity(double density) {
+    density_ = ClampedScale(density);
 }
 
 }  // namespace host

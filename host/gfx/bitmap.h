@@ -6,6 +6,11 @@
 // is all black. A bitmap that cannot be made (a width or height of 0 or less, a side above
 // kMaxSide, more than kMaxPixels pixels, or no memory) is empty: 0 x 0 with no pixels, and every
 // operation on it does nothing. Copies are deep.
+//
+// A bitmap also says how many of its pixels make one logical pixel (its density, 1 unless set):
+// a picture drawn for a dense screen has the screen's density, and a canvas on it draws in
+// logical coordinates at that density (canvas.h), while a copy of it onto another canvas takes
+// as much logical room as its logical size.
 
 #include <cstddef>
 #include <cstdint>
@@ -51,13 +56,18 @@ public:
     // Every pixel set to one colour.
     void Fill(Color color);
 
-    // Same size and same pixels.
+    // From 1 to 4 (device_scale.h); a value outside is taken as the nearest of them.
+    double Density() const { return density_; }
+    void SetDensity(double density);
+
+    // Same size, same pixels and same density.
     friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
 private:
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
     std::vector<std::uint8_t> pixels_;
+    double density_ = 1.0;
 };
 
 }  // namespace host

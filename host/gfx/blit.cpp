@@ -69,13 +69,25 @@ void CopyRowsExceptKey(Bitmap& target, const Bitmap& source, const BlitArea& are
 }  // namespace
 
 void Canvas::Draw(std::int32_t x, std::int32_t y, const Bitmap& source) {
-    CopyRect(x, y, source.Width(), source.Height(), source, 0, 0);
+    const DeviceScale density(source.Density());
+    CopyRect(x, y, density.ToLogicalLength(source.Width()), density.ToLogicalLength(source.Height()),
+             source, 0, 0);
 }
 
 void Canvas::CopyRect(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
                       const Bitmap& source, std::int32_t sx, std::int32_t sy) {
-    if (!scale_.IsOne()) {
-        AtDevice().CopyRect(DeviceX(x), DeviceY(y), width, height, source, sx, sy);
+    if (Scaled(source)) {
+        if (width <= 0 || height <= 0) return;
+        const DeviceCopy copy = MapCopy(x, y, width, height, source, sx, sy);
+        const Rect& to = copy.Destination;
+        const Rect& from = copy.Source;
+        if (copy.PixelForPixel()) {
+            AtDevice().CopyRect(to.Left, to.Top, to.Width(), to.Height(), source, from.Left,
+                                from.Top);
+        } else {
+            AtDevice().StretchDraw(to.Left, to.Top, to.Width(), to.Height(), source, from.Left,
+                                   from.Top, from.Width(), from.Height());
+        }
         return;
     }
     const std::optional<BlitArea> area =
@@ -85,8 +97,21 @@ void Canvas::CopyRect(std::int32_t x, std::int32_t y, std::int32_t width, std::i
 }
 
 void Canvas::DrawTransparent(std::int32_t x, std::int32_t y, const Bitmap& source, Color key) {
-    if (!scale_.IsOne()) {
-        AtDevice().DrawTransparent(DeviceX(x), DeviceY(y), source, key);
+    if (Scaled(source)) {
+        const DeviceScale density(source.Density());
+        const DeviceCopy copy =
+            MapCopy(x, y, density.ToLogicalLength(source.Width()),
+                    density.ToLogicalLength(source.Height()), source, 0, 0);
+        const Rect& to = copy.Destination;
+        if (copy.PixelForPixel()) {
+            AtDevice().DrawTransparent(to.Left, to.Top, source, key);
+            return;
+        }
+        // Nearest pixels keep the key exact: stretched first, then copied without the key.
+        Bitmap stretched(to.Width(), to.Height());
+        Canvas(stretched).StretchDraw(0, 0, to.Width(), to.Height(), source, 0, 0, source.Width(),
+                                      source.Height());
+        AtDevice().DrawTransparent(to.Left, to.Top, stretched, key);
         return;
     }
     const std::optional<BlitArea> area =

@@ -9,9 +9,11 @@
 
 namespace host {
 
-Canvas::Canvas(Bitmap& target) : target_(&target), clip_(target.Bounds()) {}
+Canvas::Canvas(Bitmap& target)
+    : target_(&target), scale_(target.Density()), clip_(target.Bounds()) {}
 
-Canvas::Canvas(Bitmap& target, Point origin, Rect clip) : target_(&target), origin_(origin) {
+Canvas::Canvas(Bitmap& target, Point origin, Rect clip)
+    : target_(&target), scale_(target.Density()), origin_(origin) {
     SetClip(clip);
 }
 

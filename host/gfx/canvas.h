@@ -7,17 +7,20 @@
 // follows the GDI call of the same name (see the notes on each function); rectangles whose
 // coordinates are swapped are normalised first, as GDI does.
 //
-// A canvas may draw for a device of more pixels than its logical ones (SetDeviceScale): the
-// bitmap and the clip are then in device pixels, while the origin and every coordinate given
-// stay logical, and each operation lands where the device scale's one rounding rule puts it
+// A canvas on a bitmap of a density above 1 (bitmap.h) draws for a device of more pixels than
+// its logical ones: the bitmap and the clip are in device pixels, while the origin and every
+// coordinate given stay logical, and each operation lands where the device scale's one rounding rule puts it
 // (device_scale.h): an edge at logical x, in the canvas's frame, at round((origin + x) * factor),
 // so shapes drawn by neighbouring canvases meet; pens max(1, round(width * factor)) wide; corner
 // sizes scaled; SetPixel fills the pixel's whole device block and GetPixel reads its first
 // device pixel; regions are filled block by block. At a whole factor a shape is therefore the
 // same shape drawn at factor 1 with every coordinate and the pen multiplied by the factor.
-// Bitmaps (Draw, CopyRect, DrawTransparent) are copied pixel for pixel to the device place of
-// their logical position, as a picture already drawn at device size is; StretchDraw fills the
-// device rectangle of its logical one; the focus rectangle's dots are device pixels. Text is
+// Bitmaps are placed by their logical size: a source's coordinates are logical at its own
+// density, and Draw, CopyRect and DrawTransparent copy it pixel for pixel where its device size
+// is the destination's (a picture drawn at this canvas's density), or else stretch it over the
+// destination's device rectangle, nearest pixel first (so the key colour of DrawTransparent
+// stays exact); StretchDraw fills the device rectangle of its logical one from the source
+// pixels of its source rectangle. The focus rectangle's dots are device pixels. Text is
 // laid out and drawn in the device rectangle of its logical one with the font's height times
 // the factor (rounded), so glyphs are rasterised at the device's size; heights, extents and
 // DT_CALCRECT's rectangle come back as the logical lengths that cover the device ones.
@@ -79,9 +82,8 @@ public:
     void SetOrigin(Point origin) { origin_ = origin; }
     Rect Clip() const { return clip_; }
     void SetClip(Rect clip);  // intersected with the bitmap
-    // Factor 1 unless set (see the top of this file).
+    // The density of the bitmap when the canvas was made (see the top of this file).
     const DeviceScale& GetDeviceScale() const { return scale_; }
-    void SetDeviceScale(DeviceScale scale) { scale_ = scale; }
 
     // The pen, the brush and the font the next drawing uses.
     Pen& GetPen() { return pen_; }
@@ -149,16 +151,33 @@ public:
     Size TextExtent(std::string_view text) const;
 
 private:
-    // At a device scale other than 1: a canvas of factor 1 and origin (0, 0) on the same bitmap
-    // and clip, with this one's brush, font and the pen widened for the device.
+    // At a device scale other than 1: a canvas of device pixels (factor 1, origin (0, 0), every
+    // source taken as its pixels) on the same bitmap and clip, with this one's brush, font and
+    // the pen widened for the device.
     Canvas AtDevice() const;
     // The device coordinate of logical x or y in this canvas's frame (origin added).
     std::int32_t DeviceX(std::int64_t x) const { return scale_.ToDevice(x + origin_.X); }
     std::int32_t DeviceY(std::int64_t y) const { return scale_.ToDevice(y + origin_.Y); }
     Rect DeviceRect(Rect r) const;
+    // A copy of the logical rectangle (sx, sy, width, height) of source to logical (x, y): the
+    // destination's device rectangle and the source's pixels.
+    struct DeviceCopy {
+        Rect Destination;
+        Rect Source;
+        bool PixelForPixel() const {
+            return Destination.Width() == Source.Width() && Destination.Height() == Source.Height();
+        }
+    };
+    DeviceCopy MapCopy(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+                       const Bitmap& source, std::int32_t sx, std::int32_t sy) const;
+    // Whether a copy of source goes through MapCopy: not on a canvas of device pixels.
+    bool Scaled(const Bitmap& source) const {
+        return !devicePixels_ && (!scale_.IsOne() || source.Density() != 1.0);
+    }
 
     Bitmap* target_;
     DeviceScale scale_{};
+    bool devicePixels_ = false;
     Point origin_{};
     Rect clip_{};
     Pen pen_{};

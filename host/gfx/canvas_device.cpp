@@ -5,6 +5,8 @@ namespace host {
 
 Canvas Canvas::AtDevice() const {
     Canvas device(*target_, Point{}, clip_);
+    device.scale_ = DeviceScale();
+    device.devicePixels_ = true;
     device.pen_ = pen_;
     if (pen_.Style != PenStyle::Null) {
         device.pen_.Width = scale_.PenWidth(pen_.DrawnWidth());
@@ -12,6 +14,20 @@ Canvas Canvas::AtDevice() const {
     device.brush_ = brush_;
     device.font_ = font_;
     return device;
+}
+
+Canvas::DeviceCopy Canvas::MapCopy(std::int32_t x, std::int32_t y, std::int32_t width,
+                                   std::int32_t height, const Bitmap& source, std::int32_t sx,
+                                   std::int32_t sy) const {
+    const DeviceScale density(source.Density());
+    const std::int64_t right = std::int64_t{x} + width;
+    const std::int64_t bottom = std::int64_t{y} + height;
+    const std::int64_t sourceRight = std::int64_t{sx} + width;
+    const std::int64_t sourceBottom = std::int64_t{sy} + height;
+    return DeviceCopy{
+        Rect{DeviceX(x), DeviceY(y), DeviceX(right), DeviceY(bottom)},
+        Rect{density.ToDevice(sx), density.ToDevice(sy), density.ToDevice(sourceRight),
+             density.ToDevice(sourceBottom)}};
 }
 
 Rect Canvas::DeviceRect(Rect r) const {

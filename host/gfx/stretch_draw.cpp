@@ -103,11 +103,15 @@ DeviceExtent ToDeviceExtent(const DeviceScale& scale, std::int64_t from, std::in
 void Canvas::StretchDraw(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
                          const Bitmap& source, std::int32_t sx, std::int32_t sy, std::int32_t sw,
                          std::int32_t sh) {
-    if (!scale_.IsOne()) {
+    if (Scaled(source)) {
         const DeviceExtent across = ToDeviceExtent(scale_, std::int64_t{x} + origin_.X, width);
         const DeviceExtent down = ToDeviceExtent(scale_, std::int64_t{y} + origin_.Y, height);
-        AtDevice().StretchDraw(across.From, down.From, across.Size, down.Size, source, sx, sy, sw,
-                               sh);
+        const DeviceScale density(source.Density());
+        const DeviceExtent sourceAcross = ToDeviceExtent(density, sx, sw);
+        const DeviceExtent sourceDown = ToDeviceExtent(density, sy, sh);
+        AtDevice().StretchDraw(across.From, down.From, across.Size, down.Size, source,
+                               sourceAcross.From, sourceDown.From, sourceAcross.Size,
+                               sourceDown.Size);
         return;
     }
     const AxisMap columns = MapAxis(std::int64_t{x} + origin_.X, width, clip_.Left, clip_.Right, sx,

@@ -89,40 +89,55 @@ TEST(DeviceCanvas, AtAWholeFactorAShapeIsTheFactorOneShapeMultiplied) {
             SCOPED_TRACE(std::string(c.Name) + " at " + std::to_string(factor));
             Bitmap scaled(20 * factor, 14 * factor);
             scaled.Fill(0xFFFFFF);
+            scaled.SetDensity(factor);
             Canvas device(scaled, Point{1, 1}, scaled.Bounds());
-            device.SetDeviceScale(DeviceScale(factor));
             c.Draw(device, 1);
 
             Bitmap reference(20 * factor, 14 * factor);
             reference.Fill(0xFFFFFF);
             Canvas plain(reference, Point{factor, factor}, reference.Bounds());
             (c.Reference ? c.Reference : c.Draw)(plain, factor);
+            reference.SetDensity(factor);
             EXPECT_TRUE(SamePicture(scaled, reference, kLegend, c.Name));
             Bitmap blank(scaled.Width(), scaled.Height());
             blank.Fill(0xFFFFFF);
+            blank.SetDensity(factor);
             EXPECT_FALSE(scaled == blank) << "nothing was drawn";
         }
     }
 }
 
-// Bitmaps keep their pixels, copied to the device place of their position; a region is its
-// pixels, each a device block.
-TEST(DeviceCanvas, CopiesLandAtTheDevicePlaceAndRegionsFillWholeBlocks) {
+// A picture at the canvas's density is copied pixel for pixel to the device place of its
+// position; one of density 1 is stretched over its logical room (the key colour staying exact);
+// a region is its pixels, each a device block.
+TEST(DeviceCanvas, CopiesTakeTheirLogicalRoomAndRegionsFillWholeBlocks) {
     const Bitmap checkers = Checkers();
-    Bitmap scaled(12, 9);
-    scaled.Fill(0xFFFFFF);
-    Canvas device(scaled);
-    device.SetDeviceScale(DeviceScale(1.5));
-    device.Draw(1, 1, checkers);  // at device 2, 2 (1.5 rounds to even)
-    EXPECT_EQ(scaled.GetPixel(2, 2), kBlue);
-    EXPECT_EQ(scaled.GetPixel(4, 3), kRed);
-    EXPECT_EQ(scaled.GetPixel(5, 2), 0xFFFFFFu);
-    EXPECT_EQ(device.GetPixel(1, 1), kBlue);
+    Bitmap dense = checkers;
+    dense.SetDensity(1.5);  // 3 x 2 device pixels: 2 x 1 logical ones
+    Bitmap target(12, 9);
+    target.Fill(0xFFFFFF);
+    target.SetDensity(1.5);
+    Canvas device(target);
+    device.Draw(0, 0, dense);  // logical 0..2 x 0..1 is device 0..3 x 0..2: pixel for pixel
+    EXPECT_EQ(target.GetPixel(0, 0), kBlue);
+    EXPECT_EQ(target.GetPixel(2, 1), kRed);
+    EXPECT_EQ(target.GetPixel(3, 0), 0xFFFFFFu);
+    EXPECT_EQ(device.GetPixel(1, 0), kBlue);  // device pixel 2, 0
+
+    // 3 x 2 logical pixels at 1.5 are 4 x 3 device ones: nearest columns 0, 1, 1, 2 and rows
+    // 0, 0, 1 of the source, its red the key.
+    Bitmap stretched(6, 4);
+    stretched.Fill(0xFFFFFF);
+    stretched.SetDensity(1.5);
+    Canvas(stretched).DrawTransparent(0, 0, checkers, kRed);
+    EXPECT_TRUE(host_test::MatchesMap(stretched, host_test::Rows({"b..b..", "b..b..", ".bb...",
+                                                                   "......"}),
+                                      kLegend, "device_transparent"));
 
     Bitmap region(8, 4);
     region.Fill(0xFFFFFF);
+    region.SetDensity(2);
     Canvas regionCanvas(region);
-    regionCanvas.SetDeviceScale(DeviceScale(2));
     regionCanvas.FillRegion(Region::FromRect(Rect{1, 0, 3, 1}), kRed);
     EXPECT_TRUE(host_test::MatchesMap(region, host_test::Rows({"..rrrr..", "..rrrr..", "........",
                                                                 "........"}),
@@ -139,8 +154,8 @@ TEST(DeviceCanvas, TextAtAWholeFactorIsTheTextOfTheTallerFontInTheLargerRectangl
             SCOPED_TRACE(std::to_string(flags) + " at " + std::to_string(factor));
             Bitmap scaled(80 * factor, 30 * factor);
             scaled.Fill(0xFFFFFF);
+            scaled.SetDensity(factor);
             Canvas device(scaled, Point{2, 1}, scaled.Bounds());
-            device.SetDeviceScale(DeviceScale(factor));
             device.SetFont(host_test::DejaVu11());
             Rect r{1, 1, 60, 26};
             const std::int32_t height = device.DrawText("Caption words wrap", r, flags);
@@ -153,9 +168,11 @@ TEST(DeviceCanvas, TextAtAWholeFactorIsTheTextOfTheTallerFontInTheLargerRectangl
             plain.SetFont(taller);
             Rect big{factor, factor, 60 * factor, 26 * factor};
             const std::int32_t bigHeight = plain.DrawText("Caption words wrap", big, flags);
+            reference.SetDensity(factor);
             EXPECT_TRUE(SamePicture(scaled, reference, kLegend, "device_text"));
             Bitmap blank(scaled.Width(), scaled.Height());
             blank.Fill(0xFFFFFF);
+            blank.SetDensity(factor);
             EXPECT_FALSE(scaled == blank) << "no text was drawn";
             EXPECT_EQ(height, (bigHeight + factor - 1) / factor);
 
@@ -179,9 +196,9 @@ TEST(DeviceCanvas, NeighbouringCanvasesMeetWithoutGapOrOverlapAtEveryFactor) {
         const DeviceScale scale(factor);
         Bitmap form(scale.ToDevice(35), scale.ToDevice(5));
         form.Fill(kGuard);
+        form.SetDensity(factor);
         for (std::size_t i = 0; i + 1 < std::size(lefts); ++i) {
             Canvas child(form, Point{lefts[i], 0}, form.Bounds());
-            child.SetDeviceScale(scale);
             child.FillRect(Rect{0, 0, lefts[i + 1] - lefts[i], 5}, i % 2 ? kBlue : kRed);
         }
         for (std::int32_t x = 0; x < form.Width(); ++x) {

@@ -17,15 +17,19 @@ namespace host {
 // The nearest factor from 1 to 4 (1 for a value that is not a number).
 double ClampedScale(double factor);
 
+// A factor between logical and device pixels, with the one rounding rule above.
 class DeviceScale {
   public:
+    // The largest factor there is.
     static constexpr double kMax = 4.0;
 
     // Factor 1; any factor outside 1..4 (or not a number) counts as 1.
     DeviceScale() = default;
     explicit DeviceScale(double factor);
 
+    // Device pixels per logical pixel, across and down.
     double Factor() const { return factor_; }
+    // Factor 1: device and logical pixels are the same.
     bool IsOne() const { return factor_ == 1.0; }
 
     // The device coordinate of a logical coordinate, kept inside the int32 range.
@@ -41,6 +45,7 @@ class DeviceScale {
     // A pen's drawn width at this factor: max(1, round(width * factor)).
     std::int32_t PenWidth(std::int64_t width) const;
 
+    // The same factor.
     friend bool operator==(const DeviceScale&, const DeviceScale&) = default;
 
   private:

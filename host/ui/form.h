@@ -60,13 +60,13 @@ class Form : public Control {
     bool Navigation() const { return navigation_; }
     void SetNavigation(bool on) { navigation_ = on; }
 
-    // Enter (from a control that does not take it) goes to the default button, Escape to the
-    // cancel button (except during a drag, input_router.h): the button gets the focus on the
-    // key-down and the key-down and key-up as Space.
     // A key pressed with Ctrl held goes here before the form's navigation and the focused
     // control; true takes it (its key-up then goes nowhere). Empty: no shortcuts.
     std::function<bool(std::uint32_t key)> OnShortcut;
 
+    // Enter (from a control that does not take it) goes to the default button, Escape to the
+    // cancel button (except during a drag, input_router.h): the button gets the focus on the
+    // key-down and the key-down and key-up as Space.
     void SetDefaultButton(Control* button);
     void SetCancelButton(Control* button);
     Control* DefaultButton() const;

@@ -18,6 +18,7 @@ namespace host {
 // ones), which SDL's window surface writes to directly.
 bool NeedsTexturePresenter(const char* driver);
 
+// One window's renderer and texture.
 class SdlTexturePresenter {
   public:
     // A renderer for the window (SDL's GL one, drawn by Mesa's software GL where there is no

@@ -66,7 +66,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, Rect clie
 }
 
 SdlWindow::~SdlWindow() {
-    presenter_.reset();
+    presenter_.reset();  // the renderer goes before its window
     NoteWindowDestroyed(window_);
     SDL_DestroyWindow(window_);
 }

@@ -48,6 +48,7 @@ class TzStyleFollow {
     TzStyleFollow(const TzStyleFollow&) = delete;
     TzStyleFollow& operator=(const TzStyleFollow&) = delete;
 
+    // What the follow knows of its file: the problems of its watch and of its last load.
     const Reload& State() const { return *reload_; }
 
   private:

@@ -12,6 +12,11 @@ function(zova_settings target)
                                                  -fno-omit-frame-pointer)
         target_link_options(${target} PRIVATE -fsanitize=address,undefined)
     endif()
+    if(ZOVA_TSAN)
+        target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer)
+        target_compile_definitions(${target} PRIVATE ZOVA_THREAD_SANITIZER)
+        target_link_options(${target} PRIVATE -fsanitize=thread)
+    endif()
 endfunction()
 
 # One static library per folder: every .cpp in the folder belongs to it.
@@ -25,7 +30,8 @@ endfunction()
 
 # One GoogleTest executable per test file of the calling folder, named <prefix>_<file>, so that
 # a test file that does not build holds up only itself. Files ending in _support.cpp are shared
-# helpers compiled into every executable of the folder.
+# helpers compiled into every executable of the folder. An executable named in
+# ZOVA_THREADED_TESTS gets the label "threads" and is built by the target threaded_tests.
 function(zova_test_folder prefix)
     file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp")
     file(GLOB support CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_support.cpp")
@@ -38,7 +44,12 @@ function(zova_test_folder prefix)
         target_compile_definitions(${name} PRIVATE
             ZOVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
             ZOVA_TEST_OUTPUT_DIR="${PROJECT_BINARY_DIR}/test-output")
-        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+        if(name IN_LIST ZOVA_THREADED_TESTS)
+            add_dependencies(threaded_tests ${name})
+            gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS threads)
+        else()
+            gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+        endif()
     endforeach()
 endfunction()
 

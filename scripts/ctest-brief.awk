@@ -26,15 +26,16 @@ showing {
 result_line($0) {
     split($1, progress, "/")
     done = progress[1] + 0; total = progress[2] + 0
-    name = $4
-    outcome = $0
-    sub(/^ *[0-9]+\/[0-9]+ +Test +#[0-9]+: [^ ]+ */, "", outcome)
-    sub(/^\.* */, "", outcome)
-    sub(/^\**/, "", outcome)
-    sub(/ +[0-9.]+ sec$/, "", outcome)
-    if (outcome == "Passed") {
+    # The name runs to ctest's dots; a parameterised test's name also carries its parameter's
+    # bytes ("  # GetParam() = ..."), which are left out.
+    name = $0
+    sub(/^ *[0-9]+\/[0-9]+ +Test +#[0-9]+: /, "", name)
+    if (match(name, / \.\.\./)) name = substr(name, 1, RSTART - 1)
+    sub(/  # GetParam\(\).*/, "", name)
+    sub(/ +$/, "", name)
+    if ($0 ~ / Passed +[0-9.]+ sec$/) {
         passed++
-    } else if (outcome == "Skipped" || outcome ~ /Disabled/) {
+    } else if ($0 ~ /\*\*\*(Skipped|Not Run \(Disabled\)) +[0-9.]+ sec$/) {
         skipped_names[++skipped] = name
     } else {
         failed_names[++failed] = name
@@ -43,6 +44,8 @@ result_line($0) {
         printf "  %d of %d tests run, %d failed\n", done, total, failed
     }
     if (failed_names[failed] == name) {
+        outcome = match($0, /\*\*\*/) ? substr($0, RSTART + 3) : "failed"
+        sub(/ +[0-9.]+ sec$/, "", outcome)
         print "FAILED " name " (" outcome ")"
         showing = 1; shown = 0
     }

@@ -67,15 +67,16 @@ inline __attribute__((always_inline)) void MixEvenBody(std::uint8_t* __restrict 
 #else
 #define ZOVA_AVX2_CLONES __attribute__((target_clones("avx2", "default")))
 #endif
-ZOVA_AVX2_CLONES void MixEven(
-    std::uint8_t* __restrict target, const std::uint8_t* __restrict overlay, std::size_t count,
-    std::uint16_t keep, std::uint16_t take) {
+ZOVA_AVX2_CLONES void MixEven(std::uint8_t* __restrict target,
+                              const std::uint8_t* __restrict overlay, std::size_t count,
+                              std::uint16_t keep, std::uint16_t take) {
     MixEvenBody<false>(target, overlay, count, keep, take, nullptr);
 }
 
-ZOVA_AVX2_CLONES void MixEvenMarkingTies(
-    std::uint8_t* __restrict target, const std::uint8_t* __restrict overlay, std::size_t count,
-    std::uint16_t keep, std::uint16_t take, std::uint8_t* __restrict ties) {
+ZOVA_AVX2_CLONES void MixEvenMarkingTies(std::uint8_t* __restrict target,
+                                         const std::uint8_t* __restrict overlay, std::size_t count,
+                                         std::uint16_t keep, std::uint16_t take,
+                                         std::uint8_t* __restrict ties) {
     MixEvenBody<true>(target, overlay, count, keep, take, ties);
 }
 

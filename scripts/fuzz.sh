@@ -35,13 +35,20 @@ build() {
     cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]}"
 }
 
+is_ui_target() {
+    case "$1" in load_style_* | dialog_*) return 0 ;; *) return 1 ;; esac
+}
+
 # One target's run: its line on the terminal and in results.txt.
 run_target() {
     local name=$1
     local time_limit=$seconds corpus="build-fuzz/corpus-$name" log="build-fuzz/$name.log"
     # libFuzzer first runs the whole corpus, whatever the time limit; a slow target's corpus
     # kept from run to run would make every run longer, so it starts again from the seeds.
-    case "$name" in load_style_* | dialog_*) time_limit=$ui_seconds; rm -rf "$corpus" ;; esac
+    if is_ui_target "$name"; then
+        time_limit=$ui_seconds
+        rm -rf "$corpus"
+    fi
     mkdir -p "$corpus"
     local seeds="fuzz/seeds/$name"
     [ -d "$seeds" ] || seeds=""
@@ -62,7 +69,11 @@ run_target() {
 
 run() {
     rm -f build-fuzz/results.txt
-    for name in "${targets[@]}"; do
+    # The longer runs first, so that the shorter ones fill the gaps.
+    local name ordered=()
+    for name in "${targets[@]}"; do is_ui_target "$name" || ordered+=("$name"); done
+    for name in "${targets[@]}"; do is_ui_target "$name" && ordered+=("$name"); done
+    for name in "${ordered[@]}"; do
         while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
         run_target "$name" &
     done

@@ -96,11 +96,10 @@ tests() {
         line+="; ctest failed with status $status"
     fi
     report "$line"
-    local names
-    names=$(sed -n 's/^skipped //p' "$dir/ctest-tally.txt" | paste -sd ' ')
-    [ -z "$names" ] || report "  skipped: $names"
-    names=$(sed -n 's/^failed //p' "$dir/ctest-tally.txt" | paste -sd ' ')
-    [ -z "$names" ] || report "  failed: $names"
+    local outcome test
+    while read -r outcome test; do
+        report "  $outcome: $test"
+    done < <(tail -n +2 "$dir/ctest-tally.txt")
 }
 
 # Runs the fuzz targets (scripts/fuzz.sh), as many at once as given.

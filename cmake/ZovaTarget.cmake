@@ -30,8 +30,7 @@ endfunction()
 
 # One GoogleTest executable per test file of the calling folder, named <prefix>_<file>, so that
 # a test file that does not build holds up only itself. Files ending in _support.cpp are shared
-# helpers compiled into every executable of the folder. An executable named in
-# ZOVA_THREADED_TESTS gets the label "threads" and is built by the target threaded_tests.
+# helpers compiled into every executable of the folder.
 function(zova_test_folder prefix)
     file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp")
     file(GLOB support CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_support.cpp")
@@ -44,12 +43,14 @@ function(zova_test_folder prefix)
         target_compile_definitions(${name} PRIVATE
             ZOVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
             ZOVA_TEST_OUTPUT_DIR="${PROJECT_BINARY_DIR}/test-output")
+        # An executable named in ZOVA_THREADED_TESTS is also built by threaded_tests and its
+        # tests carry the label "threads".
+        set(labels)
         if(name IN_LIST ZOVA_THREADED_TESTS)
             add_dependencies(threaded_tests ${name})
-            gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS threads)
-        else()
-            gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+            set(labels LABELS threads)
         endif()
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${labels})
     endforeach()
 endfunction()
 

@@ -2,7 +2,6 @@
 # each failed test with the start of its output, and a progress line at each tenth of the run.
 # At the end the file `tally_file` gets the counts and the names:
 #   PASSED FAILED SKIPPED      on its first line
-#   skipped NAME               one line for each skipped (or disabled) test
 #   failed NAME                one line for each failed test (timed out, crashed, not run)
 #
 #   ctest --output-on-failure ... | awk -v log_file=FILE -v tally_file=FILE -f ctest-brief.awk
@@ -36,7 +35,7 @@ result_line($0) {
     if ($0 ~ / Passed +[0-9.]+ sec$/) {
         passed++
     } else if ($0 ~ /\*\*\*(Skipped|Not Run \(Disabled\)) +[0-9.]+ sec$/) {
-        skipped_names[++skipped] = name
+        skipped++
     } else {
         failed_names[++failed] = name
     }
@@ -53,6 +52,5 @@ result_line($0) {
 END {
     if (showing) end_output()
     print passed + 0, failed + 0, skipped + 0 > tally_file
-    for (i = 1; i <= skipped; i++) print "skipped " skipped_names[i] > tally_file
     for (i = 1; i <= failed; i++) print "failed " failed_names[i] > tally_file
 }

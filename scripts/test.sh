@@ -78,7 +78,8 @@ tests() {
         return
     fi
     echo "$name:"
-    ctest --test-dir "$dir" --output-on-failure "$@" 2>&1 |
+    rm -f "$dir/ctest-junit.xml"
+    ctest --test-dir "$dir" --output-on-failure --output-junit "$PWD/$dir/ctest-junit.xml" "$@" 2>&1 |
         awk -v log_file="$dir/ctest.log" -v tally_file="$dir/ctest-tally.txt" \
             -f scripts/ctest-brief.awk
     local status=${PIPESTATUS[0]} counts
@@ -96,10 +97,13 @@ tests() {
         line+="; ctest failed with status $status"
     fi
     report "$line"
-    local outcome test
-    while read -r outcome test; do
-        report "  $outcome: $test"
-    done < <(tail -n +2 "$dir/ctest-tally.txt")
+    local test reason
+    while IFS=$'\t' read -r test reason; do
+        report "  skipped: $test${reason:+ ($reason)}"
+    done < <(awk -f scripts/skip-reasons.awk "$dir/ctest-junit.xml" 2>/dev/null)
+    while IFS= read -r test; do
+        report "  failed: $test"
+    done < <(sed -n 's/^failed //p' "$dir/ctest-tally.txt")
 }
 
 # Runs the fuzz targets (scripts/fuzz.sh), as many at once as given.
@@ -123,6 +127,7 @@ fuzz_results() {
     report "fuzzing: $(since "$2"), $1 targets at a time (log: build-fuzz/fuzz.log)"
 }
 
+# Each step is one line: step NAME LOG COMMAND... counts the command as one check.
 step "format" build-test/format.log bash scripts/check-format.sh
 step "build build-test (gcc, address and undefined-behaviour sanitizers)" build-test/build.log \
     build_tree build-test all -DCMAKE_BUILD_TYPE=Debug \

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The test command's reading of ctest's output (scripts/ctest-brief.awk), on lines as ctest 3.25
-# writes them: each outcome counted once under its test's name, a failure shown with its output
-# and nothing else of a passing test, a failure past the counts never lost.
+# The test command's reading of ctest's output, on lines as ctest 3.25 writes them. The console
+# (scripts/ctest-brief.awk): each outcome counted once under its test's name, a failure shown
+# with its output and nothing else of a passing test. The JUnit file (scripts/skip-reasons.awk):
+# each skipped test with the reason it gave.
 #
 #   ctest_brief_test.sh SOURCE_DIR
 set -euo pipefail
@@ -43,8 +44,6 @@ expect() {  # FILE TEXT: the file holds the line TEXT
     grep -qxF -- "$2" "$1" || { echo "missing from $(basename "$1"): $2"; status=1; }
 }
 expect "$scratch/tally" "2 3 2"
-expect "$scratch/tally" "skipped Avx512.Kernel"
-expect "$scratch/tally" "skipped old_check"
 expect "$scratch/tally" "failed Text.Wraps"
 expect "$scratch/tally" "failed smoke_hangs"
 expect "$scratch/tally" "failed symbols"
@@ -57,5 +56,42 @@ if grep -qE 'Passed|Start|Pixels|Ramp' "$scratch/shown"; then
     status=1
 fi
 cmp -s "$scratch/ctest.out" "$scratch/log" || { echo "the log differs from ctest's output"; status=1; }
-[ $status -eq 0 ] && echo "every outcome is counted under its name" || cat "$scratch/shown"
+
+cat >"$scratch/junit.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<testsuite name="(empty)" tests="4" failures="0" disabled="0" skipped="3">
+	<testcase name="Blend.Avx512/Tie  # GetParam() = 4-byte object &lt;01-00&gt;" classname="x" time="0.01" status="notrun">
+		<skipped message="SKIP_REGULAR_EXPRESSION_MATCHED"/>
+		<system-out>[ RUN      ] Blend.Avx512/Tie
+blend_test.cpp:40: Skipped
+this processor has no AVX-512 &amp; VBMI
+[  SKIPPED ] Blend.Avx512/Tie (0 ms)
+</system-out>
+	</testcase>
+	<testcase name="Fonts.Quiet" classname="Fonts.Quiet" time="0.01" status="notrun">
+		<skipped message="SKIP_REGULAR_EXPRESSION_MATCHED"/>
+		<system-out>fonts_test.cpp:9: Skipped
+
+[  SKIPPED ] Fonts.Quiet (0 ms)
+</system-out>
+	</testcase>
+	<testcase name="Pixels.Exact" classname="Pixels.Exact" time="0.01" status="run">
+		<system-out>[       OK ] Pixels.Exact (0 ms)
+</system-out>
+	</testcase>
+	<testcase name="smoke_under_xvfb" classname="smoke_under_xvfb" time="0.01" status="notrun">
+		<skipped message="SKIP_RETURN_CODE=77"/>
+		<system-out>checking the tools
+Xvfb is not installed: skipping
+</system-out>
+	</testcase>
+</testsuite>
+XML
+awk -f "$source_dir/scripts/skip-reasons.awk" "$scratch/junit.xml" >"$scratch/reasons"
+tab=$'\t'
+expect "$scratch/reasons" "Blend.Avx512/Tie${tab}this processor has no AVX-512 & VBMI"
+expect "$scratch/reasons" "Fonts.Quiet${tab}"
+expect "$scratch/reasons" "smoke_under_xvfb${tab}Xvfb is not installed: skipping"
+[ "$(wc -l <"$scratch/reasons")" -eq 3 ] || { echo "a test that ran was listed"; status=1; }
+[ $status -eq 0 ] && echo "every outcome is counted under its name, every skip with its reason"
 exit $status

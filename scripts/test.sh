@@ -3,7 +3,7 @@
 # undefined-behaviour sanitizers and runs every test through ctest, builds the threaded tests
 # with the thread sanitizer and runs them, and builds the libFuzzer targets with clang and runs
 # each for a bounded time (beside the tests when the machine has processors to spare). Then it
-# sums up: each step and its time, the skipped tests by name, each fuzz target's runs, and last
+# sums up: each step and its time, the skipped tests and why, each fuzz target's runs, and last
 # a line "N passed, N failed, N skipped" over every test, build and check. The exit status is
 # non-zero when anything failed.
 #
@@ -79,10 +79,11 @@ tests() {
     fi
     echo "$name:"
     rm -f "$dir/ctest-junit.xml"
-    ctest --test-dir "$dir" --output-on-failure --output-junit "$PWD/$dir/ctest-junit.xml" "$@" 2>&1 |
+    ctest --test-dir "$dir" --output-on-failure --output-junit "$PWD/$dir/ctest-junit.xml" \
+        "$@" 2>&1 |
         awk -v log_file="$dir/ctest.log" -v tally_file="$dir/ctest-tally.txt" \
             -f scripts/ctest-brief.awk
-    local status=${PIPESTATUS[0]} counts
+    local status=${PIPESTATUS[0]} counts=(0 0 0)
     read -r -a counts <"$dir/ctest-tally.txt"
     passed=$((passed + counts[0]))
     failed=$((failed + counts[1]))
@@ -108,14 +109,17 @@ tests() {
 
 # Runs the fuzz targets (scripts/fuzz.sh), as many at once as given.
 fuzz() {
+    local from=$SECONDS
     ZOVA_FUZZ_JOBS=$1 bash scripts/fuzz.sh --run "$fuzz_seconds" "$ui_fuzz_seconds" \
         >build-fuzz/fuzz.log 2>&1
+    since "$from" >build-fuzz/elapsed.txt
 }
 
-# Adds up the fuzz targets' results: fuzz_results JOBS STARTED
+# Adds up the fuzz targets' results: fuzz_results JOBS
 fuzz_results() {
-    local name outcome runs seconds
+    local name outcome runs seconds count=0
     while read -r name outcome runs seconds; do
+        count=$((count + 1))
         if [ "$outcome" = passed ]; then
             passed=$((passed + 1))
             report "fuzz $name: $runs runs in ${seconds}s"
@@ -124,7 +128,11 @@ fuzz_results() {
             report "fuzz $name: FAILED after $runs runs (log: build-fuzz/$name.log)"
         fi
     done < <(cat build-fuzz/results.txt 2>/dev/null)
-    report "fuzzing: $(since "$2"), $1 targets at a time (log: build-fuzz/fuzz.log)"
+    if [ "$count" -ne "$fuzz_targets" ]; then
+        failed=$((failed + 1))
+        report "fuzzing: $count of $fuzz_targets targets reported (log: build-fuzz/fuzz.log)"
+    fi
+    report "fuzzing: $(cat build-fuzz/elapsed.txt), $1 targets at a time (log: build-fuzz/fuzz.log)"
 }
 
 # Each step is one line: step NAME LOG COMMAND... counts the command as one check.
@@ -160,7 +168,6 @@ fuzz_jobs=$cores test_jobs=$cores
 fuzz_pid=
 if [ "$fuzz_targets" -gt 0 ] && [ "$cores" -ge $((fuzz_targets + 2)) ]; then
     fuzz_jobs=$fuzz_targets test_jobs=$((cores - fuzz_targets))
-    fuzz_started=$SECONDS
     fuzz "$fuzz_jobs" &
     fuzz_pid=$!
 fi
@@ -171,10 +178,9 @@ if [ "$fuzz_targets" -gt 0 ]; then
     if [ -n "$fuzz_pid" ]; then
         wait "$fuzz_pid"
     else
-        fuzz_started=$SECONDS
         fuzz "$fuzz_jobs"
     fi
-    fuzz_results "$fuzz_jobs" "$fuzz_started"
+    fuzz_results "$fuzz_jobs"
 fi
 $quick && summary+=("quick: no fuzzing, no install test")
 

@@ -48,5 +48,5 @@ status=0
 bash "$check" "$tree" "$tree/missing.txt" 2>/dev/null || status=$?
 [ $status -eq 2 ] || { echo "a missing list gave status $status"; failures=1; }
 
-[ $failures -eq 0 ] && echo "the order check passes what the order allows and names each wrong include"
+[ $failures -eq 0 ] && echo "the order check passes what the order allows, names each wrong include"
 exit $failures

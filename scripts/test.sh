@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The test command. Installs what is missing, checks the formatting, builds with the address and
 # undefined-behaviour sanitizers and runs every test through ctest, builds the threaded tests
-# with the thread sanitizer and runs them, and builds the libFuzzer targets with clang and runs
-# each for a bounded time (beside the tests when the machine has processors to spare). Then it
+# with the thread sanitizer and runs them, builds the libFuzzer targets with clang and runs each
+# for a bounded time (beside the tests when the machine has processors to spare), writes the API
+# reference, and builds the Debian packages and tries them in a bare Debian 12. Then it
 # sums up: each step and its time, the skipped tests and why, each fuzz target's runs, and last
 # a line "N passed, N failed, N skipped" over every test, build and check. The exit status is
 # non-zero when anything failed.
 #
 #   test.sh           everything
-#   test.sh --quick   no fuzzing and no install test: a developer's rerun
+#   test.sh --quick   no fuzzing, no install test and no Debian packages: a developer's rerun
 #
 # ZOVA_FUZZ_SECONDS (60) and ZOVA_UI_FUZZ_SECONDS (30) bound each fuzz target's run. Each step's
 # whole output is kept in a log, named when the step fails.
@@ -45,14 +46,20 @@ report() {
     summary+=("$1")
 }
 
-# step NAME LOG COMMAND...: runs a command that counts as one check, its output in LOG.
+# step NAME LOG COMMAND...: runs a command that counts as one check, its output in LOG. A
+# command that exits with 77 was skipped; its last line says why.
 step() {
-    local name=$1 log=$2 from=$SECONDS
+    local name=$1 log=$2 from=$SECONDS status=0
     shift 2
     mkdir -p "$(dirname "$log")"
-    if "$@" >"$log" 2>&1; then
+    "$@" >"$log" 2>&1 || status=$?
+    if [ $status -eq 0 ]; then
         passed=$((passed + 1))
         report "$name: passed in $(since "$from")"
+    elif [ $status -eq 77 ]; then
+        skipped=$((skipped + 1))
+        report "$name: skipped ($(tail -n 1 "$log"))"
+        return 1
     else
         failed=$((failed + 1))
         tail -n 40 "$log"
@@ -140,13 +147,6 @@ step "format" build-test/format.log bash scripts/check-format.sh
 step "build build-test (gcc, address and undefined-behaviour sanitizers)" build-test/build.log \
     build_tree build-test all -DCMAKE_BUILD_TYPE=Debug \
     -DZOVA_SANITIZE=ON -DZOVA_WERROR=ON -DZOVA_BUILD_BENCH=ON
-step "API reference" build-test/api-docs.log bash scripts/api-docs.sh build-test
-if ! $quick; then
-    step "Debian packages" build-test/debian-packages.log \
-        bash scripts/debian-packages.sh build-test/debian
-    step "Debian packages in a bare Debian 12" build-test/debian-chroot.log \
-        bash scripts/debian-chroot-test.sh build-test/debian
-fi
 step "build build-tsan (clang, thread sanitizer)" build-tsan/build.log \
     build_tree build-tsan threaded_tests -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZOVA_TSAN=ON -DZOVA_WERROR=ON \
@@ -157,6 +157,14 @@ if ! $quick &&
     step "build build-fuzz (clang, libFuzzer)" build-fuzz/build.log bash scripts/fuzz.sh --build
 then
     fuzz_targets=$(bash scripts/fuzz.sh --list | wc -l)
+fi
+step "API reference" build-test/api-docs.log bash scripts/api-docs.sh build-test
+if ! $quick &&
+    step "Debian packages" build-test/debian-packages.log \
+        bash scripts/debian-packages.sh build-test/debian
+then
+    step "Debian packages in a bare Debian 12" build-test/debian-chroot.log \
+        bash scripts/debian-chroot-test.sh build-test/debian
 fi
 
 # Each fuzz target keeps one processor busy. With a processor left for every target and two
@@ -182,7 +190,7 @@ if [ "$fuzz_targets" -gt 0 ]; then
     fi
     fuzz_results "$fuzz_jobs"
 fi
-$quick && summary+=("quick: no fuzzing, no install test")
+$quick && summary+=("quick: no fuzzing, no install test, no Debian packages")
 
 echo
 echo "== summary: $(since "$began") on $cores processors"

@@ -50,7 +50,7 @@ struct Brush {
 
 // Draws on a bitmap through an origin and a clip, with a pen, a brush and a font.
 class Canvas {
-public:
+  public:
     // Origin (0, 0), clip = the whole bitmap.
     explicit Canvas(Bitmap& target);
     // origin is where logical (0, 0) lies in the bitmap; clip is in bitmap pixels.
@@ -129,7 +129,7 @@ public:
     // GetTextExtentPoint32: width and height of one line in the canvas font (no prefix handling).
     Size TextExtent(std::string_view text) const;
 
-private:
+  private:
     Bitmap* target_;
     Point origin_{};
     Rect clip_{};

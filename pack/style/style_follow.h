@@ -48,6 +48,8 @@ class TzStyleFollow {
     TzStyleFollow(const TzStyleFollow&) = delete;
     TzStyleFollow& operator=(const TzStyleFollow&) = delete;
 
+    // What the reloads share with the loop's thread: the file, the callbacks and the
+    // follow's problem, which StyleFollowProblem reads.
     const Reload& State() const { return *reload_; }
 
   private:

@@ -12,6 +12,11 @@ function(zova_settings target)
                                                  -fno-omit-frame-pointer)
         target_link_options(${target} PRIVATE -fsanitize=address,undefined)
     endif()
+    if(ZOVA_TSAN)
+        target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer)
+        target_compile_definitions(${target} PRIVATE ZOVA_THREAD_SANITIZER)
+        target_link_options(${target} PRIVATE -fsanitize=thread)
+    endif()
 endfunction()
 
 # One static library per folder: every .cpp in the folder belongs to it.
@@ -38,7 +43,14 @@ function(zova_test_folder prefix)
         target_compile_definitions(${name} PRIVATE
             ZOVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
             ZOVA_TEST_OUTPUT_DIR="${PROJECT_BINARY_DIR}/test-output")
-        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+        # An executable named in ZOVA_THREADED_TESTS is also built by threaded_tests and its
+        # tests carry the label "threads".
+        set(labels)
+        if(name IN_LIST ZOVA_THREADED_TESTS)
+            add_dependencies(threaded_tests ${name})
+            set(labels LABELS threads)
+        endif()
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${labels})
     endforeach()
 endfunction()
 

@@ -6,7 +6,7 @@
 #
 #   bash scripts/debian-chroot-test.sh PACKAGES_DIR
 #
-# Needs root (a chroot) and, the first time, Debian's mirror: the bare system and the same system
+# Needs root (a chroot; without it, it says so and exits with 77, skipped) and, the first time, Debian's mirror: the bare system and the same system
 # with what the packages need installed are kept as tarballs in ZOVA_CHROOT_CACHE (default
 # /var/cache/zovazodazuruv), so that a rerun extracts one and installs only the packages. Every
 # step is bounded in time.
@@ -23,7 +23,7 @@ fail() {
 }
 if [ "$(id -u)" -ne 0 ]; then
     echo "SKIPPED: debian-chroot-test needs root for a chroot"
-    exit 0
+    exit 77
 fi
 command -v debootstrap >/dev/null ||
     fail "debootstrap is missing; as root run: bash scripts/install-deps.sh test"

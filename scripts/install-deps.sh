@@ -8,6 +8,7 @@
 #
 # Every file the build, the program or a test uses beyond the minimal base system comes from a
 # package listed here; the test command checks that for the font files (tests/setup).
+# Without root or sudo it says what to run as root.
 set -euo pipefail
 
 # Building the libraries and the demo, and running the demo: compiler and build tools, the
@@ -41,6 +42,7 @@ demo_packages=(
 test_packages=(
     clang
     libclang-rt-14-dev
+    clang-format  # the format check, scripts/check-format.sh
     libgtest-dev
     libgmock-dev
     libbenchmark-dev
@@ -90,6 +92,16 @@ for package in "${packages[@]}"; do
     fi
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
+    cat >&2 <<EOF
+install-deps.sh: these packages are missing: ${missing[*]}
+Installing them needs root; this user is not root and sudo is not installed. As root, run
+    bash $(cd "$(dirname "$0")" && pwd)/install-deps.sh $1
+(or: apt-get install --no-install-recommends ${missing[*]}), then run this command again.
+EOF
+    exit 1
+fi
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then

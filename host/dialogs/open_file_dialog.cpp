@@ -200,8 +200,8 @@ void OpenFileDialog::Build() {
 void OpenFileDialog::Layout() {
     const Form& form = dialog_.GetForm();
     const std::int32_t width = std::max(form.Width(), kWidth);
-    const std::int32_t down = std::max(form.Height(), TypesBottom() + kMargin) -
-                              (TypesBottom() + kMargin);
+    const std::int32_t down =
+        std::max(form.Height(), TypesBottom() + kMargin) - (TypesBottom() + kMargin);
     const std::int32_t right = width - kMargin;
     const std::int32_t buttonLeft = right - PushButton::kDefaultWidth;
     const std::int32_t fieldRight = buttonLeft - kFieldToButton;

@@ -26,7 +26,7 @@ namespace host {
 
 // A 24-bit bitmap, as the top of this file describes.
 class Bitmap {
-public:
+  public:
     // The largest side and the most pixels a bitmap may have; a larger one is empty.
     static constexpr std::int32_t kMaxSide = 16384;
     static constexpr std::int64_t kMaxPixels = std::int64_t{64} * 1024 * 1024;
@@ -63,7 +63,7 @@ public:
     // Same size, same pixels and same density.
     friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
-private:
+  private:
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
     std::vector<std::uint8_t> pixels_;

@@ -70,8 +70,8 @@ void CopyRowsExceptKey(Bitmap& target, const Bitmap& source, const BlitArea& are
 
 void Canvas::Draw(std::int32_t x, std::int32_t y, const Bitmap& source) {
     const DeviceScale density(source.Density());
-    CopyRect(x, y, density.ToLogicalLength(source.Width()), density.ToLogicalLength(source.Height()),
-             source, 0, 0);
+    CopyRect(x, y, density.ToLogicalLength(source.Width()),
+             density.ToLogicalLength(source.Height()), source, 0, 0);
 }
 
 void Canvas::CopyRect(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
@@ -99,9 +99,8 @@ void Canvas::CopyRect(std::int32_t x, std::int32_t y, std::int32_t width, std::i
 void Canvas::DrawTransparent(std::int32_t x, std::int32_t y, const Bitmap& source, Color key) {
     if (Scaled(source)) {
         const DeviceScale density(source.Density());
-        const DeviceCopy copy =
-            MapCopy(x, y, density.ToLogicalLength(source.Width()),
-                    density.ToLogicalLength(source.Height()), source, 0, 0);
+        const DeviceCopy copy = MapCopy(x, y, density.ToLogicalLength(source.Width()),
+                                        density.ToLogicalLength(source.Height()), source, 0, 0);
         const Rect& to = copy.Destination;
         if (copy.PixelForPixel()) {
             AtDevice().DrawTransparent(to.Left, to.Top, source, key);

@@ -9,11 +9,11 @@
 //
 // A canvas on a bitmap of a density above 1 (bitmap.h) draws for a device of more pixels than
 // its logical ones: the bitmap and the clip are in device pixels, while the origin and every
-// coordinate given stay logical, and each operation lands where the device scale's one rounding rule puts it
-// (device_scale.h): an edge at logical x, in the canvas's frame, at round((origin + x) * factor),
-// so shapes drawn by neighbouring canvases meet; pens max(1, round(width * factor)) wide; corner
-// sizes scaled; SetPixel fills the pixel's whole device block and GetPixel reads its first
-// device pixel; regions are filled block by block. At a whole factor a shape is therefore the
+// coordinate given stay logical, and each operation lands where the device scale's one rounding
+// rule puts it (device_scale.h): an edge at logical x, in the canvas's frame, at round((origin + x)
+// * factor), so shapes drawn by neighbouring canvases meet; pens max(1, round(width * factor))
+// wide; corner sizes scaled; SetPixel fills the pixel's whole device block and GetPixel reads its
+// first device pixel; regions are filled block by block. At a whole factor a shape is therefore the
 // same shape drawn at factor 1 with every coordinate and the pen multiplied by the factor.
 // Bitmaps are placed by their logical size: a source's coordinates are logical at its own
 // density, and Draw, CopyRect and DrawTransparent copy it pixel for pixel where its device size
@@ -69,7 +69,7 @@ struct Brush {
 
 // Draws on a bitmap through an origin and a clip, with a pen, a brush and a font.
 class Canvas {
-public:
+  public:
     // Origin (0, 0), clip = the whole bitmap.
     explicit Canvas(Bitmap& target);
     // origin is where logical (0, 0) lies in the bitmap; clip is in bitmap pixels.
@@ -150,7 +150,7 @@ public:
     // GetTextExtentPoint32: width and height of one line in the canvas font (no prefix handling).
     Size TextExtent(std::string_view text) const;
 
-private:
+  private:
     // At a device scale other than 1: a canvas of device pixels (factor 1, origin (0, 0), every
     // source taken as its pixels) on the same bitmap and clip, with this one's brush, font and
     // the pen widened for the device.

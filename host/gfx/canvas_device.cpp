@@ -24,10 +24,9 @@ Canvas::DeviceCopy Canvas::MapCopy(std::int32_t x, std::int32_t y, std::int32_t 
     const std::int64_t bottom = std::int64_t{y} + height;
     const std::int64_t sourceRight = std::int64_t{sx} + width;
     const std::int64_t sourceBottom = std::int64_t{sy} + height;
-    return DeviceCopy{
-        Rect{DeviceX(x), DeviceY(y), DeviceX(right), DeviceY(bottom)},
-        Rect{density.ToDevice(sx), density.ToDevice(sy), density.ToDevice(sourceRight),
-             density.ToDevice(sourceBottom)}};
+    return DeviceCopy{Rect{DeviceX(x), DeviceY(y), DeviceX(right), DeviceY(bottom)},
+                      Rect{density.ToDevice(sx), density.ToDevice(sy),
+                           density.ToDevice(sourceRight), density.ToDevice(sourceBottom)}};
 }
 
 Rect Canvas::DeviceRect(Rect r) const {

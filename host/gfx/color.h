@@ -25,12 +25,22 @@ constexpr Color MakeRgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
     return Color{red} | (Color{green} << 8) | (Color{blue} << 16);
 }
 // The red, green and blue bytes of a colour (GetRValue() and its siblings).
-constexpr std::uint8_t RedOf(Color c) { return static_cast<std::uint8_t>(c & 0xFF); }
-constexpr std::uint8_t GreenOf(Color c) { return static_cast<std::uint8_t>((c >> 8) & 0xFF); }
-constexpr std::uint8_t BlueOf(Color c) { return static_cast<std::uint8_t>((c >> 16) & 0xFF); }
+constexpr std::uint8_t RedOf(Color c) {
+    return static_cast<std::uint8_t>(c & 0xFF);
+}
+constexpr std::uint8_t GreenOf(Color c) {
+    return static_cast<std::uint8_t>((c >> 8) & 0xFF);
+}
+constexpr std::uint8_t BlueOf(Color c) {
+    return static_cast<std::uint8_t>((c >> 16) & 0xFF);
+}
 // Whether c names a system colour, and the colour that names system colour index.
-constexpr bool IsSystemColor(Color c) { return (c & kSystemColorFlag) != 0; }
-constexpr Color SystemColor(int index) { return kSystemColorFlag | static_cast<Color>(index); }
+constexpr bool IsSystemColor(Color c) {
+    return (c & kSystemColorFlag) != 0;
+}
+constexpr Color SystemColor(int index) {
+    return kSystemColorFlag | static_cast<Color>(index);
+}
 
 }  // namespace host
 

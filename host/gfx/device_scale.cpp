@@ -23,8 +23,7 @@ double ClampedScale(double factor) {
     return std::min(factor, DeviceScale::kMax);
 }
 
-DeviceScale::DeviceScale(double factor)
-    : factor_(factor >= 1.0 && factor <= kMax ? factor : 1.0) {}
+DeviceScale::DeviceScale(double factor) : factor_(factor >= 1.0 && factor <= kMax ? factor : 1.0) {}
 
 std::int32_t DeviceScale::ToDevice(std::int64_t logical) const {
     if (IsOne()) return Clamped(static_cast<double>(logical));

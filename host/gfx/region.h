@@ -18,7 +18,7 @@ namespace host {
 
 // A set of pixels, as the top of this file describes.
 class Region {
-public:
+  public:
     // The pixels X0 to X1 - 1 of row Y.
     struct Span {
         // The row.
@@ -44,7 +44,7 @@ public:
     // A region of the given spans, which are sorted and merged.
     explicit Region(std::vector<Span> spans);
 
-private:
+  private:
     std::vector<Span> spans_;
 };
 

@@ -46,7 +46,9 @@ void SetSysColor(int index, Color rgb) {
     CurrentTable()[static_cast<std::size_t>(index)] = rgb & 0x00FFFFFFu;
 }
 
-void ResetSysColors() { CurrentTable() = DefaultTable(); }
+void ResetSysColors() {
+    CurrentTable() = DefaultTable();
+}
 
 Color ResolveColor(Color color) {
     if (IsSystemColor(color)) return GetSysColor(static_cast<int>(color & 0xFFFFu));

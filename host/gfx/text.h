@@ -18,7 +18,7 @@ namespace host {
 
 // TEXTMETRIC's sizes, in pixels.
 struct TextMetrics {
-    std::int32_t Height = 0;           // tmHeight: ascent + descent
+    std::int32_t Height = 0;  // tmHeight: ascent + descent
     // Above and below the baseline.
     std::int32_t Ascent = 0;
     std::int32_t Descent = 0;

@@ -12,10 +12,10 @@
 // Two engines do this behind one interface: inotify, which blocks in the kernel and costs
 // nothing at rest (it polls for a second only after a folder or link on the way changed), and a
 // polling one, which compares the names' status every kPollInterval, for systems without inotify
-// (chosen by itself, and said through Trouble, when inotify cannot be had). Should part of the name not be watchable (the
-// kernel's per-user watch limit, ENOSPC; a folder that may not be read; a file where a folder
-// should be; a link loop), the follow says so through Trouble, polls that part meanwhile, and tries
-// the watch again on each poll.
+// (chosen by itself, and said through Trouble, when inotify cannot be had). Should part of the name
+// not be watchable (the kernel's per-user watch limit, ENOSPC; a folder that may not be read; a
+// file where a folder should be; a link loop), the follow says so through Trouble, polls that part
+// meanwhile, and tries the watch again on each poll.
 //
 // The callbacks run on the follow's own thread. Destroying the follow ends the thread (joined)
 // and closes its descriptors; no callback runs once the destructor has returned.

@@ -27,7 +27,7 @@ struct OpenFileRequest {
 
 // The application's message box and open-file dialog; a test may hand in its own.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // A modal message box with one OK button, titled with the application's caption.
     virtual void ShowMessage(Form* owner, const std::string& text) = 0;

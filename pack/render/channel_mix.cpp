@@ -59,16 +59,24 @@ inline __attribute__((always_inline)) void MixEvenBody(std::uint8_t* __restrict 
 }
 
 // The two uses of the loop, each also built for AVX2 and chosen at run time. They are plain
-// functions because clang clones only those, not templates.
-__attribute__((target_clones("avx2", "default"))) void MixEven(
-    std::uint8_t* __restrict target, const std::uint8_t* __restrict overlay, std::size_t count,
-    std::uint16_t keep, std::uint16_t take) {
+// functions because clang clones only those, not templates. Under ThreadSanitizer the clone
+// resolver, which runs before the sanitizer's run-time is ready, would be instrumented and
+// crash, so that build has the portable loop alone.
+#ifdef ZOVA_THREAD_SANITIZER
+#define ZOVA_AVX2_CLONES
+#else
+#define ZOVA_AVX2_CLONES __attribute__((target_clones("avx2", "default")))
+#endif
+ZOVA_AVX2_CLONES void MixEven(std::uint8_t* __restrict target,
+                              const std::uint8_t* __restrict overlay, std::size_t count,
+                              std::uint16_t keep, std::uint16_t take) {
     MixEvenBody<false>(target, overlay, count, keep, take, nullptr);
 }
 
-__attribute__((target_clones("avx2", "default"))) void MixEvenMarkingTies(
-    std::uint8_t* __restrict target, const std::uint8_t* __restrict overlay, std::size_t count,
-    std::uint16_t keep, std::uint16_t take, std::uint8_t* __restrict ties) {
+ZOVA_AVX2_CLONES void MixEvenMarkingTies(std::uint8_t* __restrict target,
+                                         const std::uint8_t* __restrict overlay, std::size_t count,
+                                         std::uint16_t keep, std::uint16_t take,
+                                         std::uint8_t* __restrict ties) {
     MixEvenBody<true>(target, overlay, count, keep, take, ties);
 }
 

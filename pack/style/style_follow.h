@@ -48,7 +48,8 @@ class TzStyleFollow {
     TzStyleFollow(const TzStyleFollow&) = delete;
     TzStyleFollow& operator=(const TzStyleFollow&) = delete;
 
-    // What the follow knows of its file: the problems of its watch and of its last load.
+    // What the reloads share with the loop's thread: the file, the callbacks and the
+    // follow's problem, which StyleFollowProblem reads.
     const Reload& State() const { return *reload_; }
 
   private:

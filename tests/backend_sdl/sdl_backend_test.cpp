@@ -229,8 +229,8 @@ TEST_F(SdlBackendOnDummyDisplay, TakesTheScaleFromZovaScaleAndIgnoresOtherValues
     const struct {
         const char* Setting;
         double Scale;
-    } cases[] = {{"2", 2},   {"3", 3}, {"4", 4}, {"1.5", 1.5}, {"1", 1},
-                 {"0", 1},   {"9", 1}, {"two", 1}};
+    } cases[] = {{"2", 2}, {"3", 3}, {"4", 4}, {"1.5", 1.5},
+                 {"1", 1}, {"0", 1}, {"9", 1}, {"two", 1}};
     testing::internal::CaptureStderr();
     for (const auto& c : cases) {
         Start(c.Setting);

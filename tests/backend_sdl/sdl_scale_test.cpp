@@ -67,9 +67,19 @@ TEST(SdlScaleChoice, FollowsXftDpiInQuarters) {
         double Dpi;
         std::optional<double> Scale;
     } cases[] = {
-        {96, 1},   {120, 1.25}, {144, 1.5}, {168, 1.75}, {192, 2},    {288, 3},
-        {100, 1},  {110, 1.25}, {72, 1},    {500, 4},    {0, std::nullopt},
-        {-96, std::nullopt},    {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+        {96, 1},
+        {120, 1.25},
+        {144, 1.5},
+        {168, 1.75},
+        {192, 2},
+        {288, 3},
+        {100, 1},
+        {110, 1.25},
+        {72, 1},
+        {500, 4},
+        {0, std::nullopt},
+        {-96, std::nullopt},
+        {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ScaleFromXftDpi(c.Dpi), c.Scale) << c.Dpi;
 }
@@ -149,10 +159,9 @@ Bitmap Numbered(std::int32_t width, std::int32_t height) {
 void ExpectEnlarged(const Bitmap& target, const Bitmap& source, double scale, Rect written) {
     for (std::int32_t y = 0; y < target.Height(); ++y) {
         for (std::int32_t x = 0; x < target.Width(); ++x) {
-            const Color expected =
-                written.Contains(x, y)
-                    ? source.GetPixel(ToHostPixels(x, scale), ToHostPixels(y, scale))
-                    : kGuard;
+            const Color expected = written.Contains(x, y) ? source.GetPixel(ToHostPixels(x, scale),
+                                                                            ToHostPixels(y, scale))
+                                                          : kGuard;
             ASSERT_EQ(target.GetPixel(x, y), expected) << x << "," << y;
         }
     }

@@ -331,10 +331,10 @@ TEST_F(OpenFileDialogTest, AResizedDialogGivesTheRoomToTheListAndKeepsTheButtons
     const auto expectLayout = [&](Form& dialog, std::int32_t wider, std::int32_t taller) {
         EXPECT_EQ(Files(dialog).Bounds(),
                   (Rect{list.Left, list.Top, list.Right + wider, list.Bottom + taller}));
-        EXPECT_EQ(NameField(dialog).Bounds(),
-                  (Rect{field.Left, field.Top + taller, field.Right + wider, field.Bottom + taller}));
-        EXPECT_EQ(Types(dialog).Bounds(),
-                  (Rect{types.Left, types.Top + taller, types.Right + wider, types.Bottom + taller}));
+        EXPECT_EQ(NameField(dialog).Bounds(), (Rect{field.Left, field.Top + taller,
+                                                    field.Right + wider, field.Bottom + taller}));
+        EXPECT_EQ(Types(dialog).Bounds(), (Rect{types.Left, types.Top + taller, types.Right + wider,
+                                                types.Bottom + taller}));
         EXPECT_EQ(Button(dialog, "Open").Bounds(), OffsetRect(open, wider, taller));
         EXPECT_EQ(Button(dialog, "Cancel").Bounds(), OffsetRect(cancel, wider, taller));
         EXPECT_EQ(LookIn(dialog).Width(), lookIn.Width() + wider);

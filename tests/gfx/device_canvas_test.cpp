@@ -18,8 +18,8 @@ using host_test::SamePicture;
 
 constexpr Color kRed = 0x0000C0;
 constexpr Color kBlue = 0xC04000;
-const host_test::Legend kLegend = {{0xFFFFFF, '.'}, {kRed, 'r'}, {kBlue, 'b'}, {0, '#'},
-                                   {0x3F3F3F, 'x'}};
+const host_test::Legend kLegend = {
+    {0xFFFFFF, '.'}, {kRed, 'r'}, {kBlue, 'b'}, {0, '#'}, {0x3F3F3F, 'x'}};
 
 Bitmap Checkers() {
     Bitmap source(3, 2);
@@ -40,9 +40,17 @@ struct Case {
 TEST(DeviceCanvas, AtAWholeFactorAShapeIsTheFactorOneShapeMultiplied) {
     const Bitmap checkers = Checkers();
     const Case cases[] = {
-        {"fill", [](Canvas& c, int k) { c.FillRect(Rect{2 * k, 1 * k, 9 * k, 7 * k}, kRed); }},
-        {"swapped fill", [](Canvas& c, int k) { c.FillRect(Rect{9 * k, 1 * k, 2 * k, 7 * k}, kRed); },
-         [](Canvas& c, int k) { c.FillRect(Rect{3 * k, 1 * k, 10 * k, 7 * k}, kRed); }},
+        {"fill",
+         [](Canvas& c, int k) {
+             c.FillRect(Rect{2 * k, 1 * k, 9 * k, 7 * k}, kRed);
+         }},
+        {"swapped fill",
+         [](Canvas& c, int k) {
+             c.FillRect(Rect{9 * k, 1 * k, 2 * k, 7 * k}, kRed);
+         },
+         [](Canvas& c, int k) {
+             c.FillRect(Rect{3 * k, 1 * k, 10 * k, 7 * k}, kRed);
+         }},
         {"rectangle",
          [](Canvas& c, int k) {
              c.SetPenWidth(k);
@@ -73,16 +81,24 @@ TEST(DeviceCanvas, AtAWholeFactorAShapeIsTheFactorOneShapeMultiplied) {
              c.SetPenWidth(3 * k);
              c.LineTo(2 * k, 10 * k);
          }},
-        {"pixels",
-         [](Canvas& c, int) { c.SetPixel(4, 5, kRed); },
-         [](Canvas& c, int k) { c.FillRect(Rect{4 * k, 5 * k, 5 * k, 6 * k}, kRed); }},
-        {"focus rectangle", [](Canvas& c, int k) { c.DrawFocusRect(Rect{2 * k, 2 * k, 11 * k, 8 * k}); }},
+        {"pixels", [](Canvas& c, int) { c.SetPixel(4, 5, kRed); },
+         [](Canvas& c, int k) {
+             c.FillRect(Rect{4 * k, 5 * k, 5 * k, 6 * k}, kRed);
+         }},
+        {"focus rectangle",
+         [](Canvas& c, int k) {
+             c.DrawFocusRect(Rect{2 * k, 2 * k, 11 * k, 8 * k});
+         }},
         {"stretched copy",
-         [&](Canvas& c, int k) { c.StretchDraw(1 * k, 1 * k, 6 * k, 4 * k, checkers, 0, 0, 3, 2); }},
+         [&](Canvas& c, int k) {
+             c.StretchDraw(1 * k, 1 * k, 6 * k, 4 * k, checkers, 0, 0, 3, 2);
+         }},
         {"stretched copy leftward and up",
          [&](Canvas& c, int) { c.StretchDraw(8, 6, -6, -4, checkers, 0, 0, 3, 2); },
          // Pixels 3..8 across and 3..6 down.
-         [&](Canvas& c, int k) { c.StretchDraw(9 * k - 1, 7 * k - 1, -6 * k, -4 * k, checkers, 0, 0, 3, 2); }},
+         [&](Canvas& c, int k) {
+             c.StretchDraw(9 * k - 1, 7 * k - 1, -6 * k, -4 * k, checkers, 0, 0, 3, 2);
+         }},
     };
     for (const int factor : {2, 3}) {
         for (const Case& c : cases) {
@@ -130,8 +146,8 @@ TEST(DeviceCanvas, CopiesTakeTheirLogicalRoomAndRegionsFillWholeBlocks) {
     stretched.Fill(0xFFFFFF);
     stretched.SetDensity(1.5);
     Canvas(stretched).DrawTransparent(0, 0, checkers, kRed);
-    EXPECT_TRUE(host_test::MatchesMap(stretched, host_test::Rows({"b..b..", "b..b..", ".bb...",
-                                                                   "......"}),
+    EXPECT_TRUE(host_test::MatchesMap(stretched,
+                                      host_test::Rows({"b..b..", "b..b..", ".bb...", "......"}),
                                       kLegend, "device_transparent"));
 
     Bitmap region(8, 4);
@@ -139,16 +155,16 @@ TEST(DeviceCanvas, CopiesTakeTheirLogicalRoomAndRegionsFillWholeBlocks) {
     region.SetDensity(2);
     Canvas regionCanvas(region);
     regionCanvas.FillRegion(Region::FromRect(Rect{1, 0, 3, 1}), kRed);
-    EXPECT_TRUE(host_test::MatchesMap(region, host_test::Rows({"..rrrr..", "..rrrr..", "........",
-                                                                "........"}),
-                                      kLegend, "device_region"));
+    EXPECT_TRUE(host_test::MatchesMap(
+        region, host_test::Rows({"..rrrr..", "..rrrr..", "........", "........"}), kLegend,
+        "device_region"));
 }
 
 // Text at a whole factor is the text of a font that many times taller in a rectangle that many
 // times larger: glyphs rasterised at the device's size, not enlarged.
 TEST(DeviceCanvas, TextAtAWholeFactorIsTheTextOfTheTallerFontInTheLargerRectangle) {
-    const std::uint32_t flagSets[] = {DT_CENTER | DT_VCENTER | DT_SINGLELINE,
-                                      DT_WORDBREAK, DT_SINGLELINE | DT_END_ELLIPSIS};
+    const std::uint32_t flagSets[] = {DT_CENTER | DT_VCENTER | DT_SINGLELINE, DT_WORDBREAK,
+                                      DT_SINGLELINE | DT_END_ELLIPSIS};
     for (const int factor : {2, 3}) {
         for (const std::uint32_t flags : flagSets) {
             SCOPED_TRACE(std::to_string(flags) + " at " + std::to_string(factor));

@@ -44,7 +44,8 @@ TEST(DeviceScale, FactorsOutsideOneToFourCountAsOne) {
     for (const double factor : {0.0, 0.5, -2.0, 4.5, std::numeric_limits<double>::quiet_NaN()}) {
         EXPECT_TRUE(DeviceScale(factor).IsOne()) << factor;
     }
-    EXPECT_EQ(DeviceScale(4).ToDevice(std::int64_t{1} << 40), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(DeviceScale(4).ToDevice(std::int64_t{1} << 40),
+              std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(DeviceScale(2).ToLogical(std::numeric_limits<std::int32_t>::min()),
               std::numeric_limits<std::int32_t>::min() / 2);
 }

@@ -1,26 +1,13 @@
 #!/usr/bin/env bash
-# Fails when two library folders include each other, directly or through others.
+# Fails when two library folders include each other, directly or through others, naming each
+# such pair (include_edges.sh says what a library folder is).
 #
-# A library folder is a path two levels deep under host/ or pack/ (host/ui, host/backend,
-# pack/core, ...); a file's folder depends on every other folder whose headers it includes as
-# "host/..." or "pack/...". Dependencies must point one way, down the layers of the README.
-#
-# Usage: include_cycles.sh [source-root]   (default: the repository this script lives in)
+# Usage: include_cycles.sh [SOURCE_ROOT]   (default: the repository this script lives in)
 set -euo pipefail
-root=${1:-"$(cd "$(dirname "$0")/../.." && pwd)"}
-cd "$root"
+here=$(cd "$(dirname "$0")" && pwd)
+root=${1:-"$here/../.."}
 
-find host pack -type f \( -name '*.h' -o -name '*.cpp' \) -print 2>/dev/null | sort |
-    while IFS= read -r file; do
-        awk -v file="$file" '
-            function folder(path,    parts) { split(path, parts, "/"); return parts[1] "/" parts[2] }
-            match($0, /^[ \t]*#[ \t]*include[ \t]+"(host|pack)\/[^"]+"/) {
-                included = substr($0, RSTART, RLENGTH)
-                sub(/^[^"]*"/, "", included); sub(/"$/, "", included)
-                if (folder(included) != folder(file)) print folder(file), folder(included)
-            }' "$file"
-    done |
-    sort -u |
+bash "$here/include_edges.sh" "$root" |
     awk '
         { edge[$1, $2] = 1; node[$1] = 1; node[$2] = 1 }
         END {

@@ -31,7 +31,8 @@ host::Bitmap ReadPng(const std::string& path, std::string* error) {
     }
     const std::size_t rowBytes = PNG_IMAGE_ROW_STRIDE(image);
     for (std::int32_t y = 0; y < bitmap.Height(); ++y) {
-        std::memcpy(bitmap.Row(y), pixels.data() + rowBytes * static_cast<std::size_t>(y), rowBytes);
+        std::memcpy(bitmap.Row(y), pixels.data() + rowBytes * static_cast<std::size_t>(y),
+                    rowBytes);
     }
     return bitmap;
 }

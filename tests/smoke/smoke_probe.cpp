@@ -5,7 +5,8 @@
 //   smoke_probe size SHOT.xwd                                  prints the width and height
 //   smoke_probe scaled SHOT.xwd BIG.xwd FACTOR                 exit 0 when BIG is SHOT with each
 //                                                              pixel a FACTOR x FACTOR block
-//                                                              (FACTOR 1.5: edges at round(x * 1.5))
+//                                                              (FACTOR 1.5: edges at round(x
+//                                                              * 1.5))
 //   smoke_probe find SHOT.xwd PICTURE.png [FACTOR]             prints X Y where PICTURE (each
 //                                                              pixel a FACTOR x FACTOR block) is
 //                                                              found in SHOT, pixel for pixel;
@@ -124,7 +125,8 @@ int Scaled(char** args) {
 bool FoundAt(const host::Bitmap& shot, const host::Bitmap& picture, int left, int top) {
     const std::size_t rowBytes = picture.Stride();
     for (std::int32_t y = 0; y < picture.Height(); ++y) {
-        const std::uint8_t* shown = shot.Row(top + y) + std::size_t{3} * static_cast<std::size_t>(left);
+        const std::uint8_t* shown =
+            shot.Row(top + y) + std::size_t{3} * static_cast<std::size_t>(left);
         if (std::memcmp(shown, picture.Row(y), rowBytes) != 0) return false;
     }
     return true;
@@ -211,8 +213,9 @@ int main(int argc, char** argv) {
         return PrintWindow(smoke::TransientFor(WindowArgument(argv[2]), &error), error);
     }
     if (command == "focus" && argc == 2) return PrintWindow(smoke::KeyboardFocus(&error), error);
-    std::fprintf(stderr,
-                 "usage: smoke_probe expect|pixel|png|size|scaled|find|close|transient-for|above|focus "
-                 "...\n");
+    std::fprintf(
+        stderr,
+        "usage: smoke_probe expect|pixel|png|size|scaled|find|close|transient-for|above|focus "
+        "...\n");
     return 2;
 }

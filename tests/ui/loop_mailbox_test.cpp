@@ -1,6 +1,8 @@
 // Work handed to the loop from another thread: it runs on the loop's thread, in order, when
-// the loop takes the wake, and nothing runs once the application has ended.
+// the loop takes the wake, and nothing runs once the application has ended. The tests that
+// post while the loop serves are the ones the thread sanitizer build watches for races.
 
+#include <atomic>
 #include <thread>
 
 #include "host/ui/loop_mailbox.h"
@@ -28,6 +30,59 @@ TEST_F(LoopMailboxTest, TasksPostedFromAnotherThreadRunOnTheLoopsThreadInOrder) 
     app->ProcessPending();
     EXPECT_EQ(log, (std::vector<std::string>{"0", "1", "2"}));
     EXPECT_EQ(ranOn, std::vector<std::thread::id>(3, loopThread));
+}
+
+TEST_F(LoopMailboxTest, TasksPostedWhileTheLoopServesAllRunInEachPostersOrder) {
+    constexpr int kEach = 300;
+    const std::shared_ptr<LoopMailbox> mailbox = app->Mailbox();
+    const std::thread::id loopThread = std::this_thread::get_id();
+    std::vector<int> seen[2];
+    bool offThread = false;
+    std::vector<std::thread> posters;
+    for (int p = 0; p < 2; ++p) {
+        posters.emplace_back([&, p] {
+            for (int i = 0; i < kEach; ++i) {
+                mailbox->Post([&, p, i] {
+                    offThread |= std::this_thread::get_id() != loopThread;
+                    seen[p].push_back(i);
+                });
+            }
+        });
+    }
+    while (seen[0].size() + seen[1].size() < 2 * kEach &&
+           backend.AwaitWake(std::chrono::seconds(5))) {
+        app->ProcessPending();
+    }
+    for (std::thread& poster : posters) poster.join();
+    std::vector<int> inOrder(kEach);
+    for (int i = 0; i < kEach; ++i) inOrder[i] = i;
+    EXPECT_EQ(seen[0], inOrder);
+    EXPECT_EQ(seen[1], inOrder);
+    EXPECT_FALSE(offThread);
+}
+
+TEST_F(LoopMailboxTest, PostsRacingTheEndAreRunBeforeItOrRefused) {
+    const std::shared_ptr<LoopMailbox> mailbox = app->Mailbox();
+    std::atomic<int> accepted = 0;
+    int ran = 0;
+    bool ended = false;
+    bool ranAfterTheEnd = false;
+    std::thread poster([&] {
+        while (mailbox->Post([&] {
+            ranAfterTheEnd |= ended;
+            ++ran;
+        })) {
+            ++accepted;
+        }
+    });
+    while (accepted < 100 && backend.AwaitWake(std::chrono::seconds(5))) app->ProcessPending();
+    app.reset();
+    ended = true;
+    poster.join();
+    mailbox->RunPosted();
+    EXPECT_GE(accepted, 100);
+    EXPECT_LE(ran, accepted);
+    EXPECT_FALSE(ranAfterTheEnd);
 }
 
 TEST_F(LoopMailboxTest, AfterTheApplicationEndsPostsAreRefusedAndPendingTasksDropped) {

@@ -89,8 +89,9 @@ std::optional<BackendEvent> WindowChange(const SDL_WindowEvent& window) {
             return Make(Type::FocusLost, window.windowID);
         case SDL_WINDOWEVENT_MOVED:
         case SDL_WINDOWEVENT_RESIZED: {
-            BackendEvent result = Make(
-                window.event == SDL_WINDOWEVENT_MOVED ? Type::Moved : Type::Resized, window.windowID);
+            BackendEvent result =
+                Make(window.event == SDL_WINDOWEVENT_MOVED ? Type::Moved : Type::Resized,
+                     window.windowID);
             result.X = window.data1;
             result.Y = window.data2;
             return result;

@@ -69,7 +69,8 @@ double ChooseScale() {
     if (sources.X11) {
         sources.XftDpi = ReadXftDpi();
         float diagonal = 0.0f;
-        if (SDL_GetDisplayDPI(0, &diagonal, nullptr, nullptr) == 0) sources.DisplayDensity = diagonal;
+        if (SDL_GetDisplayDPI(0, &diagonal, nullptr, nullptr) == 0)
+            sources.DisplayDensity = diagonal;
     }
     std::string ignored;
     const double scale = ScaleFrom(sources, &ignored);

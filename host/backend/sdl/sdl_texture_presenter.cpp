@@ -36,8 +36,8 @@ bool SdlTexturePresenter::Show(const Bitmap& picture, Rect area) {
     if (texture_ == nullptr || !(size == textureSize_)) {
         if (texture_ != nullptr) SDL_DestroyTexture(texture_);
         // The bitmap's byte order (blue, green, red) is SDL's BGR24 array format.
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGR24,
-                                     SDL_TEXTUREACCESS_STREAMING, size.Width, size.Height);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGR24, SDL_TEXTUREACCESS_STREAMING,
+                                     size.Width, size.Height);
         if (texture_ == nullptr) return false;
         textureSize_ = size;
         area = picture.Bounds();

@@ -38,9 +38,9 @@ SDL_Point OnDisplay(SDL_Point place, int width, int height) {
 }
 
 SDL_Point ScreenPlace(Rect clientRect, double scale, int width, int height) {
-    return OnDisplay(SDL_Point{ToScreenPixels(clientRect.Left, scale),
-                               ToScreenPixels(clientRect.Top, scale)},
-                     width, height);
+    return OnDisplay(
+        SDL_Point{ToScreenPixels(clientRect.Left, scale), ToScreenPixels(clientRect.Top, scale)},
+        width, height);
 }
 
 }  // namespace

@@ -44,9 +44,9 @@ void SetX11WindowKind(SDL_Window* window, WindowFrame frame) {
     if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
     Display* display = info.info.x11.display;
     const Window x11Window = info.info.x11.window;
-    SetAtomProperty(display, x11Window, "_NET_WM_WINDOW_TYPE",
-                    frame == WindowFrame::Normal ? "_NET_WM_WINDOW_TYPE_NORMAL"
-                                                 : "_NET_WM_WINDOW_TYPE_DIALOG");
+    SetAtomProperty(
+        display, x11Window, "_NET_WM_WINDOW_TYPE",
+        frame == WindowFrame::Normal ? "_NET_WM_WINDOW_TYPE_NORMAL" : "_NET_WM_WINDOW_TYPE_DIALOG");
     long hints[5] = {kHintsFunctions, Functions(frame), 0, 0, 0};
     const Atom motif = XInternAtom(display, "_MOTIF_WM_HINTS", False);
     XChangeProperty(display, x11Window, motif, motif, 32, PropModeReplace,

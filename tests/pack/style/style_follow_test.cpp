@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/ui/messages.h"
@@ -288,6 +289,13 @@ std::size_t ProcessEntries(const char* what) {
     return count;
 }
 
+// The process's threads once a first one has come and gone: a sanitizer's run-time may start a
+// helper thread of its own with the first one and keep it.
+std::size_t ThreadsAfterAFirstThread() {
+    std::thread([] {}).join();
+    return ProcessEntries("task");
+}
+
 // Its own application, so that a test can end it.
 class StyleFollowLifetimeTest : public ::testing::Test {
   protected:
@@ -309,7 +317,7 @@ class StyleFollowLifetimeTest : public ::testing::Test {
     WaitLog backend;
     std::unique_ptr<host::Application> app = std::make_unique<host::Application>(backend, "t");
     host::Form& form = app->NewForm("t");
-    const std::size_t threads = ProcessEntries("task");
+    const std::size_t threads = ThreadsAfterAFirstThread();
     const std::size_t descriptors = ProcessEntries("fd");
 };
 

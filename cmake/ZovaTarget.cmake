@@ -30,7 +30,8 @@ endfunction()
 
 # One GoogleTest executable per test file of the calling folder, named <prefix>_<file>, so that
 # a test file that does not build holds up only itself. Files ending in _support.cpp are shared
-# helpers compiled into every executable of the folder.
+# helpers compiled into every executable of the folder. Every test runs under the tests' own font
+# configuration (ZovaTestFonts.cmake).
 function(zova_test_folder prefix)
     file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp")
     file(GLOB support CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_support.cpp")
@@ -50,7 +51,9 @@ function(zova_test_folder prefix)
             add_dependencies(threaded_tests ${name})
             set(labels LABELS threads)
         endif()
-        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${labels})
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                             PROPERTIES ${labels}
+                                        ENVIRONMENT "FONTCONFIG_FILE=${ZOVA_TEST_FONTCONFIG}")
     endforeach()
 endfunction()
 

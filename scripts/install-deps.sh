@@ -12,10 +12,11 @@
 set -euo pipefail
 
 # Building the libraries and the demo, and running the demo: compiler and build tools, the
-# libraries the host links, the fonts the program draws with (DejaVu Sans and Serif from core,
-# the condensed UI face and the obliques from extra), and for Wayland Mesa's software GL (SDL
-# shows a window's pixels there through a GL texture) and libdecor's plugin (the title bars a
-# Wayland window draws itself).
+# libraries the host links (HarfBuzz shapes text, ICU gives its bidirectional order and its
+# breaks), the fonts the program draws with (DejaVu Sans and Serif from core, the condensed UI
+# face and the obliques from extra), and for Wayland Mesa's software GL (SDL shows a window's
+# pixels there through a GL texture) and libdecor's plugin (the title bars a Wayland window
+# draws itself).
 demo_packages=(
     build-essential
     cmake
@@ -25,6 +26,8 @@ demo_packages=(
     libfreetype-dev
     libfontconfig-dev
     libpng-dev
+    libharfbuzz-dev
+    libicu-dev
     fonts-dejavu-core
     fonts-dejavu-extra
     libgl1-mesa-dri
@@ -34,11 +37,12 @@ demo_packages=(
 # Beyond the demo's: clang and its run-time libraries for the fuzz targets, GoogleTest, Google
 # Benchmark, cairo for the comparison bench, a virtual X server, a window manager and the tools
 # that drive, inspect and photograph real windows and set the desktop's X resources (xrdb), a
-# Wayland compositor that runs nested in the
-# virtual X server (weston), and the faces the font tests resolve (Liberation, and Noto Mono for
-# a family with one upright face); Doxygen for the API reference; debhelper and help2man to
-# build the Debian packages, lintian and debootstrap to check them and install them in a bare
-# Debian 12.
+# Wayland compositor that runs nested in the virtual X server (weston), the faces the font tests
+# resolve (Liberation, and Noto Mono for a family with one upright face), small faces for the
+# scripts DejaVu lacks (Noto for Arabic, Hebrew, Devanagari and Thai, WenQuanYi Micro Hei for
+# Chinese and Japanese, Noto Color Emoji) and the Unicode conformance files the text tests read;
+# Doxygen for the API reference; debhelper and help2man to build the Debian packages, lintian
+# and debootstrap to check them and install them in a bare Debian 12.
 test_packages=(
     clang
     libclang-rt-14-dev
@@ -58,6 +62,10 @@ test_packages=(
     libx11-dev
     fonts-liberation2
     fonts-noto-mono
+    fonts-noto-core
+    fonts-wqy-microhei
+    fonts-noto-color-emoji
+    unicode-data
     doxygen
     debhelper
     lintian

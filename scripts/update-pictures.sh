@@ -43,5 +43,7 @@ if [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; then
         -DZOVA_BUILD_BENCH=OFF
 fi
 cmake --build "$build" --target "${programs[@]}"
+# The pictures show the test fonts, as the test that compares them does, not this machine's.
+export FONTCONFIG_FILE="$(cd "$build" && pwd)/test-fonts/fonts.conf"
 draw "$build/tools" docs/images
 git status --short docs/images 2>/dev/null || true

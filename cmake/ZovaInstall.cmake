@@ -170,7 +170,7 @@ install(FILES "${PROJECT_BINARY_DIR}/ZOVAzOdazuruvConfig.cmake"
 set(ZOVA_PC_DIR "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
 file(RELATIVE_PATH ZOVA_PC_TO_PREFIX "/${ZOVA_PC_DIR}" "/")
 string(REGEX REPLACE "/$" "" ZOVA_PC_TO_PREFIX "${ZOVA_PC_TO_PREFIX}")
-set(ZOVA_PC_REQUIRES "freetype2 fontconfig libpng")
+set(ZOVA_PC_REQUIRES "freetype2 fontconfig libpng harfbuzz icu-uc")
 if(TARGET host_backend_sdl)
     string(APPEND ZOVA_PC_REQUIRES " sdl2")
 endif()

@@ -6,11 +6,10 @@
 
 #include "host/gfx/canvas_clip.h"
 #include "host/gfx/scaled_font.h"
+#include "host/gfx/shaped_text.h"
 #include "host/gfx/system_colors.h"
 #include "host/gfx/text_flags.h"
-#include "host/gfx/text_layout.h"
 #include "host/gfx/text_paint.h"
-#include "host/gfx/utf8.h"
 
 namespace host {
 namespace {
@@ -41,15 +40,9 @@ std::int64_t FirstLineTop(const Rect& r, std::int64_t lineHeight, std::uint32_t 
     return r.Top;
 }
 
-std::int64_t WidestLine(const std::vector<TextLine>& lines) {
-    std::int64_t widest = 0;
-    for (const TextLine& line : lines) widest = std::max(widest, line.Width);
-    return widest;
-}
-
 void PaintLines(Bitmap& bitmap, Rect area, Point origin, const Font& font, const ScaledFont& scaled,
-                const std::vector<TextLine>& lines, const Rect& r, std::int64_t top,
-                std::uint32_t flags) {
+                const ShapedText& text, const Rect& r, std::int64_t top, std::uint32_t flags) {
+    const std::vector<ShapedLine>& lines = text.Lines;
     const LineStyle style{ResolveColor(font.FontColor), font.Underline, font.StrikeOut};
     const std::int64_t h = scaled.Metrics.Height;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -57,7 +50,7 @@ void PaintLines(Bitmap& bitmap, Rect area, Point origin, const Font& font, const
         if (y >= area.Bottom) break;
         if (y + h <= area.Top) continue;
         const std::int64_t x = LineLeft(r, lines[i].Width, flags) + origin.X;
-        PaintLine(bitmap, area, scaled, lines[i], x, y, style);
+        PaintShapedLine(bitmap, area, scaled, text, lines[i], x, y, style);
     }
 }
 
@@ -75,21 +68,21 @@ std::int32_t DrawTextAt(Bitmap& bitmap, Rect clip, Point origin, const Font& fon
                         std::string_view text, Rect& r, std::uint32_t flags) {
     const ScaledFont& scaled = ScaleFont(font);
     const std::int64_t h = scaled.Metrics.Height;
-    const std::vector<TextLine> lines = LayOutText(
-        DecodeUtf8(text), flags, std::int64_t{r.Right} - r.Left,
-        [&scaled](char32_t c) { return scaled.Advance(c); }, LineLimit(r, h, flags));
+    const ShapedText& shaped =
+        ShapeText(font, text, flags, std::int64_t{r.Right} - r.Left, LineLimit(r, h, flags));
+    const std::vector<ShapedLine>& lines = shaped.Lines;
     const std::int64_t top = FirstLineTop(r, h, flags);
     const std::int64_t height = (top - r.Top) + static_cast<std::int64_t>(lines.size()) * h;
     const std::int32_t result = Saturate(lines.empty() ? h : height);
     if (flags & DT_CALCRECT) {
-        r.Right = Saturate(r.Left + WidestLine(lines));
+        r.Right = Saturate(r.Left + shaped.WidestLine());
         r.Bottom = Saturate(r.Top + height);
         return result;
     }
     const Rect bounds = IntersectRect(clip, bitmap.Bounds());
     const Rect area =
         flags & DT_NOCLIP ? bounds : IntersectRect(ClipLogicalRect(r, origin, clip), bounds);
-    if (!area.IsEmpty()) PaintLines(bitmap, area, origin, font, scaled, lines, r, top, flags);
+    if (!area.IsEmpty()) PaintLines(bitmap, area, origin, font, scaled, shaped, r, top, flags);
     return result;
 }
 

@@ -40,6 +40,8 @@ struct Font {
     bool StrikeOut = false;
     std::uint8_t CharSet = DEFAULT_CHARSET;
     Color FontColor = SystemColor(COLOR_WINDOWTEXT);
+    // Kerning and optional ligatures; off, glyphs keep their own advances, as GDI places them.
+    bool KerningAndLigatures = false;
 
     // Every field equal.
     friend bool operator==(const Font&, const Font&) = default;

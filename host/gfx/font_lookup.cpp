@@ -1,47 +1,13 @@
 #include "host/gfx/font_lookup.h"
 
-#include <fontconfig/fontconfig.h>
-
-#include <algorithm>
-#include <memory>
 #include <optional>
 #include <tuple>
 
-#include "host/gfx/face_aliases.h"
-#include "host/gfx/font.h"
+#include "host/gfx/font_pattern.h"
 #include "host/gfx/lru_cache.h"
-#include "host/gfx/utf8.h"
 
 namespace host {
 namespace {
-
-struct PatternDeleter {
-    void operator()(FcPattern* p) const { FcPatternDestroy(p); }
-};
-using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
-
-// The name as LOGFONT would hold it: up to the first NUL, at most kFaceNameCapacity - 1 bytes
-// without splitting a character, and well-formed UTF-8 so that fontconfig compares it sanely.
-std::string LogFontFaceName(std::string_view name) {
-    name = name.substr(0, name.find('\0'));
-    const std::string wellFormed = EncodeUtf8(DecodeUtf8(name));
-    return std::string(Utf8Prefix(wellFormed, Font::kFaceNameCapacity - 1));
-}
-
-PatternPtr RequestPattern(const std::string& family, std::int32_t weight, bool italic) {
-    PatternPtr pattern(FcPatternCreate());
-    if (!pattern) return nullptr;
-    if (!family.empty()) {
-        FcPatternAddString(pattern.get(), FC_FAMILY,
-                           reinterpret_cast<const FcChar8*>(family.c_str()));
-    }
-    FcPatternAddInteger(pattern.get(), FC_WEIGHT, FcWeightFromOpenType(weight));
-    FcPatternAddInteger(pattern.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
-    FcDefaultSubstitute(pattern.get());
-    return pattern;
-}
 
 std::optional<FaceChoice> Match(const std::string& family, std::int32_t weight, bool italic) {
     if (!FcInit()) return std::nullopt;
@@ -57,11 +23,6 @@ std::optional<FaceChoice> Match(const std::string& family, std::int32_t weight, 
     choice.File = reinterpret_cast<const char*>(file);
     FcPatternGetInteger(match.get(), FC_INDEX, 0, &choice.Index);
     return choice;
-}
-
-// LOGFONT's 0 is "don't care", which GDI serves as normal.
-std::int32_t NormalWeight(std::int32_t weight) {
-    return weight <= 0 ? FW_NORMAL : std::min<std::int32_t>(weight, 1000);
 }
 
 using LookupKey = std::tuple<std::string, std::int32_t, bool>;
@@ -85,7 +46,7 @@ std::optional<FaceChoice> CachedMatch(const std::string& family, std::int32_t we
 }  // namespace
 
 std::optional<FaceChoice> LookUpFace(std::string_view faceName, std::int32_t weight, bool italic) {
-    return CachedMatch(InstalledStandIn(LogFontFaceName(faceName)), weight, italic);
+    return CachedMatch(RequestedFamily(faceName), weight, italic);
 }
 
 std::optional<FaceChoice> LookUpFallbackFace(std::int32_t weight, bool italic) {

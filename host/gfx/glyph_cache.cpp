@@ -3,6 +3,7 @@
 #include FT_OUTLINE_H
 #include FT_SIZES_H
 #include FT_TRUETYPE_TABLES_H
+#include <hb-ft.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,6 +23,9 @@ constexpr std::size_t kMaxIdleFiles = 8;
 
 // What one glyph entry costs besides its image: the map node and its share of the buckets.
 constexpr std::size_t kGlyphEntryBytes = 64 + 2 * sizeof(void*);
+
+// How glyphs are loaded for measuring and drawing: hinted outlines, never embedded bitmaps.
+constexpr FT_Int32 kLoadFlags = FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP;
 
 // The slant of synthetic italic: x += 0.2126 y, the shear FreeType's own oblique uses.
 constexpr FT_Matrix kSlant{0x10000, 0x0366A, 0, 0x10000};
@@ -130,7 +134,7 @@ void CopyCoverage(const FT_Bitmap& bitmap, GlyphImage& image) {
 
 SizedFace::SizedFace(std::shared_ptr<FontFile> file, std::int32_t pixelsPerEm, bool bold,
                      bool italic)
-    : file_(std::move(file)), face_(file_->Face()), italic_(italic) {
+    : file_(std::move(file)), face_(file_->Face()), pixelsPerEm_(pixelsPerEm), italic_(italic) {
     if (FT_New_Size(face_, &size_) != 0) {
         size_ = nullptr;
         return;
@@ -148,16 +152,16 @@ SizedFace::SizedFace(std::shared_ptr<FontFile> file, std::int32_t pixelsPerEm, b
 
 SizedFace::~SizedFace() {
     glyphBytes -= bytes_;
+    if (shaper_) hb_font_destroy(shaper_);
     if (size_) FT_Done_Size(size_);
 }
 
 bool SizedFace::LoadOutline(std::uint32_t glyphIndex) {
     return FT_Activate_Size(size_) == 0 &&
-           FT_Load_Glyph(face_, glyphIndex, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) == 0;
+           FT_Load_Glyph(face_, glyphIndex, kLoadFlags) == 0;
 }
 
-SizedFace::Entry& SizedFace::Load(char32_t code, bool render) {
-    const std::uint32_t index = FT_Get_Char_Index(face_, code);
+SizedFace::Entry& SizedFace::Load(std::uint32_t index, bool render) {
     auto found = glyphs_.find(index);
     if (found == glyphs_.end()) {
         Entry entry;
@@ -206,11 +210,25 @@ void SizedFace::ForgetImages() {
 }
 
 std::int32_t SizedFace::Advance(char32_t code) {
-    return size_ ? Load(code, false).Advance : 0;
+    return size_ ? Load(FT_Get_Char_Index(face_, code), false).Advance : 0;
 }
 const GlyphImage& SizedFace::Glyph(char32_t code) {
+    return GlyphAt(size_ ? FT_Get_Char_Index(face_, code) : 0);
+}
+const GlyphImage& SizedFace::GlyphAt(std::uint32_t glyphIndex) {
     static const GlyphImage kNoInk;
-    return size_ ? Load(code, true).Image : kNoInk;
+    return size_ ? Load(glyphIndex, true).Image : kNoInk;
+}
+
+hb_font_t* SizedFace::Shaper() {
+    // hb-ft reads the scale from the active size when it is made and asks FreeType for
+    // advances at the active size while it shapes.
+    FT_Activate_Size(size_);
+    if (!shaper_) {
+        shaper_ = hb_ft_font_create(face_, nullptr);
+        hb_ft_font_set_load_flags(shaper_, kLoadFlags);
+    }
+    return shaper_;
 }
 
 FontFile::~FontFile() {

@@ -16,6 +16,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <hb.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -61,11 +62,23 @@ class SizedFace {
 
     bool IsUsable() const { return size_ != nullptr; }
     const FontFile& File() const { return *file_; }
+    std::int32_t PixelsPerEm() const { return pixelsPerEm_; }
+    bool SyntheticBold() const { return boldStrength_ > 0; }
+    bool SyntheticItalic() const { return italic_; }
+    // Whole pixels synthetic bold adds to the advance of every glyph that has one.
+    std::int32_t BoldExtra() const { return boldStrength_ / 64; }
+    bool HasGlyphFor(char32_t code) const { return FT_Get_Char_Index(face_, code) != 0; }
     // The advance in whole pixels; 0 for a glyph FreeType cannot load.
     std::int32_t Advance(char32_t code);
     // The rasterised glyph (empty for a glyph without ink). The reference is valid until the
-    // next call of Glyph on this face, as long as the caller holds the face.
+    // next call of Glyph or GlyphAt on this face, as long as the caller holds the face.
     const GlyphImage& Glyph(char32_t code);
+    // The same by glyph index, as shaping gives it.
+    const GlyphImage& GlyphAt(std::uint32_t glyphIndex);
+    // HarfBuzz's view of this face at this size (hb-ft on the same FT_Face, hinted as the glyphs
+    // here are, so that its advances are the ones drawn), with this size made the face's active
+    // one. Valid while the face lives.
+    hb_font_t* Shaper();
 
   private:
     struct Entry {
@@ -73,7 +86,7 @@ class SizedFace {
         bool Rendered = false;
         GlyphImage Image;
     };
-    Entry& Load(char32_t code, bool render);
+    Entry& Load(std::uint32_t glyphIndex, bool render);
     bool LoadOutline(std::uint32_t glyphIndex);
     void Rasterise(Entry& entry);
     void Grow(std::size_t bytes);
@@ -82,6 +95,8 @@ class SizedFace {
     std::shared_ptr<FontFile> file_;  // kept open while this size lives
     FT_Face face_;
     FT_Size size_ = nullptr;
+    hb_font_t* shaper_ = nullptr;
+    std::int32_t pixelsPerEm_ = 0;
     std::int32_t boldStrength_ = 0;  // 26.6 pixels added to every glyph's width, 0 = none
     bool italic_ = false;
     std::unordered_map<std::uint32_t, Entry> glyphs_;

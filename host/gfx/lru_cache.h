@@ -3,17 +3,21 @@
 // longest ago. The text caches (face lookup, scaled fonts, glyphs) are built on it.
 
 #include <cstddef>
+#include <functional>
 #include <list>
 #include <map>
 #include <utility>
 
 namespace host {
 
-template <class Key, class Value>
+// Compare orders the keys; a transparent one (with is_transparent) lets Find take anything it
+// compares with a key, so that a lookup need not build a key.
+template <class Key, class Value, class Compare = std::less<Key>>
 class LruCache {
   public:
     // The value of key, which becomes the most recently used; nullptr when key is absent.
-    Value* Find(const Key& key) {
+    template <class Probe = Key>
+    Value* Find(const Probe& key) {
         const auto found = index_.find(key);
         if (found == index_.end()) return nullptr;
         entries_.splice(entries_.begin(), entries_, found->second);
@@ -57,7 +61,7 @@ class LruCache {
   private:
     using Entries = std::list<std::pair<Key, Value>>;
     Entries entries_;
-    std::map<Key, typename Entries::iterator> index_;
+    std::map<Key, typename Entries::iterator, Compare> index_;
 };
 
 }  // namespace host

@@ -7,7 +7,8 @@
 
 #include "host/gfx/draw_text.h"
 #include "host/gfx/scaled_font.h"
-#include "host/gfx/utf8.h"
+#include "host/gfx/shaped_text.h"
+#include "host/gfx/text_flags.h"
 
 namespace host {
 
@@ -16,11 +17,9 @@ TextMetrics GetTextMetrics(const Font& font) {
 }
 
 Size MeasureText(const Font& font, std::string_view text) {
-    const ScaledFont& scaled = ScaleFont(font);
-    std::int64_t width = 0;
-    for (char32_t c : DecodeUtf8(text)) width += scaled.Advance(c);
+    const std::int64_t width = ShapeText(font, text, DT_SINGLELINE | DT_NOPREFIX).WidestLine();
     const std::int64_t widest = std::numeric_limits<std::int32_t>::max();
-    return Size{static_cast<std::int32_t>(std::min(width, widest)), scaled.Metrics.Height};
+    return Size{static_cast<std::int32_t>(std::min(width, widest)), GetTextMetrics(font).Height};
 }
 
 std::string ResolvedFontFile(const Font& font) {

@@ -14,34 +14,32 @@ bool IsLineBreak(char32_t c) {
     return c == U'\n' || c == U'\r';
 }
 
-// The shown characters, after prefix processing, with their running widths.
-class ShownText {
+// The shown characters with their running widths.
+class MeasuredText {
   public:
-    ShownText(std::u32string_view text, bool literal, const AdvanceOf& advance) {
+    MeasuredText(const ShownText& text, const ShownWidths& widths)
+        : codes_(text.Codes), starts_(widths.ClusterStarts) {
+        widths_.reserve(codes_.size() + 1);
         widths_.push_back(0);
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            char32_t c = text[i];
-            bool underlined = false;
-            if (!literal && c == U'&' && i + 1 < text.size()) {
-                c = text[++i];
-                underlined = c != U'&';
-            }
-            const std::int32_t width = IsInvisibleControl(c) ? 0 : advance(c);
-            chars_.push_back(LaidChar{c, width, underlined});
-            widths_.push_back(widths_.back() + width);
+        for (std::size_t i = 0; i < codes_.size(); ++i) {
+            const std::int32_t advance = IsInvisibleControl(codes_[i]) ? 0 : widths.Advances[i];
+            widths_.push_back(widths_.back() + advance);
         }
     }
 
-    std::size_t Size() const { return chars_.size(); }
-    const LaidChar& operator[](std::size_t i) const { return chars_[i]; }
-    bool IsSpace(std::size_t i) const { return chars_[i].Code == kSpace; }
+    std::size_t Size() const { return codes_.size(); }
+    char32_t Code(std::size_t i) const { return codes_[i]; }
+    bool IsSpace(std::size_t i) const { return codes_[i] == kSpace; }
+    // A line may begin or end before text[i].
+    bool IsBoundary(std::size_t i) const { return starts_[i]; }
     // width(text[begin:end])
     std::int64_t Width(std::size_t begin, std::size_t end) const {
         return widths_[end] - widths_[begin];
     }
 
   private:
-    std::vector<LaidChar> chars_;
+    std::u32string_view codes_;
+    const std::vector<bool>& starts_;
     std::vector<std::int64_t> widths_;  // widths_[i] = width(text[0:i])
 };
 
@@ -57,7 +55,7 @@ struct LineRange {
 // Cuts the shown text into lines, one at a time, by the rules of text_layout.h.
 class LineBreaker {
   public:
-    LineBreaker(const ShownText& text, std::int64_t width, bool wrap)
+    LineBreaker(const MeasuredText& text, std::int64_t width, bool wrap)
         : text_(text), width_(width), wrap_(wrap) {}
 
     bool Done() const { return start_ == text_.Size(); }
@@ -80,15 +78,15 @@ class LineBreaker {
 
   private:
     std::size_t ParagraphEnd(std::size_t s) const {
-        while (s < text_.Size() && !IsLineBreak(text_[s].Code)) ++s;
+        while (s < text_.Size() && !IsLineBreak(text_.Code(s))) ++s;
         return s;
     }
 
     // "\r\n" and "\n\r" are one break of two characters.
     std::size_t BreakLength(std::size_t p) const {
         if (p == text_.Size()) return 0;
-        const bool pair = p + 1 < text_.Size() && IsLineBreak(text_[p + 1].Code) &&
-                          text_[p + 1].Code != text_[p].Code;
+        const bool pair = p + 1 < text_.Size() && IsLineBreak(text_.Code(p + 1)) &&
+                          text_.Code(p + 1) != text_.Code(p);
         return pair ? 2 : 1;
     }
 
@@ -99,10 +97,11 @@ class LineBreaker {
         std::size_t found = s;
         std::optional<char32_t> lastWord;  // the last non-space character before e-1
         for (std::size_t e = s + 1; e < p && text_.Width(s, e) <= width_; ++e) {
-            const char32_t previous = text_[e - 1].Code;
+            const char32_t previous = text_.Code(e - 1);
             const bool afterSpace = text_.IsSpace(e - 1);
-            if (!text_.IsSpace(e) && (afterSpace ? BreaksAfterSpaces(lastWord, text_[e].Code)
-                                                 : BreaksBetween(previous, text_[e].Code))) {
+            if (text_.IsBoundary(e) && !text_.IsSpace(e) &&
+                (afterSpace ? BreaksAfterSpaces(lastWord, text_.Code(e))
+                            : BreaksBetween(previous, text_.Code(e)))) {
                 found = e;
             }
             if (!afterSpace) lastWord = previous;
@@ -114,49 +113,56 @@ class LineBreaker {
     std::size_t LongLineEnd(std::size_t s, std::size_t p) const {
         std::size_t end = s;
         while (end < p && text_.Width(s, end + 1) <= width_) ++end;
-        while (end < p && !text_.IsSpace(end)) ++end;
+        while (end < p && !(text_.IsSpace(end) && text_.IsBoundary(end))) ++end;
         return end;
     }
 
-    const ShownText& text_;
+    const MeasuredText& text_;
     std::int64_t width_;
     bool wrap_;
     std::size_t start_ = 0;
 };
 
-void Append(TextLine& line, LaidChar c) {
-    if (IsInvisibleControl(c.Code)) return;
-    line.Chars.push_back(c);
-    line.Width += c.Advance;
-}
-
-// text[begin:end] as a line; shortened, it keeps its longest leading part p with
-// width(p + "...") <= width and ends in "...".
-TextLine ShownLine(const ShownText& text, std::size_t begin, std::size_t end, bool shorten,
-                   std::int64_t width, const LaidChar& dot) {
+// text[begin:end] as a line; shortened, it keeps its longest leading part p that ends between
+// clusters with width(p + "...") <= width, and ends in "...".
+TextLine ShownLine(const MeasuredText& text, std::size_t begin, std::size_t end, bool shorten,
+                   std::int64_t width, std::int32_t ellipsis) {
     if (shorten) {
         std::size_t kept = begin;
-        while (kept < end && text.Width(begin, kept + 1) + 3 * dot.Advance <= width) ++kept;
+        for (std::size_t next = begin + 1; next <= end; ++next) {
+            if (text.Width(begin, next) + ellipsis > width) break;
+            if (text.IsBoundary(next)) kept = next;
+        }
         end = kept;
     }
-    TextLine line;
-    for (std::size_t i = begin; i < end; ++i) Append(line, text[i]);
-    if (shorten) {
-        for (int i = 0; i < 3; ++i) Append(line, dot);
-    }
-    return line;
+    return TextLine{begin, end, shorten, text.Width(begin, end) + (shorten ? ellipsis : 0)};
 }
 
 }  // namespace
 
-std::vector<TextLine> LayOutText(std::u32string_view text, std::uint32_t flags, std::int64_t width,
-                                 const AdvanceOf& advance, std::size_t lineLimit) {
-    const ShownText shown(text, (flags & DT_NOPREFIX) != 0, advance);
+ShownText::ShownText(std::u32string_view text, bool literal) {
+    Codes.reserve(text.size());
+    Underlined.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        bool underlined = false;
+        if (!literal && c == U'&' && i + 1 < text.size()) {
+            c = text[++i];
+            underlined = c != U'&';
+        }
+        Codes.push_back(c);
+        Underlined.push_back(underlined);
+    }
+}
+
+std::vector<TextLine> LayOutText(const ShownText& text, const ShownWidths& widths,
+                                 std::uint32_t flags, std::int64_t width, std::size_t lineLimit) {
+    const MeasuredText shown(text, widths);
     const std::size_t n = shown.Size();
     const bool ellipsis = (flags & DT_END_ELLIPSIS) != 0 && width >= 0;
-    const LaidChar dot{U'.', advance(U'.'), false};
+    const std::int32_t dots = widths.Ellipsis;
     if (flags & DT_SINGLELINE) {
-        return {ShownLine(shown, 0, n, ellipsis && shown.Width(0, n) > width, width, dot)};
+        return {ShownLine(shown, 0, n, ellipsis && shown.Width(0, n) > width, width, dots)};
     }
     const bool trimBreaks = (flags & (DT_CENTER | DT_RIGHT)) != 0;
     LineBreaker breaker(shown, width, (flags & DT_WORDBREAK) != 0 && width >= 0);
@@ -168,7 +174,7 @@ std::vector<TextLine> LayOutText(std::u32string_view text, std::uint32_t flags, 
         const bool stopsBeforeText = lines.size() + 1 == lineLimit && range.End < n;
         const bool tooWide = range.EndsText && shown.Width(range.Start, end) > width;
         lines.push_back(ShownLine(shown, range.Start, end, ellipsis && (stopsBeforeText || tooWide),
-                                  width, dot));
+                                  width, dots));
     }
     return lines;
 }

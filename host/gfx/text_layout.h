@@ -1,7 +1,9 @@
 #pragma once
 // The lines DrawText shows: prefix characters, paragraphs, word breaks and end ellipses, worked
 // out on advances alone so that the result does not depend on how glyphs are drawn. W is the
-// rectangle's width R - L and width(s) the sum of the advances of s.
+// rectangle's width R - L and width(s) the sum of the advances of s. Lines begin and end only
+// between clusters (grapheme_breaks.h), so a base keeps its marks and an ellipsis never cuts a
+// cluster.
 //
 // - Without DT_NOPREFIX, "&x" shows x underlined, "&&" shows one '&' (not underlined) and a lone
 //   '&' at the end of the text shows as '&'. Everything below works on the shown characters.
@@ -27,29 +29,43 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <limits>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace host {
 
-struct LaidChar {
-    char32_t Code = 0;
-    std::int32_t Advance = 0;
-    bool Underlined = false;  // the prefix underline of "&x"
+// The characters DrawText shows, after prefix processing.
+struct ShownText {
+    ShownText(std::u32string_view text, bool literal);
+
+    std::u32string Codes;
+    std::vector<bool> Underlined;  // per shown character: the prefix underline of "&x"
 };
 
+// A line of the shown text: Codes[Start:End), with "..." after it when Ellipsis.
 struct TextLine {
-    std::vector<LaidChar> Chars;
-    std::int64_t Width = 0;  // the sum of the advances
+    std::size_t Start = 0;
+    std::size_t End = 0;
+    bool Ellipsis = false;
+    std::int64_t Width = 0;  // the advances of its characters, and of the ellipsis
 };
 
-using AdvanceOf = std::function<std::int32_t(char32_t)>;
+// How wide the shown characters are: advances[i] is the width of Codes[i] (a cluster's whole
+// width on its first character, 0 on the others), clusterStarts[i] whether a cluster begins
+// there (Codes.size() + 1 entries), ellipsis the width of "...".
+struct ShownWidths {
+    std::span<const std::int32_t> Advances;
+    const std::vector<bool>& ClusterStarts;
+    std::int32_t Ellipsis = 0;
+};
 
 inline constexpr std::size_t kAllLines = std::numeric_limits<std::size_t>::max();
 
-std::vector<TextLine> LayOutText(std::u32string_view text, std::uint32_t flags, std::int64_t width,
-                                 const AdvanceOf& advance, std::size_t lineLimit = kAllLines);
+std::vector<TextLine> LayOutText(const ShownText& text, const ShownWidths& widths,
+                                 std::uint32_t flags, std::int64_t width,
+                                 std::size_t lineLimit = kAllLines);
 
 }  // namespace host

@@ -1,6 +1,7 @@
 #include "host/gfx/text_paint.h"
 
 #include <cstddef>
+#include <memory>
 
 #include "host/gfx/canvas_clip.h"
 #include "host/gfx/pixel_fill.h"
@@ -38,23 +39,29 @@ void FillBar(Bitmap& bitmap, Rect area, std::int64_t x0, std::int64_t x1, std::i
 
 }  // namespace
 
-void PaintLine(Bitmap& bitmap, Rect area, const ScaledFont& font, const TextLine& line,
-               std::int64_t x, std::int64_t y, const LineStyle& style) {
+void PaintShapedLine(Bitmap& bitmap, Rect area, const ScaledFont& font, const ShapedText& text,
+                     const ShapedLine& line, std::int64_t x, std::int64_t y,
+                     const LineStyle& style) {
     if (!font.Face) return;
     const std::int64_t baseline = y + font.Metrics.Ascent;
-    std::int64_t pen = x;
-    for (const LaidChar& c : line.Chars) {
-        const GlyphImage& glyph = font.Face->Glyph(c.Code);
-        BlendGlyph(bitmap, area, glyph, pen + glyph.Left, baseline - glyph.Top, style.Rgb);
-        // GDI's prefix underline leaves out the last pixel of the advance, so that underlined
-        // neighbours stay apart.
-        if (c.Underlined) {
-            FillBar(bitmap, area, pen, pen + c.Advance - 1, baseline, font.Underline, style.Rgb);
+    std::shared_ptr<SizedFace> face;
+    std::size_t faceIndex = text.Faces.size();
+    for (const PlacedGlyph& g : line.Glyphs) {
+        if (g.Face != faceIndex) {
+            faceIndex = g.Face;
+            face = faceIndex < text.Faces.size() ? text.Faces[faceIndex].Get() : nullptr;
         }
-        pen += c.Advance;
+        if (!face) continue;
+        const GlyphImage& glyph = face->GlyphAt(g.Index);
+        BlendGlyph(bitmap, area, glyph, x + g.X + glyph.Left, baseline - g.Y - glyph.Top,
+                   style.Rgb);
     }
-    if (style.Underline) FillBar(bitmap, area, x, pen, baseline, font.Underline, style.Rgb);
-    if (style.StrikeOut) FillBar(bitmap, area, x, pen, baseline, font.StrikeOut, style.Rgb);
+    for (const UnderlineSpan& u : line.Underlines) {
+        FillBar(bitmap, area, x + u.Left, x + u.Right, baseline, font.Underline, style.Rgb);
+    }
+    const std::int64_t end = x + line.Width;
+    if (style.Underline) FillBar(bitmap, area, x, end, baseline, font.Underline, style.Rgb);
+    if (style.StrikeOut) FillBar(bitmap, area, x, end, baseline, font.StrikeOut, style.Rgb);
 }
 
 }  // namespace host

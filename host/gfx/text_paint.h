@@ -8,7 +8,7 @@
 #include "host/gfx/bitmap.h"
 #include "host/gfx/geometry.h"
 #include "host/gfx/scaled_font.h"
-#include "host/gfx/text_layout.h"
+#include "host/gfx/shaped_text.h"
 
 namespace host {
 
@@ -18,9 +18,12 @@ struct LineStyle {
     bool StrikeOut = false;
 };
 
-// Draws line with its text cell's top-left corner at bitmap pixel (x, y), touching only pixels
-// inside area (which lies inside the bitmap). Does nothing when font has no face.
-void PaintLine(Bitmap& bitmap, Rect area, const ScaledFont& font, const TextLine& line,
-               std::int64_t x, std::int64_t y, const LineStyle& style);
+// Draws line, one of text's, with its text cell's top-left corner at bitmap pixel (x, y),
+// touching only pixels inside area (which lies inside the bitmap). font is the ScaledFont of the
+// font text was shaped in and gives the baseline and the bars; nothing is drawn when it has no
+// face.
+void PaintShapedLine(Bitmap& bitmap, Rect area, const ScaledFont& font, const ShapedText& text,
+                     const ShapedLine& line, std::int64_t x, std::int64_t y,
+                     const LineStyle& style);
 
 }  // namespace host

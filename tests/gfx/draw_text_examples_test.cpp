@@ -334,12 +334,15 @@ Bitmap Expected(const Example& e) {
 
 // A laid-out line written back the way the table writes it: prefix characters restored, and
 // without control characters, which take no room and show nothing.
-std::string Written(const TextLine& line, bool prefixed) {
+std::string Written(const ShownText& shown, const TextLine& line, bool prefixed) {
     std::u32string text;
-    for (const LaidChar& c : line.Chars) {
-        if (c.Underlined || (prefixed && c.Code == U'&')) text += U'&';
-        text += c.Code;
+    for (std::size_t i = line.Start; i < line.End; ++i) {
+        const char32_t c = shown.Codes[i];
+        if (IsInvisibleControl(c)) continue;
+        if (shown.Underlined[i] || (prefixed && c == U'&')) text += U'&';
+        text += c;
     }
+    if (line.Ellipsis) text += U"...";
     return EncodeUtf8(text);
 }
 
@@ -392,14 +395,17 @@ TEST_F(DrawTextExamples, DrawingShowsTheRecordedLinesAtTheirPlacesAndReturnsThei
 // Spaces leave no ink, so the lines' own text shows where each one ends.
 TEST_F(DrawTextExamples, EachLineHoldsExactlyTheRecordedCharactersSpacesIncluded) {
     const ScaledFont& font = ScaleFont(DejaVu11());
-    const AdvanceOf advance = [&font](char32_t c) { return font.Advance(c); };
     for (const Example& e : examples_) {
         const bool prefixed = !(e.Flags & DT_NOPREFIX);
-        const std::vector<TextLine> lines =
-            LayOutText(DecodeUtf8(e.Text), e.Flags, e.R.Right - e.R.Left, advance, DrawnLines(e));
+        const ShownText shown(DecodeUtf8(e.Text), !prefixed);
+        std::vector<std::int32_t> advances;
+        for (const char32_t c : shown.Codes) advances.push_back(font.Advance(c));
+        const std::vector<bool> clusterStarts(advances.size() + 1, true);
+        const ShownWidths widths{advances, clusterStarts, 3 * font.Advance(U'.')};
         std::vector<std::string> written, expected;
-        for (const TextLine& line : lines) {
-            written.push_back(Written(line, prefixed));
+        for (const TextLine& line :
+             LayOutText(shown, widths, e.Flags, e.R.Right - e.R.Left, DrawnLines(e))) {
+            written.push_back(Written(shown, line, prefixed));
         }
         for (const ExpectedLine& line : e.Lines) expected.push_back(Canonical(line.Text, prefixed));
         EXPECT_EQ(written, expected) << e.Name;

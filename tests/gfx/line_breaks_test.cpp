@@ -16,10 +16,13 @@ constexpr std::int32_t kAdvance = 10;
 
 // How many characters the first line of text holds in a rectangle `fit` characters wide.
 std::size_t FirstLineLength(std::string_view text, std::int64_t fit) {
+    const ShownText shown(DecodeUtf8(text), true);
+    const std::vector<std::int32_t> advances(shown.Codes.size(), kAdvance);
+    const std::vector<bool> clusterStarts(advances.size() + 1, true);
     const std::vector<TextLine> lines =
-        LayOutText(DecodeUtf8(text), DT_WORDBREAK | DT_NOPREFIX, fit * kAdvance,
-                   [](char32_t) { return kAdvance; });
-    return lines.front().Chars.size();
+        LayOutText(shown, ShownWidths{advances, clusterStarts, 3 * kAdvance},
+                   DT_WORDBREAK | DT_NOPREFIX, fit * kAdvance);
+    return lines.front().End - lines.front().Start;
 }
 
 // For c between two characters: 'B' when a line may end before c, 'A' when it may end after it.

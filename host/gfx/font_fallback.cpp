@@ -1,0 +1,82 @@
+#include "host/gfx/font_fallback.h"
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "host/gfx/font_pattern.h"
+#include "host/gfx/glyph_cache.h"
+#include "host/gfx/lru_cache.h"
+
+namespace host {
+namespace {
+
+struct FontSetDeleter {
+    void operator()(FcFontSet* set) const { FcFontSetDestroy(set); }
+};
+
+class FallbackList {
+  public:
+    FallbackList(const std::string& family, std::int32_t weight, bool italic) {
+        if (!FcInit()) return;
+        const PatternPtr request = RequestPattern(family, weight, italic);
+        if (!request) return;
+        FcResult result = FcResultNoMatch;
+        sorted_.reset(FcFontSort(nullptr, request.get(), FcTrue, nullptr, &result));
+    }
+
+    std::optional<FaceChoice> For(char32_t code) {
+        if (!sorted_) return std::nullopt;
+        if (const auto found = chosen_.find(code); found != chosen_.end()) return found->second;
+        if (chosen_.size() >= kFallbackChoicesPerList) chosen_.clear();
+        return chosen_.emplace(code, Search(code)).first->second;
+    }
+
+  private:
+    std::optional<FaceChoice> Search(char32_t code) const {
+        for (int i = 0; i < sorted_->nfont; ++i) {
+            FcPattern* font = sorted_->fonts[i];
+            FcCharSet* chars = nullptr;
+            FcChar8* file = nullptr;
+            if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch ||
+                !FcCharSetHasChar(chars, code) ||
+                FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) {
+                continue;
+            }
+            FaceChoice choice{reinterpret_cast<const char*>(file), 0};
+            FcPatternGetInteger(font, FC_INDEX, 0, &choice.Index);
+            // A face of bitmaps only (a colour emoji font) is not one the glyph cache draws.
+            if (OpenFontFile(choice)) return choice;
+        }
+        return std::nullopt;
+    }
+
+    std::unique_ptr<FcFontSet, FontSetDeleter> sorted_;
+    std::unordered_map<char32_t, std::optional<FaceChoice>> chosen_;
+};
+
+using ListKey = std::tuple<std::string, std::int32_t, bool>;
+
+LruCache<ListKey, std::unique_ptr<FallbackList>>& Lists() {
+    static LruCache<ListKey, std::unique_ptr<FallbackList>> lists;
+    return lists;
+}
+
+}  // namespace
+
+std::optional<FaceChoice> FallbackFaceFor(std::string_view faceName, std::int32_t weight,
+                                          bool italic, char32_t code) {
+    const ListKey key{RequestedFamily(faceName), NormalWeight(weight), italic};
+    auto& lists = Lists();
+    std::unique_ptr<FallbackList>* found = lists.Find(key);
+    if (!found) {
+        found = &lists.Insert(key, std::make_unique<FallbackList>(std::get<0>(key),
+                                                                  std::get<1>(key), italic));
+        lists.KeepAtMost(kFallbackListCacheEntries);
+    }
+    return (*found)->For(code);
+}
+
+}  // namespace host

@@ -1,0 +1,15 @@
+#pragma once
+// Where user-perceived characters (extended grapheme clusters, UAX #29, by ICU) begin: a base
+// with its combining marks, an emoji with its modifiers and joined parts, a flag's two regional
+// indicators. Text is cut, measured by the cluster and edited only at these boundaries.
+
+#include <string_view>
+#include <vector>
+
+namespace host {
+
+// starts[i] tells whether a cluster begins at text[i]; starts has text.size() + 1 entries and
+// the first and last are true.
+std::vector<bool> GraphemeStarts(std::u32string_view text);
+
+}  // namespace host

@@ -1,0 +1,199 @@
+#include "host/gfx/shaped_text.h"
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+
+#include "host/gfx/lru_cache.h"
+#include "host/gfx/scaled_font.h"
+#include "host/gfx/text_flags.h"
+#include "host/gfx/utf8.h"
+
+namespace host {
+namespace {
+
+// What a layout depends on. The rectangle's width matters only to breaking and ellipses, and the
+// line limit only to text of several lines, so they are left out where they change nothing.
+template <class Text>
+struct LayoutKeyOf {
+    Text Chars;
+    Text Face;
+    std::int32_t Height = 0;
+    std::int32_t Weight = 0;
+    bool Italic = false;
+    std::uint8_t CharSet = 0;
+    bool KerningAndLigatures = false;
+    std::uint32_t Flags = 0;
+    std::int64_t Width = 0;
+    std::size_t LineLimit = 0;
+
+    auto Tie() const {
+        return std::tuple(std::string_view(Chars), std::string_view(Face), Height, Weight, Italic,
+                          CharSet, KerningAndLigatures, Flags, Width, LineLimit);
+    }
+};
+using LayoutKey = LayoutKeyOf<std::string>;
+using LayoutProbe = LayoutKeyOf<std::string_view>;
+
+struct KeyOrder {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        return a.Tie() < b.Tie();
+    }
+};
+
+constexpr std::uint32_t kLayoutFlags =
+    DT_WORDBREAK | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS | DT_CENTER | DT_RIGHT;
+
+LayoutProbe ProbeFor(const Font& font, std::string_view text, std::uint32_t flags,
+                     std::int64_t width, std::size_t lineLimit) {
+    flags &= kLayoutFlags;
+    if (!(flags & (DT_WORDBREAK | DT_END_ELLIPSIS))) width = 0;
+    if (flags & DT_SINGLELINE) lineLimit = kAllLines;
+    return LayoutProbe{text,        font.Face,   font.Height, font.Weight,
+                       font.Italic, font.CharSet, font.KerningAndLigatures,
+                       flags,       width,       lineLimit};
+}
+
+// Places the glyphs of one line, left to right, and the prefix underlines of its clusters.
+class LinePlacer {
+  public:
+    LinePlacer(const ShapedChars& chars, const ShownText& shown, const TextLine& line)
+        : chars_(chars), shown_(shown), line_(line) {
+        out_.Width = line.Width;
+        for (std::size_t i = line.Start; i < line.End && !anyUnderline_; ++i) {
+            anyUnderline_ = shown.Underlined[i];
+        }
+    }
+
+    ShapedLine Place() {
+        const ShapedParagraph* paragraph = ParagraphOf(line_.Start);
+        if (!paragraph || line_.Start == line_.End) {
+            if (line_.Ellipsis) PlaceEllipsis();
+            return std::move(out_);
+        }
+        const bool rightToLeft = paragraph->Bidi->RightToLeft();
+        if (line_.Ellipsis && rightToLeft) PlaceEllipsis();
+        for (const VisualRun& v : paragraph->Bidi->LineRuns(line_.Start - paragraph->Start,
+                                                            line_.End - paragraph->Start)) {
+            PlaceRun(*paragraph, v.Start + paragraph->Start, v.End + paragraph->Start,
+                     v.RightToLeft);
+        }
+        if (line_.Ellipsis && !rightToLeft) PlaceEllipsis();
+        return std::move(out_);
+    }
+
+  private:
+    const ShapedParagraph* ParagraphOf(std::size_t i) const {
+        for (const ShapedParagraph& p : chars_.Paragraphs) {
+            if (p.Start <= i && i < p.End) return &p;
+        }
+        return nullptr;
+    }
+
+    // Characters [start, end) of one level, whose glyph runs follow each other in reverse when
+    // the level is right to left; each run's glyphs are already left to right.
+    void PlaceRun(const ShapedParagraph& p, std::size_t start, std::size_t end, bool rightToLeft) {
+        for (std::size_t k = 0; k < p.RunEnd - p.FirstRun; ++k) {
+            const GlyphRun& run =
+                chars_.Runs[rightToLeft ? p.RunEnd - 1 - k : p.FirstRun + k];
+            if (run.End <= start || run.Start >= end) continue;
+            for (std::size_t g = run.GlyphBegin; g < run.GlyphEnd; ++g) {
+                const ShapedGlyph& glyph = chars_.Glyphs[g];
+                if (glyph.Char < start || glyph.Char >= end) continue;
+                out_.Glyphs.push_back(
+                    PlacedGlyph{glyph.Index, glyph.Face, pen_ + glyph.XOffset, glyph.YOffset});
+                MarkUnderline(glyph.Char, pen_, pen_ + glyph.Advance);
+                pen_ += glyph.Advance;
+            }
+        }
+    }
+
+    void PlaceEllipsis() {
+        const std::int32_t dot = chars_.Ellipsis / 3;
+        for (int i = 0; i < 3; ++i) {
+            out_.Glyphs.push_back(PlacedGlyph{chars_.DotGlyph, 0, pen_, 0});
+            pen_ += dot;
+        }
+    }
+
+    // A prefix underline covers the whole cluster of the character it marks. GDI leaves out the
+    // last pixel of the advance, so that underlined neighbours stay apart.
+    void MarkUnderline(std::size_t c, std::int32_t left, std::int32_t right) {
+        if (!anyUnderline_) return;
+        std::size_t first = c;
+        while (first > 0 && !chars_.ClusterStarts[first]) --first;
+        std::size_t last = c + 1;
+        while (!chars_.ClusterStarts[last]) ++last;
+        bool underlined = false;
+        for (std::size_t i = first; i < last; ++i) underlined = underlined || shown_.Underlined[i];
+        if (!underlined) return;
+        if (first == underlinedCluster_ && !out_.Underlines.empty()) {
+            UnderlineSpan& span = out_.Underlines.back();
+            span.Left = std::min(span.Left, left);
+            span.Right = std::max(span.Right, right - 1);
+            return;
+        }
+        underlinedCluster_ = first;
+        out_.Underlines.push_back(UnderlineSpan{left, right - 1});
+    }
+
+    const ShapedChars& chars_;
+    const ShownText& shown_;
+    const TextLine& line_;
+    ShapedLine out_;
+    std::int32_t pen_ = 0;
+    std::size_t underlinedCluster_ = 0;
+    bool anyUnderline_ = false;
+};
+
+ShapedText Build(const Font& font, std::string_view utf8, std::uint32_t flags, std::int64_t width,
+                 std::size_t lineLimit) {
+    const ScaledFont& scaled = ScaleFont(font);
+    const ShownText shown(DecodeUtf8(utf8), (flags & DT_NOPREFIX) != 0);
+    ShapedChars chars;
+    if (scaled.Face) {
+        chars = ShapeShownText(shown, font, scaled, (flags & DT_SINGLELINE) != 0);
+    } else {
+        chars.Advances.assign(shown.Codes.size(), 0);
+        chars.ClusterStarts.assign(shown.Codes.size() + 1, true);
+    }
+    const ShownWidths widths{chars.Advances, chars.ClusterStarts, chars.Ellipsis};
+    ShapedText text;
+    for (const TextLine& line : LayOutText(shown, widths, flags, width, lineLimit)) {
+        text.Lines.push_back(LinePlacer(chars, shown, line).Place());
+    }
+    text.Faces = std::move(chars.Faces);
+    text.Advances = std::move(chars.Advances);
+    text.ClusterStarts = std::move(chars.ClusterStarts);
+    return text;
+}
+
+LruCache<LayoutKey, ShapedText, KeyOrder>& Layouts() {
+    static LruCache<LayoutKey, ShapedText, KeyOrder> cache;
+    return cache;
+}
+
+}  // namespace
+
+std::int64_t ShapedText::WidestLine() const {
+    std::int64_t widest = 0;
+    for (const ShapedLine& line : Lines) widest = std::max(widest, line.Width);
+    return widest;
+}
+
+const ShapedText& ShapeText(const Font& font, std::string_view text, std::uint32_t flags,
+                            std::int64_t width, std::size_t lineLimit) {
+    const LayoutProbe probe = ProbeFor(font, text, flags, width, lineLimit);
+    auto& cache = Layouts();
+    if (ShapedText* found = cache.Find(probe)) return *found;
+    const LayoutKey key{std::string(probe.Chars), std::string(probe.Face), probe.Height,
+                        probe.Weight, probe.Italic, probe.CharSet, probe.KerningAndLigatures,
+                        probe.Flags, probe.Width, probe.LineLimit};
+    ShapedText& made = cache.Insert(key, Build(font, text, probe.Flags, probe.Width, probe.LineLimit));
+    cache.KeepAtMost(kShapedTextCacheEntries);
+    return made;
+}
+
+}  // namespace host

@@ -1,0 +1,254 @@
+#include "host/gfx/text_shaping.h"
+
+#include <hb.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "host/gfx/font_fallback.h"
+#include "host/gfx/grapheme_breaks.h"
+
+namespace host {
+namespace {
+
+// Shows nothing and, removed by HarfBuzz after shaping, takes no room.
+constexpr char32_t kZeroWidthSpace = 0x200B;
+
+// Weights from semibold up ask for a bold face, as ScaleFont does.
+constexpr std::int32_t kBoldEnough = 600;
+
+bool IsLineBreak(char32_t c) {
+    return c == U'\n' || c == U'\r';
+}
+
+// Characters that have no face of their own: they go with the character before them.
+bool FollowsItsBase(char32_t c) {
+    return IsInvisibleControl(c) || c == 0x200C || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) ||
+           (c >= 0xE0100 && c <= 0xE01EF) || (c >= 0x1F3FB && c <= 0x1F3FF);
+}
+
+std::int32_t Pixels(hb_position_t value26d6) {
+    return static_cast<std::int32_t>((std::int64_t{value26d6} + 32) >> 6);
+}
+
+class FaceSet {
+  public:
+    FaceSet(const Font& font, const std::shared_ptr<SizedFace>& primary, ShapedChars& out)
+        : font_(font), out_(out) {
+        Add(primary);
+    }
+
+    const std::shared_ptr<SizedFace>& At(std::uint16_t i) const { return faces_[i]; }
+
+    // The face for a cluster that begins with base.
+    std::uint16_t For(char32_t base) {
+        if (FollowsItsBase(base) || faces_[0]->HasGlyphFor(base)) return 0;
+        const std::optional<FaceChoice> choice =
+            FallbackFaceFor(font_.Face, font_.Weight, font_.Italic, base);
+        if (!choice) return 0;
+        const std::shared_ptr<FontFile> file = OpenFontFile(*choice);
+        if (!file) return 0;
+        const bool bold = font_.Weight >= kBoldEnough && file->Design().Weight < kBoldEnough;
+        const bool italic = font_.Italic && !file->Design().Italic;
+        const std::shared_ptr<SizedFace> face =
+            FaceAtSize(file, faces_[0]->PixelsPerEm(), bold, italic);
+        return face ? Add(face) : 0;
+    }
+
+  private:
+    std::uint16_t Add(const std::shared_ptr<SizedFace>& face) {
+        for (std::size_t i = 0; i < faces_.size(); ++i) {
+            if (faces_[i] == face) return static_cast<std::uint16_t>(i);
+        }
+        faces_.push_back(face);
+        out_.Faces.emplace_back(face);
+        return static_cast<std::uint16_t>(faces_.size() - 1);
+    }
+
+    const Font& font_;
+    ShapedChars& out_;
+    std::vector<std::shared_ptr<SizedFace>> faces_;  // held while shaping
+};
+
+hb_script_t ScriptOf(char32_t c) {
+    return hb_unicode_script(hb_unicode_funcs_get_default(), c);
+}
+
+bool IsRealScript(hb_script_t s) {
+    return s != HB_SCRIPT_COMMON && s != HB_SCRIPT_INHERITED && s != HB_SCRIPT_UNKNOWN;
+}
+
+// Each character's script, with common and inherited characters taking the script of the
+// characters before them (or, at the start, after them).
+std::vector<hb_script_t> ResolvedScripts(std::u32string_view text) {
+    std::vector<hb_script_t> scripts(text.size(), HB_SCRIPT_COMMON);
+    hb_script_t current = HB_SCRIPT_COMMON;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const hb_script_t s = ScriptOf(text[i]);
+        if (IsRealScript(s)) current = s;
+        scripts[i] = current;
+    }
+    const auto first = std::find_if(scripts.begin(), scripts.end(), IsRealScript);
+    if (first != scripts.end()) std::fill(scripts.begin(), first, *first);
+    return scripts;
+}
+
+struct BufferDeleter {
+    void operator()(hb_buffer_t* b) const { hb_buffer_destroy(b); }
+};
+
+class ParagraphShaper {
+  public:
+    ParagraphShaper(const Font& font, FaceSet& faces, ShapedChars& out)
+        : faces_(faces), out_(out), buffer_(hb_buffer_create()) {
+        if (!font.KerningAndLigatures) {
+            for (const char* tag : {"kern", "liga", "clig"}) {
+                hb_feature_t feature{};
+                hb_feature_from_string(tag, -1, &feature);
+                feature.value = 0;
+                features_.push_back(feature);
+            }
+        }
+    }
+
+    // Shapes text[start:end), a paragraph of the shown text.
+    void Shape(std::u32string_view shown, std::size_t start, std::size_t end,
+               const std::vector<std::uint16_t>& clusterFaces) {
+        std::u32string text(shown.substr(start, end - start));
+        std::u32string forBidi = text;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (IsInvisibleControl(text[i])) {
+                text[i] = kZeroWidthSpace;
+                if (forBidi[i] != U'\t') forBidi[i] = kZeroWidthSpace;
+            }
+        }
+        ShapedParagraph paragraph;
+        paragraph.Start = start;
+        paragraph.End = end;
+        paragraph.Bidi = std::make_unique<BidiParagraph>(forBidi);
+        paragraph.FirstRun = out_.Runs.size();
+        const std::vector<hb_script_t> scripts = ResolvedScripts(text);
+        for (std::size_t runStart = 0; runStart < text.size();) {
+            const auto key = [&](std::size_t i) {
+                return std::tuple(paragraph.Bidi->Level(i), clusterFaces[start + i], scripts[i]);
+            };
+            std::size_t runEnd = runStart + 1;
+            while (runEnd < text.size() && key(runEnd) == key(runStart)) ++runEnd;
+            ShapeRun(text, start, runStart, runEnd, paragraph.Bidi->Level(runStart) & 1,
+                     clusterFaces[start + runStart], scripts[runStart]);
+            runStart = runEnd;
+        }
+        paragraph.RunEnd = out_.Runs.size();
+        out_.Paragraphs.push_back(std::move(paragraph));
+    }
+
+  private:
+    void ShapeRun(const std::u32string& text, std::size_t offset, std::size_t runStart,
+                  std::size_t runEnd, bool rightToLeft, std::uint16_t faceIndex,
+                  hb_script_t script) {
+        hb_buffer_t* b = buffer_.get();
+        hb_buffer_clear_contents(b);
+        hb_buffer_add_utf32(b, reinterpret_cast<const std::uint32_t*>(text.data()),
+                            static_cast<int>(text.size()), static_cast<unsigned>(runStart),
+                            static_cast<int>(runEnd - runStart));
+        hb_buffer_set_direction(b, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+        hb_buffer_set_script(b, script);
+        hb_buffer_set_language(b, hb_language_get_default());
+        unsigned flags = HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES;
+        if (runStart == 0) flags |= HB_BUFFER_FLAG_BOT;
+        if (runEnd == text.size()) flags |= HB_BUFFER_FLAG_EOT;
+        hb_buffer_set_flags(b, static_cast<hb_buffer_flags_t>(flags));
+        const std::shared_ptr<SizedFace>& face = faces_.At(faceIndex);
+        hb_shape(face->Shaper(), b, features_.data(), static_cast<unsigned>(features_.size()));
+
+        unsigned count = 0;
+        const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(b, &count);
+        const hb_glyph_position_t* position = hb_buffer_get_glyph_positions(b, &count);
+        GlyphRun run{offset + runStart, offset + runEnd, out_.Glyphs.size(), 0};
+        for (unsigned i = 0; i < count; ++i) {
+            ShapedGlyph g;
+            g.Index = info[i].codepoint;
+            g.Face = faceIndex;
+            g.Advance = Pixels(position[i].x_advance);
+            if (g.Advance != 0) g.Advance += face->BoldExtra();
+            g.XOffset = Pixels(position[i].x_offset);
+            g.YOffset = Pixels(position[i].y_offset);
+            g.Char = offset + info[i].cluster;
+            out_.Advances[g.Char] += g.Advance;
+            out_.Glyphs.push_back(g);
+        }
+        run.GlyphEnd = out_.Glyphs.size();
+        out_.Runs.push_back(run);
+    }
+
+    FaceSet& faces_;
+    ShapedChars& out_;
+    std::unique_ptr<hb_buffer_t, BufferDeleter> buffer_;
+    std::vector<hb_feature_t> features_;
+};
+
+// A cluster's whole width goes on its first character, so that measuring any range of whole
+// clusters adds up.
+void GatherClusterWidths(ShapedChars& out) {
+    std::size_t first = 0;
+    for (std::size_t i = 1; i < out.Advances.size(); ++i) {
+        if (out.ClusterStarts[i]) {
+            first = i;
+        } else {
+            out.Advances[first] += out.Advances[i];
+            out.Advances[i] = 0;
+        }
+    }
+}
+
+}  // namespace
+
+FaceRef::FaceRef(const std::shared_ptr<SizedFace>& face)
+    : choice_(face->File().Choice()),
+      pixelsPerEm_(face->PixelsPerEm()),
+      bold_(face->SyntheticBold()),
+      italic_(face->SyntheticItalic()),
+      live_(face) {}
+
+std::shared_ptr<SizedFace> FaceRef::Get() const {
+    if (std::shared_ptr<SizedFace> face = live_.lock()) return face;
+    const std::shared_ptr<FontFile> file = OpenFontFile(choice_);
+    std::shared_ptr<SizedFace> face = file ? FaceAtSize(file, pixelsPerEm_, bold_, italic_) : nullptr;
+    live_ = face;
+    return face;
+}
+
+ShapedChars ShapeShownText(const ShownText& text, const Font& font, const ScaledFont& scaled,
+                           bool singleLine) {
+    ShapedChars out;
+    const std::u32string& codes = text.Codes;
+    const std::size_t n = codes.size();
+    out.Advances.assign(n, 0);
+    out.ClusterStarts = GraphemeStarts(codes);
+    FaceSet faces(font, scaled.Face, out);
+
+    std::vector<std::uint16_t> clusterFaces(n, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool follows = !out.ClusterStarts[i] || FollowsItsBase(codes[i]);
+        clusterFaces[i] = follows && i > 0 ? clusterFaces[i - 1] : faces.For(codes[i]);
+    }
+
+    ParagraphShaper shaper(font, faces, out);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= n; ++i) {
+        if (i == n || (!singleLine && IsLineBreak(codes[i]))) {
+            if (i > start) shaper.Shape(codes, start, i, clusterFaces);
+            start = i + 1;
+        }
+    }
+    GatherClusterWidths(out);
+
+    out.DotGlyph = FT_Get_Char_Index(scaled.Face->File().Face(), U'.');
+    out.Ellipsis = 3 * scaled.Advance(U'.');
+    return out;
+}
+
+}  // namespace host

@@ -1,6 +1,7 @@
 // Where the edit box's text, caret and selection lie, and how they are drawn.
 #include <algorithm>
 
+#include "host/gfx/shaped_text.h"
 #include "host/gfx/system_colors.h"
 #include "host/gfx/text.h"
 #include "host/gfx/text_flags.h"
@@ -24,15 +25,15 @@ Rect LineRows(Rect client, std::int32_t lineHeight) {
 
 }  // namespace
 
-// The advance of each code point summed up: the same widths the text engine lays text out by.
+// The shaped advances summed up in typed order: the widths the text is drawn with, a cluster's
+// whole width at its first code point.
 const std::vector<std::int32_t>& EditBox::Offsets() {
     if (offsetsValid_ && offsetsFont_ == GetFont()) return offsets_;
-    const std::u32string& text = model_.Text();
+    const ShapedText& shaped = ShapeText(GetFont(), EncodeUtf8(model_.Text()), kTextFlags);
     offsets_.assign(1, 0);
     std::int64_t at = 0;
-    for (char32_t c : text) {
-        at = std::min<std::int64_t>(
-            at + MeasureText(GetFont(), EncodeUtf8(std::u32string(1, c))).Width, 1 << 30);
+    for (const std::int32_t advance : shaped.Advances) {
+        at = std::min<std::int64_t>(at + advance, 1 << 30);
         offsets_.push_back(static_cast<std::int32_t>(at));
     }
     offsetsFont_ = GetFont();

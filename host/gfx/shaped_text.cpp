@@ -61,6 +61,9 @@ class LinePlacer {
   public:
     LinePlacer(const ShapedChars& chars, const ShownText& shown, const TextLine& line)
         : chars_(chars), shown_(shown), line_(line) {
+        out_.Start = line.Start;
+        out_.End = line.End;
+        out_.Ellipsis = line.Ellipsis;
         out_.Width = line.Width;
         for (std::size_t i = line.Start; i < line.End && !anyUnderline_; ++i) {
             anyUnderline_ = shown.Underlined[i];
@@ -159,7 +162,8 @@ ShapedText Build(const Font& font, std::string_view utf8, std::uint32_t flags, s
         chars.Advances.assign(shown.Codes.size(), 0);
         chars.ClusterStarts.assign(shown.Codes.size() + 1, true);
     }
-    const ShownWidths widths{chars.Advances, chars.ClusterStarts, chars.Ellipsis};
+    const ShownWidths widths{chars.Advances, chars.ClusterStarts, chars.Ellipsis,
+                             chars.LineBreaks.empty() ? nullptr : &chars.LineBreaks};
     ShapedText text;
     for (const TextLine& line : LayOutText(shown, widths, flags, width, lineLimit)) {
         text.Lines.push_back(LinePlacer(chars, shown, line).Place());

@@ -18,7 +18,7 @@ bool IsLineBreak(char32_t c) {
 class MeasuredText {
   public:
     MeasuredText(const ShownText& text, const ShownWidths& widths)
-        : codes_(text.Codes), starts_(widths.ClusterStarts) {
+        : codes_(text.Codes), starts_(widths.ClusterStarts), unicodeBreaks_(widths.UnicodeBreaks) {
         widths_.reserve(codes_.size() + 1);
         widths_.push_back(0);
         for (std::size_t i = 0; i < codes_.size(); ++i) {
@@ -32,6 +32,15 @@ class MeasuredText {
     bool IsSpace(std::size_t i) const { return codes_[i] == kSpace; }
     // A line may begin or end before text[i].
     bool IsBoundary(std::size_t i) const { return starts_[i]; }
+    // The Unicode rules' answer for a break before text[i], when they decide it.
+    std::optional<bool> UnicodeBreak(std::size_t i, std::optional<char32_t> lastWord) const {
+        const auto ascii = [](char32_t c) { return c < 0x80; };
+        if (!unicodeBreaks_ || (ascii(codes_[i - 1]) && ascii(codes_[i]) &&
+                                (!IsSpace(i - 1) || !lastWord || ascii(*lastWord)))) {
+            return std::nullopt;
+        }
+        return (*unicodeBreaks_)[i];
+    }
     // width(text[begin:end])
     std::int64_t Width(std::size_t begin, std::size_t end) const {
         return widths_[end] - widths_[begin];
@@ -40,6 +49,7 @@ class MeasuredText {
   private:
     std::u32string_view codes_;
     const std::vector<bool>& starts_;
+    const std::vector<bool>* unicodeBreaks_;
     std::vector<std::int64_t> widths_;  // widths_[i] = width(text[0:i])
 };
 
@@ -100,8 +110,9 @@ class LineBreaker {
             const char32_t previous = text_.Code(e - 1);
             const bool afterSpace = text_.IsSpace(e - 1);
             if (text_.IsBoundary(e) && !text_.IsSpace(e) &&
-                (afterSpace ? BreaksAfterSpaces(lastWord, text_.Code(e))
-                            : BreaksBetween(previous, text_.Code(e)))) {
+                text_.UnicodeBreak(e, lastWord)
+                    .value_or(afterSpace ? BreaksAfterSpaces(lastWord, text_.Code(e))
+                                         : BreaksBetween(previous, text_.Code(e)))) {
                 found = e;
             }
             if (!afterSpace) lastWord = previous;

@@ -11,8 +11,8 @@
 // - Otherwise "\r\n" and "\n\r" (one break each), then "\r" and "\n" split the text into
 //   paragraphs. A break at the very end starts no further line; empty text has no line.
 // - DT_WORDBREAK with W >= 0 breaks a paragraph that does not fit. A line starting at s ends at
-//   the last break opportunity e (line_breaks.h) with width(text[s:e]) <= W, so the spaces in
-//   front of the next word count. When no opportunity fits, the line keeps its first word whole,
+//   the last break opportunity e (line_breaks.h between ASCII characters, the Unicode rules next
+//   to any other) with width(text[s:e]) <= W, so the spaces in front of the next word count. When no opportunity fits, the line keeps its first word whole,
 //   however wide, running up to the first space at or after the characters that fit (or to the
 //   paragraph's end); exactly one space after it is skipped, and a line break reached that way
 //   leaves an empty line behind it.
@@ -55,11 +55,14 @@ struct TextLine {
 
 // How wide the shown characters are: advances[i] is the width of Codes[i] (a cluster's whole
 // width on its first character, 0 on the others), clusterStarts[i] whether a cluster begins
-// there (Codes.size() + 1 entries), ellipsis the width of "...".
+// there (Codes.size() + 1 entries), ellipsis the width of "...". UnicodeBreaks, when given
+// (unicode_line_breaks.h, Codes.size() + 1 entries), decides the break opportunities next to
+// characters beyond ASCII; without it every character beyond ASCII counts as a letter.
 struct ShownWidths {
     std::span<const std::int32_t> Advances;
     const std::vector<bool>& ClusterStarts;
     std::int32_t Ellipsis = 0;
+    const std::vector<bool>* UnicodeBreaks = nullptr;
 };
 
 inline constexpr std::size_t kAllLines = std::numeric_limits<std::size_t>::max();

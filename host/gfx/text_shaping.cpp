@@ -10,6 +10,7 @@
 
 #include "host/gfx/font_fallback.h"
 #include "host/gfx/grapheme_breaks.h"
+#include "host/gfx/unicode_line_breaks.h"
 
 namespace host {
 namespace {
@@ -142,6 +143,8 @@ class ParagraphShaper {
             runStart = runEnd;
         }
         paragraph.RunEnd = out_.Runs.size();
+        const std::vector<bool> breaks = UnicodeLineBreaks(shown.substr(start, end - start));
+        for (std::size_t i = 1; i < breaks.size(); ++i) out_.LineBreaks[start + i] = breaks[i];
         out_.Paragraphs.push_back(std::move(paragraph));
     }
 
@@ -227,6 +230,7 @@ ShapedChars ShapeShownText(const ShownText& text, const Font& font, const Scaled
     const std::u32string& codes = text.Codes;
     const std::size_t n = codes.size();
     out.Advances.assign(n, 0);
+    out.LineBreaks.assign(n + 1, true);
     out.ClusterStarts = GraphemeStarts(codes);
     FaceSet faces(font, scaled.Face, out);
 

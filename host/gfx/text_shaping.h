@@ -75,6 +75,7 @@ struct ShapedChars {
     std::vector<ShapedParagraph> Paragraphs;
     std::vector<std::int32_t> Advances;  // per shown character, as ShownWidths wants them
     std::vector<bool> ClusterStarts;
+    std::vector<bool> LineBreaks;        // the Unicode break opportunities, per paragraph
     std::int32_t Ellipsis = 0;           // the width of "..." in the font's own face
     std::uint32_t DotGlyph = 0;          // '.' in Faces[0]
 };

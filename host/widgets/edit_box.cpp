@@ -140,6 +140,12 @@ bool EditBox::KeyDown(std::uint32_t key) {
         case 'V':
             Paste();
             return true;
+        case 'Z':
+            if (shift ? model_.Redo() : model_.Undo()) TextEdited();
+            return true;
+        case 'Y':
+            if (model_.Redo()) TextEdited();
+            return true;
         default:
             return false;
     }
@@ -148,7 +154,7 @@ bool EditBox::KeyDown(std::uint32_t key) {
 void EditBox::Typed(std::uint32_t codePoint) {
     const char32_t c = static_cast<char32_t>(codePoint);
     if (KeyHeld(VK_CONTROL) && !KeyHeld(VK_MENU)) return;  // Ctrl+letter is a command
-    if (model_.Insert(std::u32string_view(&c, 1))) TextEdited();
+    if (model_.Type(c)) TextEdited();
 }
 
 void EditBox::Copy() const {

@@ -6,9 +6,10 @@
 // text and puts the caret at its start. A new edit box is a tab stop, 22 pixels high, in the
 // system window colour (a program may give it another) with its parent's font.
 //
-// Keys: Left, Right (with Ctrl by word), Home, End, each with Shift to select; Backspace,
-// Delete; Ctrl+A selects all; Ctrl+C or Ctrl+Insert copies, Ctrl+X or Shift+Delete cuts,
-// Ctrl+V or Shift+Insert pastes (up to the first line break). The box takes the arrow keys and
+// Keys: Left, Right (by user-perceived character; with Ctrl by word), Home, End, each with Shift
+// to select; Backspace, Delete (a whole cluster); Ctrl+A selects all; Ctrl+C or Ctrl+Insert
+// copies, Ctrl+X or Shift+Delete cuts, Ctrl+V or Shift+Insert pastes (up to the first line
+// break); Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo (edit_text.h says what a step is). The box takes the arrow keys and
 // typed characters from the form's navigation, but not Enter, which goes on to the form's
 // default button. Pointer: a press takes the focus and places the caret (Shift+press extends
 // the selection), dragging selects. Taking the focus selects the whole text; the selection is

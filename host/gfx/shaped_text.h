@@ -22,13 +22,21 @@
 
 namespace host {
 
-// A glyph of a line: Index in the face Faces[Face] of its ShapedText, its pen position X in
-// pixels from the line's left edge, and Y rows above the baseline.
+// A glyph of a line: Index in the face Faces[Face] of its ShapedText, where it is drawn (X
+// pixels from the line's left edge, Y rows above the baseline), and the room it takes: from Pen
+// for Advance pixels, for the shown character Char (the start of the glyph's cluster), in a run
+// of the given direction. The ellipsis's glyphs have Char kEllipsisChar.
 struct PlacedGlyph {
+    static constexpr std::size_t kEllipsisChar = static_cast<std::size_t>(-1);
+
     std::uint32_t Index = 0;
     std::uint16_t Face = 0;
+    bool RightToLeft = false;
     std::int32_t X = 0;
     std::int32_t Y = 0;
+    std::int32_t Pen = 0;
+    std::int32_t Advance = 0;
+    std::size_t Char = 0;
 };
 
 // The prefix underline of one cluster: columns [Left, Right) from the line's left edge.
@@ -40,7 +48,8 @@ struct UnderlineSpan {
 struct ShapedLine {
     std::size_t Start = 0;  // the shown characters [Start, End) it holds
     std::size_t End = 0;
-    bool Ellipsis = false;  // followed by "..."
+    bool Ellipsis = false;      // followed by "..."
+    bool RightToLeft = false;   // its paragraph runs right to left
     std::int64_t Width = 0;
     std::vector<PlacedGlyph> Glyphs;  // left to right
     std::vector<UnderlineSpan> Underlines;

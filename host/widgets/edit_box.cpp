@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/gfx/line_carets.h"
 #include "host/gfx/system_colors.h"
 #include "host/gfx/utf8.h"
 #include "host/ui/application.h"
@@ -35,6 +36,8 @@ EditBox::EditBox(Control& parent, std::string_view text) : Control(parent, "EDIT
     SetCaption(text);
 }
 
+EditBox::~EditBox() = default;
+
 EditBox& NewEditBox(Control& parent, std::string_view text) {
     return Control::AddChild<EditBox>(parent, text);
 }
@@ -52,7 +55,7 @@ void EditBox::Select(std::size_t anchor, std::size_t caret) {
 void EditBox::CaptionChanged() {
     if (updatingCaption_) return;
     model_.SetText(DecodeUtf8(Caption()));
-    offsetsValid_ = false;
+    carets_.reset();
     scroll_ = 0;
     CaretMoved();
 }
@@ -180,7 +183,7 @@ void EditBox::Paste() {
 }
 
 void EditBox::TextEdited() {
-    offsetsValid_ = false;
+    carets_.reset();
     updatingCaption_ = true;
     SetCaption(EncodeUtf8(model_.Text()));
     updatingCaption_ = false;

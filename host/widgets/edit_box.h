@@ -21,6 +21,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +34,8 @@
 ZOVA_PUBLIC_BEGIN
 
 namespace host {
+
+class LineCarets;
 
 // The single-line edit box, as the top of this file describes.
 class EditBox : public Control {
@@ -57,6 +61,7 @@ class EditBox : public Control {
     std::function<void(EditBox&)> OnChange;
 
     LResult DefaultProcessing(Message& message) override;
+    ~EditBox() override;
 
   protected:
     friend class Control;
@@ -84,15 +89,14 @@ class EditBox : public Control {
     void RestartBlink();
     void ScrollToCaret();
 
-    // Pixel offsets of every caret position from the start of the text, for the current font.
-    const std::vector<std::int32_t>& Offsets();
+    // Where the carets and selections of the text stand, for the current font.
+    const LineCarets& Carets();
     std::size_t PositionAt(std::int32_t x);
     std::int32_t TextLeft() const;
 
     EditText model_;
-    std::vector<std::int32_t> offsets_;
-    Font offsetsFont_;
-    bool offsetsValid_ = false;
+    std::unique_ptr<LineCarets> carets_;  // worked out when first needed
+    Font caretsFont_;
     bool updatingCaption_ = false;
     bool caretShown_ = false;
     bool selecting_ = false;

@@ -42,6 +42,8 @@ struct BackendEvent {
         KeyDown,      // Key: virtual-key code; Repeat for auto-repeat
         KeyUp,
         Text,          // Text: UTF-8 typed by the user
+        Composition,   // Text: what an input method composes (empty: none any more); X: the
+                       // cursor in it, in code points
         CloseRequest,  // the user asked to close the window
         Exposed,       // the window's pixels must be presented again
         Moved,         // X, Y: new screen position of the client area
@@ -105,6 +107,15 @@ class Backend {
     // The system clipboard's text (empty when it holds none), and text put on it.
     virtual std::string ClipboardText() = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
+    // The selection a middle click pastes (X11's PRIMARY), where the system has one; a backend
+    // without it keeps nothing.
+    virtual std::string PrimarySelectionText() { return {}; }
+    virtual void SetPrimarySelectionText(const std::string& /*text*/) {}
+
+    // Typed text and input-method composition for window on, with an input method's candidate
+    // window placed at caret (client coordinates), or off (nullopt). Off until asked for, so
+    // that an input method takes no keys while no text field has the focus.
+    virtual void SetTextInput(WindowId /*window*/, std::optional<Rect> /*caret*/) {}
 
     // The message box and open-file dialog an application uses unless the program sets others;
     // made on first use. Both backends give the host's own (host/dialogs/host_dialogs.h).

@@ -1,4 +1,5 @@
 #include "host/ui/form.h"
+#include "host/ui/text_input.h"
 #include "host/ui/window_api.h"
 
 namespace host {
@@ -11,7 +12,9 @@ bool Control::Focused() const {
 }
 
 // The new control holds the focus before the old one hears WM_KILLFOCUS, so that a handler of
-// either message that asks who is focused gets the new answer.
+// either message that asks who is focused gets the new answer. Text input is on exactly while
+// the focused control takes characters, placed at the control until it says where its caret is
+// (in its WM_SETFOCUS, or later).
 void Control::SetFocus() {
     if (destroyed_ || destroying_ || IsForm() || !TabStop() || !VisibleInForm() ||
         !EnabledInForm()) {
@@ -22,7 +25,9 @@ void Control::SetFocus() {
     const Handle old = form.focused_;
     form.focused_ = handle_;
     SendMessage(old, WM_KILLFOCUS, handle_, 0);
-    if (form.focused_ == handle_) SendMessage(handle_, WM_SETFOCUS, old, 0);
+    if (form.focused_ != handle_) return;
+    TextInputFollowsFocus(form);
+    SendMessage(handle_, WM_SETFOCUS, old, 0);
 }
 
 // A control that is hidden, disabled or destroyed gives up the focus (its own or a
@@ -33,6 +38,7 @@ void Control::LeaveFocusIfInside() {
         if (c != this) continue;
         const Handle old = form.focused_;
         form.focused_ = 0;
+        StopTextInput(form);
         SendMessage(old, WM_KILLFOCUS, 0, 0);
         return;
     }

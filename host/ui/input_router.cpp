@@ -35,6 +35,9 @@ void InputRouter::Route(Application& app, Form& form, const BackendEvent& event)
         case Type::Text:
             TextTyped(form, event);
             break;
+        case Type::Composition:
+            Composed(form, event);
+            break;
         default:
             break;
     }
@@ -83,6 +86,16 @@ Handle GetCapture() {
     return state != nullptr && ControlFromHandle(state->Input.Capture()) != nullptr
                ? state->Input.Capture()
                : 0;
+}
+
+void InputRouter::Composed(Form& form, const BackendEvent& event) {
+    if (!form.Enabled()) return;
+    const Control* focused = form.FocusedControl();
+    if (focused == nullptr || !focused->TakesChars()) return;
+    composition_ = event.Text;
+    SendMessage(focused->GetHandle(), WM_IME_COMPOSITION,
+                static_cast<std::uint32_t>(std::max(0, event.X)), 0);
+    composition_.clear();
 }
 
 }  // namespace host

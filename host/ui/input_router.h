@@ -21,11 +21,14 @@
 //                                not while a control holds the pointer capture: Escape then
 //                                belongs to that control's drag (a splitter's ends on it)
 // A key-down the navigation took has its key-up dropped too.
-// Typed text becomes WM_CHAR, one per code point, for a focused control that takes characters.
+// Typed text becomes WM_CHAR, one per code point, for a focused control that takes characters;
+// an input method's composition becomes WM_IME_COMPOSITION for it, the text kept here while the
+// message is sent (text_input.h).
 
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "host/ui/backend.h"
@@ -48,6 +51,8 @@ class InputRouter {
     void SetCapture(Application& app, Handle control);
     void ReleaseCapture(Application& app);
     Handle Capture() const { return capture_; }
+    // The composition being delivered, empty outside WM_IME_COMPOSITION.
+    const std::string& Composition() const { return composition_; }
 
     // The deepest visible control of form at point (form client coordinates), or nullptr when
     // the point is outside the form; disabled is set when that control or an ancestor is.
@@ -61,6 +66,7 @@ class InputRouter {
     void KeyDown(Form& form, const BackendEvent& event);
     void KeyUp(Form& form, const BackendEvent& event);
     void TextTyped(Form& form, const BackendEvent& event);
+    void Composed(Form& form, const BackendEvent& event);
 
     // Where a pointer message for the point goes (capture first), and the point in its client
     // coordinates; nullptr when it goes nowhere.
@@ -75,6 +81,7 @@ class InputRouter {
     Control* KeyTarget(Form& form) const;
 
     Handle hovered_ = 0;  // the control under the pointer, 0 when none
+    std::string composition_;
     WindowId pointerWindow_ = 0;
     Point pointer_{};  // last pointer position in pointerWindow_'s client area
     std::vector<Handle> leaveRequests_;

@@ -1,6 +1,7 @@
 #include "host/ui/application.h"
 #include "host/ui/application_state.h"
 #include "host/ui/paint_scheduler.h"
+#include "host/ui/text_input.h"
 #include "host/ui/window_api.h"
 
 namespace host {
@@ -116,6 +117,7 @@ void Application::HandleEvent(const BackendEvent& event) {
                 break;
             }
             form->FocusFirstIfNone();
+            TextInputFollowsFocus(*form);
             break;
         case BackendEvent::Type::FocusLost:
             state_->Keys.Clear();  // keys released elsewhere would otherwise stay down

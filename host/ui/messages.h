@@ -45,6 +45,9 @@ constexpr std::uint32_t WM_SETFONT = 0x0030;
 constexpr std::uint32_t WM_KEYDOWN = 0x0100;
 constexpr std::uint32_t WM_KEYUP = 0x0101;
 constexpr std::uint32_t WM_CHAR = 0x0102;  // wParam: the character as a Unicode code point
+// An input method's composition changed; wParam: its cursor in code points. The text is
+// CompositionText() (text_input.h), empty once the composition ended or was cancelled.
+constexpr std::uint32_t WM_IME_COMPOSITION = 0x010F;
 constexpr std::uint32_t WM_SYSKEYDOWN = 0x0104;
 constexpr std::uint32_t WM_SYSKEYUP = 0x0105;
 constexpr std::uint32_t WM_TIMER = 0x0113;  // wParam: timer id

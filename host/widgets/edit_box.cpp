@@ -7,6 +7,7 @@
 #include "host/gfx/utf8.h"
 #include "host/ui/application.h"
 #include "host/ui/control_paint.h"
+#include "host/ui/text_input.h"
 #include "host/ui/window_api.h"
 
 namespace host {
@@ -73,6 +74,12 @@ LResult EditBox::DefaultProcessing(Message& message) {
         case WM_LBUTTONDOWN:
             PointerDown(LParamX(message.LParam), (message.WParam & MK_SHIFT) != 0);
             return 0;
+        case WM_MBUTTONDOWN:
+            MiddleClick(LParamX(message.LParam));
+            return 0;
+        case WM_IME_COMPOSITION:
+            Composed(message.WParam);
+            return 0;
         case WM_MOUSEMOVE:
             if (selecting_) PointerMove(LParamX(message.LParam));
             return 0;
@@ -106,11 +113,13 @@ bool EditBox::KeyDown(std::uint32_t key) {
                 model_.MoveByCharacter(key == VK_RIGHT, shift);
             }
             CaretMoved();
+            if (shift) OfferSelection();
             return true;
         case VK_HOME:
         case VK_END:
             model_.MoveTo(key == VK_HOME ? 0 : model_.Text().size(), shift);
             CaretMoved();
+            if (shift) OfferSelection();
             return true;
         case VK_BACK:
             if (model_.DeleteBackward()) TextEdited();
@@ -133,6 +142,7 @@ bool EditBox::KeyDown(std::uint32_t key) {
     switch (key) {
         case 'A':
             SelectAll();
+            OfferSelection();
             return true;
         case 'C':
             Copy();
@@ -154,8 +164,32 @@ bool EditBox::KeyDown(std::uint32_t key) {
     }
 }
 
+void EditBox::Composed(std::size_t cursor) {
+    composition_ = DecodeUtf8(CompositionText());
+    compositionCursor_ = std::min(cursor, composition_.size());
+    carets_.reset();
+    CaretMoved();
+}
+
+void EditBox::MiddleClick(std::int32_t x) {
+    Backend* backend = CurrentBackend();
+    if (backend == nullptr) return;
+    const std::string primary = backend->PrimarySelectionText();
+    if (primary.empty()) return;
+    SetFocus();
+    if (!Focused()) return;
+    model_.MoveTo(PositionAt(x), false);
+    if (model_.Insert(DecodeUtf8(primary))) TextEdited();
+}
+
 void EditBox::Typed(std::uint32_t codePoint) {
     const char32_t c = static_cast<char32_t>(codePoint);
+    // A commit of the input method comes as typed text: its composition is over.
+    if (!composition_.empty()) {
+        composition_.clear();
+        carets_.reset();
+        Invalidate();
+    }
     if (KeyHeld(VK_CONTROL) && !KeyHeld(VK_MENU)) return;  // Ctrl+letter is a command
     if (model_.Type(c)) TextEdited();
 }
@@ -203,11 +237,13 @@ void EditBox::PointerDown(std::int32_t x, bool extend) {
     selecting_ = true;
     SetCapture(GetHandle());
     CaretMoved();
+    if (extend) OfferSelection();
 }
 
 void EditBox::PointerMove(std::int32_t x) {
     model_.MoveTo(PositionAt(x), true);
     CaretMoved();
+    OfferSelection();
 }
 
 void EditBox::FocusChanged(bool focused) {
@@ -219,13 +255,24 @@ void EditBox::FocusChanged(bool focused) {
     KillTimer(GetHandle(), kCaretTimerId);
     caretShown_ = false;
     if (selecting_) ReleaseCapture();
+    composition_.clear();
+    carets_.reset();
     Invalidate();
 }
 
 void EditBox::CaretMoved() {
     ScrollToCaret();
     Invalidate();
-    if (Focused()) RestartBlink();
+    if (!Focused()) return;
+    RestartBlink();
+    StartTextInput(*this, CaretRect());
+}
+
+void EditBox::OfferSelection() const {
+    if (!model_.HasSelection()) return;
+    if (Backend* backend = CurrentBackend()) {
+        backend->SetPrimarySelectionText(EncodeUtf8(model_.SelectedText()));
+    }
 }
 
 void EditBox::RestartBlink() {

@@ -15,6 +15,11 @@
 // the selection), dragging selects. Taking the focus selects the whole text; the selection is
 // shown only while the box has the focus.
 //
+// Text input is on only while the box has the focus, with an input method's candidate window at
+// the caret. What an input method composes shows at the caret, underlined, in place of the
+// selection, until it commits (the text comes as typed characters) or ends. Where the system has
+// a PRIMARY selection (X11), selecting text sets it and a middle click pastes it at the pointer.
+//
 // The caret blinks on the box's own timer while it has the focus, and stops blinking (staying
 // shown) after a while without input, as desktop toolkits do to spare idle wake-ups; any key or
 // press starts it again.
@@ -23,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +61,8 @@ class EditBox : public Control {
     bool CaretShown() const { return caretShown_; }
     // How far the text is scrolled to the left, in pixels.
     std::int32_t ScrollOffset() const { return scroll_; }
+    // What an input method is composing now (empty when nothing), and its cursor in it.
+    const std::u32string& Composition() const { return composition_; }
 
     // Called after every change of the text made by the user (typing, deleting, cutting,
     // pasting); not for SetCaption.
@@ -75,11 +83,15 @@ class EditBox : public Control {
     bool KeyDown(std::uint32_t key);
     void Typed(std::uint32_t codePoint);
     void PointerDown(std::int32_t x, bool extend);
+    void MiddleClick(std::int32_t x);
+    void Composed(std::size_t cursor);
     void PointerMove(std::int32_t x);
     void FocusChanged(bool focused);
     void Blink();
 
     void Copy() const;
+    // The selection made by the user becomes the PRIMARY selection.
+    void OfferSelection() const;
     void Cut();
     void Paste();
     // After the text changed: the caption follows it, and OnChange runs.
@@ -88,14 +100,21 @@ class EditBox : public Control {
     void CaretMoved();
     void RestartBlink();
     void ScrollToCaret();
+    // The text as shown: the composition, if any, in place of the selection.
+    std::u32string ShownText() const;
+    // The caret's place in the shown text.
+    std::size_t ShownCaret() const;
+    Rect CaretRect();
 
-    // Where the carets and selections of the text stand, for the current font.
+    // Where the carets and selections of the shown text stand, for the current font.
     const LineCarets& Carets();
     std::size_t PositionAt(std::int32_t x);
     std::int32_t TextLeft() const;
 
     EditText model_;
     std::unique_ptr<LineCarets> carets_;  // worked out when first needed
+    std::u32string composition_;
+    std::size_t compositionCursor_ = 0;
     Font caretsFont_;
     bool updatingCaption_ = false;
     bool caretShown_ = false;

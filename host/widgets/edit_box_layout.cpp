@@ -26,10 +26,28 @@ Rect LineRows(Rect client, std::int32_t lineHeight) {
 
 }  // namespace
 
+std::u32string EditBox::ShownText() const {
+    if (composition_.empty()) return model_.Text();
+    std::u32string shown = model_.Text();
+    const std::size_t start = model_.SelectionStart();
+    shown.replace(start, model_.SelectionEnd() - start, composition_);
+    return shown;
+}
+
+std::size_t EditBox::ShownCaret() const {
+    return composition_.empty() ? model_.Caret() : model_.SelectionStart() + compositionCursor_;
+}
+
+Rect EditBox::CaretRect() {
+    const std::int32_t x = TextLeft() + Carets().CaretX(ShownCaret());
+    const Rect line = LineRows(ClientRect(), GetTextMetrics(GetFont()).Height);
+    return Rect{x, line.Top, x + 1, line.Bottom};
+}
+
 const LineCarets& EditBox::Carets() {
     if (carets_ && caretsFont_ == GetFont()) return *carets_;
     carets_ = std::make_unique<LineCarets>(
-        ShapeText(GetFont(), EncodeUtf8(model_.Text()), kTextFlags));
+        ShapeText(GetFont(), EncodeUtf8(ShownText()), kTextFlags));
     caretsFont_ = GetFont();
     return *carets_;
 }
@@ -45,7 +63,7 @@ std::size_t EditBox::PositionAt(std::int32_t x) {
 
 void EditBox::ScrollToCaret() {
     const LineCarets& carets = Carets();
-    const std::int32_t caret = carets.CaretX(model_.Caret());
+    const std::int32_t caret = carets.CaretX(ShownCaret());
     const std::int32_t visible = std::max(1, ClientRect().Width() - 2 * kMargin);
     if (caret - scroll_ >= visible) scroll_ = caret - visible + 1;
     if (caret < scroll_) scroll_ = caret;
@@ -57,11 +75,18 @@ void EditBox::Paint(Canvas& canvas) {
     const Rect client = ClientRect();
     const std::int32_t left = TextLeft();
     const Rect line = LineRows(client, GetTextMetrics(GetFont()).Height);
-    const std::string text = EncodeUtf8(model_.Text());
+    const std::string text = EncodeUtf8(ShownText());
     Rect all{left, client.Top, std::max(client.Right, left + carets.Width() + 1), client.Bottom};
     DrawCaption(canvas, text, all, kTextFlags, EnabledInForm());
     if (!Focused()) return;
-    if (model_.HasSelection()) {
+    if (!composition_.empty()) {
+        // The composition, underlined, where the selection was.
+        const std::size_t start = model_.SelectionStart();
+        for (const ColumnSpan& span : carets.SelectionSpans(start, start + composition_.size())) {
+            canvas.FillRect(Rect{left + span.Left, line.Bottom - 1, left + span.Right, line.Bottom},
+                            GetFont().FontColor);
+        }
+    } else if (model_.HasSelection()) {
         // The selected clusters, which in mixed directions may lie in several pieces, in the
         // highlight colours: the same line drawn again, clipped to each piece.
         const Rect clip = canvas.Clip();
@@ -81,8 +106,7 @@ void EditBox::Paint(Canvas& canvas) {
         canvas.SetFontColor(GetFont().FontColor);
     }
     if (caretShown_) {
-        const std::int32_t x = left + carets.CaretX(model_.Caret());
-        canvas.FillRect(Rect{x, line.Top, x + 1, line.Bottom}, GetFont().FontColor);
+        canvas.FillRect(CaretRect(), GetFont().FontColor);
     }
 }
 

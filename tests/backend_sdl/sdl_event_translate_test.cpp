@@ -85,6 +85,15 @@ SDL_Event TextInput(const char* text) {
     return event;
 }
 
+SDL_Event TextEditing(const char* text, Sint32 start) {
+    SDL_Event event{};
+    event.type = SDL_TEXTEDITING;
+    event.edit.windowID = kWindow;
+    std::memcpy(event.edit.text, text, std::min(std::strlen(text), sizeof event.edit.text));
+    event.edit.start = start;
+    return event;
+}
+
 struct TranslateCase {
     const char* Name;
     SDL_Event Event;
@@ -142,6 +151,13 @@ TEST(SdlEventTranslate, GivesTheHostsEventWithItsData) {
          }},
         {"text filling the whole buffer", TextInput("0123456789abcdef0123456789abcdefXYZ"),
          Type::Text, [](auto& e) { EXPECT_EQ(e.Text, "0123456789abcdef0123456789abcdef"); }},
+        {"composition", TextEditing("ni\xE5\xA5\xBD", 2), Type::Composition,
+         [](auto& e) {
+             EXPECT_EQ(e.Text, "ni\xE5\xA5\xBD");
+             EXPECT_EQ(e.X, 2);
+         }},
+        {"composition ended", TextEditing("", 0), Type::Composition,
+         [](auto& e) { EXPECT_EQ(e.Text, ""); }},
         {"close", WindowEvent(SDL_WINDOWEVENT_CLOSE), Type::CloseRequest,
          [](auto& e) { EXPECT_EQ(e.Window, kWindow); }},
         {"leave", WindowEvent(SDL_WINDOWEVENT_LEAVE), Type::PointerLeft,

@@ -170,6 +170,23 @@ void HeadlessBackend::TypeText(WindowId window, const std::string& utf8) {
     Inject(std::move(event));
 }
 
+void HeadlessBackend::Compose(WindowId window, const std::string& utf8, std::int32_t cursor) {
+    BackendEvent event;
+    event.EventType = BackendEvent::Type::Composition;
+    event.Window = window;
+    event.Text = utf8;
+    event.X = cursor;
+    Inject(std::move(event));
+}
+
+void HeadlessBackend::SetTextInput(WindowId window, std::optional<Rect> caret) {
+    if (caret) {
+        textInput_ = TextInputState{window, *caret};
+    } else {
+        textInput_.reset();
+    }
+}
+
 void HeadlessBackend::RequestClose(WindowId window) {
     BackendEvent event;
     event.EventType = BackendEvent::Type::CloseRequest;

@@ -64,7 +64,17 @@ class HeadlessBackend : public Backend {
     void SetScale(double factor) override;
     std::string ClipboardText() override { return clipboard_; }
     void SetClipboardText(const std::string& text) override { clipboard_ = text; }
+    std::string PrimarySelectionText() override { return primary_; }
+    void SetPrimarySelectionText(const std::string& text) override { primary_ = text; }
+    void SetTextInput(WindowId window, std::optional<Rect> caret) override;
     std::unique_ptr<Dialogs> MakeDialogs(Application& app) override;
+
+    // Where text input is on (the window and the caret it was given), if anywhere.
+    struct TextInputState {
+        WindowId Window = 0;
+        Rect Caret;
+    };
+    std::optional<TextInputState> TextInput() const { return textInput_; }
 
     // The clock, in milliseconds from 0. Timers that fall due by the new time tick at the
     // loop's next pass (ProcessPending); a clock moved back leaves every timer waiting until
@@ -85,6 +95,8 @@ class HeadlessBackend : public Backend {
     void KeyDown(WindowId window, std::uint32_t key, bool repeat = false);
     void KeyUp(WindowId window, std::uint32_t key);
     void TypeText(WindowId window, const std::string& utf8);
+    // An input method's composition, as it changes (empty text: it ended); cursor in code points.
+    void Compose(WindowId window, const std::string& utf8, std::int32_t cursor);
     void RequestClose(WindowId window);
     // The user drags the window's frame to a new client size (any window: the frame is not
     // checked, so a test can also try what a system would refuse).
@@ -123,6 +135,8 @@ class HeadlessBackend : public Backend {
     bool pointerCaptured_ = false;
     std::string clipboard_;
     double scale_ = 1.0;
+    std::string primary_;
+    std::optional<TextInputState> textInput_;
 };
 
 // Test driving on virtual time: serves everything pending, then moves the clock to each timer

@@ -41,6 +41,8 @@ std::optional<WindowId> WindowOfSdlEvent(const SDL_Event& event) {
             return event.key.windowID;
         case SDL_TEXTINPUT:
             return event.text.windowID;
+        case SDL_TEXTEDITING:
+            return event.edit.windowID;
         default:
             return std::nullopt;
     }
@@ -157,6 +159,28 @@ std::string SdlBackend::ClipboardText() {
 
 void SdlBackend::SetClipboardText(const std::string& text) {
     SDL_SetClipboardText(text.c_str());
+}
+
+std::string SdlBackend::PrimarySelectionText() {
+    std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetPrimarySelectionText(), &SDL_free);
+    return text ? std::string(text.get()) : std::string();
+}
+
+void SdlBackend::SetPrimarySelectionText(const std::string& text) {
+    SDL_SetPrimarySelectionText(text.c_str());
+}
+
+void SdlBackend::SetTextInput(WindowId window, std::optional<Rect> caret) {
+    if (!caret || Find(window) == nullptr) {
+        SDL_StopTextInput();
+        return;
+    }
+    // The input method places its candidate window by this rectangle, in the window's pixels.
+    const Rect screen = ToScreenPixels(*caret, scale_);
+    SDL_Rect rect{screen.Left, screen.Top, screen.Width(), screen.Height()};
+    SDL_SetTextInputRect(&rect);
+    // Starting again would reset a composition under way; a caret that moves only moves it.
+    if (!SDL_IsTextInputActive()) SDL_StartTextInput();
 }
 
 std::unique_ptr<Dialogs> SdlBackend::MakeDialogs(Application& app) {

@@ -57,6 +57,9 @@ class SdlBackend final : public Backend {
 
     std::string ClipboardText() override;
     void SetClipboardText(const std::string& text) override;
+    std::string PrimarySelectionText() override;
+    void SetPrimarySelectionText(const std::string& text) override;
+    void SetTextInput(WindowId window, std::optional<Rect> caret) override;
     std::unique_ptr<Dialogs> MakeDialogs(Application& app) override;
 
     // The window of an id, or nullptr; for tests and tools that look at what is shown.

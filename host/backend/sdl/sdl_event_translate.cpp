@@ -77,6 +77,13 @@ std::optional<BackendEvent> Text(const SDL_TextInputEvent& text) {
     return result;
 }
 
+BackendEvent Composition(const SDL_TextEditingEvent& edit) {
+    BackendEvent result = Make(Type::Composition, edit.windowID);
+    result.Text.assign(edit.text, strnlen(edit.text, sizeof edit.text));
+    result.X = edit.start;
+    return result;
+}
+
 std::optional<BackendEvent> WindowChange(const SDL_WindowEvent& window) {
     switch (window.event) {
         case SDL_WINDOWEVENT_CLOSE:
@@ -117,6 +124,8 @@ std::optional<BackendEvent> TranslateSdlEvent(const SDL_Event& event) {
             return Key(event.key);
         case SDL_TEXTINPUT:
             return Text(event.text);
+        case SDL_TEXTEDITING:
+            return Composition(event.edit);
         case SDL_WINDOWEVENT:
             return WindowChange(event.window);
         case SDL_QUIT:

@@ -110,7 +110,8 @@ std::unique_ptr<SdlVideo> SdlVideo::Start(std::string* error) {
         if (error) *error = problem;
         return nullptr;
     }
-    SDL_StartTextInput();
+    // SDL starts with text input on; the host turns it on while a text field has the focus.
+    SDL_StopTextInput();
     return std::unique_ptr<SdlVideo>(new SdlVideo(std::make_unique<X11ErrorHandlers>()));
 }
 

@@ -3,7 +3,8 @@
 #include <memory>
 #include <string>
 #include <tuple>
-#include <unordered_map>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "host/gfx/font_pattern.h"
@@ -27,19 +28,25 @@ class FallbackList {
         sorted_.reset(FcFontSort(nullptr, request.get(), FcTrue, nullptr, &result));
     }
 
-    std::optional<FaceChoice> For(char32_t code) {
+    std::optional<FaceChoice> For(char32_t code, bool colour) {
         if (!sorted_) return std::nullopt;
-        if (const auto found = chosen_.find(code); found != chosen_.end()) return found->second;
+        const std::pair key(code, colour);
+        if (const auto found = chosen_.find(key); found != chosen_.end()) return found->second;
         if (chosen_.size() >= kFallbackChoicesPerList) chosen_.clear();
-        return chosen_.emplace(code, Search(code)).first->second;
+        return chosen_.emplace(key, Search(code, colour)).first->second;
     }
 
   private:
-    std::optional<FaceChoice> Search(char32_t code) const {
+    std::optional<FaceChoice> Search(char32_t code, bool colour) const {
         for (int i = 0; i < sorted_->nfont; ++i) {
             FcPattern* font = sorted_->fonts[i];
             FcCharSet* chars = nullptr;
             FcChar8* file = nullptr;
+            FcBool hasColour = FcFalse;
+            if (colour && (FcPatternGetBool(font, FC_COLOR, 0, &hasColour) != FcResultMatch ||
+                           !hasColour)) {
+                continue;
+            }
             if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch ||
                 !FcCharSetHasChar(chars, code) ||
                 FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) {
@@ -54,7 +61,7 @@ class FallbackList {
     }
 
     std::unique_ptr<FcFontSet, FontSetDeleter> sorted_;
-    std::unordered_map<char32_t, std::optional<FaceChoice>> chosen_;
+    std::map<std::pair<char32_t, bool>, std::optional<FaceChoice>> chosen_;
 };
 
 using ListKey = std::tuple<std::string, std::int32_t, bool>;
@@ -67,7 +74,7 @@ LruCache<ListKey, std::unique_ptr<FallbackList>>& Lists() {
 }  // namespace
 
 std::optional<FaceChoice> FallbackFaceFor(std::string_view faceName, std::int32_t weight,
-                                          bool italic, char32_t code) {
+                                          bool italic, char32_t code, bool colour) {
     const ListKey key{RequestedFamily(faceName), NormalWeight(weight), italic};
     auto& lists = Lists();
     std::unique_ptr<FallbackList>* found = lists.Find(key);
@@ -76,7 +83,7 @@ std::optional<FaceChoice> FallbackFaceFor(std::string_view faceName, std::int32_
                                                                   std::get<1>(key), italic));
         lists.KeepAtMost(kFallbackListCacheEntries);
     }
-    return (*found)->For(code);
+    return (*found)->For(code, colour);
 }
 
 }  // namespace host

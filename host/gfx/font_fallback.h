@@ -21,7 +21,8 @@ constexpr std::size_t kFallbackListCacheEntries = 32;
 constexpr std::size_t kFallbackChoicesPerList = 4096;
 
 // The face to draw code with for a font naming faceName; nothing when no installed face has it.
+// With colour, only faces with colour glyphs (emoji faces) are considered.
 std::optional<FaceChoice> FallbackFaceFor(std::string_view faceName, std::int32_t weight,
-                                          bool italic, char32_t code);
+                                          bool italic, char32_t code, bool colour = false);
 
 }  // namespace host

@@ -6,12 +6,14 @@
 #include <hb-ft.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <tuple>
 #include <utility>
 
+#include "host/gfx/colour_glyph.h"
 #include "host/gfx/freetype_library.h"
 #include "host/gfx/lru_cache.h"
 
@@ -24,8 +26,30 @@ constexpr std::size_t kMaxIdleFiles = 8;
 // What one glyph entry costs besides its image: the map node and its share of the buckets.
 constexpr std::size_t kGlyphEntryBytes = 64 + 2 * sizeof(void*);
 
-// How glyphs are loaded for measuring and drawing: hinted outlines, never embedded bitmaps.
+// How glyphs are loaded for measuring and drawing: hinted outlines, never embedded bitmaps;
+// from a face of colour bitmaps, its colour pictures.
 constexpr FT_Int32 kLoadFlags = FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP;
+constexpr FT_Int32 kColourLoadFlags = FT_LOAD_DEFAULT | FT_LOAD_COLOR;
+
+bool HasColourBitmapsOnly(FT_Face face) {
+    return !FT_IS_SCALABLE(face) && FT_HAS_COLOR(face) && face->num_fixed_sizes > 0;
+}
+
+// The strike a face of bitmaps draws pixelsPerEm from: the smallest at least that large, else
+// the largest.
+FT_Int NearestStrike(FT_Face face, std::int32_t pixelsPerEm) {
+    FT_Int best = 0;
+    for (FT_Int i = 0; i < face->num_fixed_sizes; ++i) {
+        const FT_Pos ppem = face->available_sizes[i].y_ppem;
+        const FT_Pos bestPpem = face->available_sizes[best].y_ppem;
+        const bool large = ppem >= FT_Pos{pixelsPerEm} * 64;
+        const bool bestLarge = bestPpem >= FT_Pos{pixelsPerEm} * 64;
+        if ((large && (!bestLarge || ppem < bestPpem)) || (!large && !bestLarge && ppem > bestPpem)) {
+            best = i;
+        }
+    }
+    return best;
+}
 
 // The slant of synthetic italic: x += 0.2126 y, the shear FreeType's own oblique uses.
 constexpr FT_Matrix kSlant{0x10000, 0x0366A, 0, 0x10000};
@@ -74,6 +98,9 @@ void KeepWithinBudget(const SizedFace* growing) {
 FaceDesign ReadDesign(FT_Face face) {
     FaceDesign d;
     d.UnitsPerEm = face->units_per_EM;
+    // A face of bitmaps only reports none; its header still has the em of its design.
+    const auto* head = static_cast<const TT_Header*>(FT_Get_Sfnt_Table(face, FT_SFNT_HEAD));
+    if (d.UnitsPerEm == 0) d.UnitsPerEm = head && head->Units_Per_EM > 0 ? head->Units_Per_EM : 2048;
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
     if (os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
         d.Ascent = os2->usWinAscent;
@@ -106,7 +133,8 @@ std::shared_ptr<FontFile> Open(FT_Library library, const FaceChoice& choice) {
     if (!library || FT_New_Face(library, choice.File.c_str(), choice.Index, &face) != 0) {
         return nullptr;
     }
-    if (!FT_IS_SCALABLE(face) || face->units_per_EM == 0) {
+    const bool usable = FT_IS_SCALABLE(face) ? face->units_per_EM > 0 : HasColourBitmapsOnly(face);
+    if (!usable) {
         FT_Done_Face(face);
         return nullptr;
     }
@@ -139,8 +167,16 @@ SizedFace::SizedFace(std::shared_ptr<FontFile> file, std::int32_t pixelsPerEm, b
         size_ = nullptr;
         return;
     }
-    if (FT_Activate_Size(size_) != 0 ||
-        FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixelsPerEm)) != 0) {
+    colourBitmaps_ = HasColourBitmapsOnly(face_);
+    bool sized = FT_Activate_Size(size_) == 0;
+    if (sized && colourBitmaps_) {
+        const FT_Int strike = NearestStrike(face_, pixelsPerEm);
+        sized = FT_Select_Size(face_, strike) == 0;
+        bitmapScale_ = pixelsPerEm * 64.0 / static_cast<double>(face_->available_sizes[strike].y_ppem);
+    } else if (sized) {
+        sized = FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixelsPerEm)) == 0;
+    }
+    if (!sized) {
         FT_Done_Size(size_);
         size_ = nullptr;
         return;
@@ -156,17 +192,20 @@ SizedFace::~SizedFace() {
     if (size_) FT_Done_Size(size_);
 }
 
-bool SizedFace::LoadOutline(std::uint32_t glyphIndex) {
+bool SizedFace::LoadGlyph(std::uint32_t glyphIndex) {
     return FT_Activate_Size(size_) == 0 &&
-           FT_Load_Glyph(face_, glyphIndex, kLoadFlags) == 0;
+           FT_Load_Glyph(face_, glyphIndex, colourBitmaps_ ? kColourLoadFlags : kLoadFlags) == 0;
 }
 
 SizedFace::Entry& SizedFace::Load(std::uint32_t index, bool render) {
     auto found = glyphs_.find(index);
     if (found == glyphs_.end()) {
         Entry entry;
-        if (LoadOutline(index)) {
-            entry.Advance = RoundedPixels(face_->glyph->advance.x) + boldStrength_ / 64;
+        if (LoadGlyph(index)) {
+            const FT_Pos advance = face_->glyph->advance.x;
+            entry.Advance = colourBitmaps_ ? static_cast<std::int32_t>(std::lround(
+                                                 static_cast<double>(advance) * bitmapScale_ / 64))
+                                           : RoundedPixels(advance) + boldStrength_ / 64;
         }
         found = glyphs_.emplace(index, std::move(entry)).first;
         Grow(kGlyphEntryBytes);
@@ -175,15 +214,22 @@ SizedFace::Entry& SizedFace::Load(std::uint32_t index, bool render) {
         // Only a new image makes a size forget its own: an advance never invalidates the image
         // a caller holds.
         if (CacheBytes() > kGlyphCacheBudgetBytes) ForgetImages();
-        if (LoadOutline(index)) Rasterise(found->second);
+        if (LoadGlyph(index)) Rasterise(found->second);
         found->second.Rendered = true;
-        Grow(found->second.Image.Coverage.size());
+        Grow(found->second.Image.Bytes());
     }
     return found->second;
 }
 
 void SizedFace::Rasterise(Entry& entry) {
     FT_GlyphSlot slot = face_->glyph;
+    if (colourBitmaps_) {
+        if (slot->format != FT_GLYPH_FORMAT_BITMAP) return;
+        ScaleColourBitmap(slot->bitmap, bitmapScale_, entry.Image);
+        entry.Image.Left = static_cast<std::int32_t>(std::lround(slot->bitmap_left * bitmapScale_));
+        entry.Image.Top = static_cast<std::int32_t>(std::lround(slot->bitmap_top * bitmapScale_));
+        return;
+    }
     if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return;
     if (boldStrength_ > 0) FT_Outline_EmboldenXY(&slot->outline, boldStrength_, 0);
     if (italic_) FT_Outline_Transform(&slot->outline, &kSlant);
@@ -202,8 +248,8 @@ void SizedFace::Grow(std::size_t bytes) {
 
 void SizedFace::ForgetImages() {
     for (auto& [index, entry] : glyphs_) {
-        bytes_ -= entry.Image.Coverage.size();
-        glyphBytes -= entry.Image.Coverage.size();
+        bytes_ -= entry.Image.Bytes();
+        glyphBytes -= entry.Image.Bytes();
         entry.Image = GlyphImage{};
         entry.Rendered = false;
     }
@@ -226,7 +272,7 @@ hb_font_t* SizedFace::Shaper() {
     FT_Activate_Size(size_);
     if (!shaper_) {
         shaper_ = hb_ft_font_create(face_, nullptr);
-        hb_ft_font_set_load_flags(shaper_, kLoadFlags);
+        hb_ft_font_set_load_flags(shaper_, colourBitmaps_ ? kColourLoadFlags : kLoadFlags);
     }
     return shaper_;
 }

@@ -35,6 +35,11 @@ struct GlyphImage {
     std::int32_t Width = 0;
     std::int32_t Height = 0;
     std::vector<std::uint8_t> Coverage;  // Width x Height values 0..255, top row first
+    // A glyph with colours of its own (colour emoji) has these instead of Coverage: Width x
+    // Height pixels of premultiplied blue, green, red and alpha, top row first.
+    std::vector<std::uint8_t> Colour;
+
+    std::size_t Bytes() const { return Coverage.size() + Colour.size(); }
 };
 
 // Design metrics of a face in font units, what the GDI-style metrics are computed from.
@@ -67,6 +72,9 @@ class SizedFace {
     bool SyntheticItalic() const { return italic_; }
     // Whole pixels synthetic bold adds to the advance of every glyph that has one.
     std::int32_t BoldExtra() const { return boldStrength_ / 64; }
+    // What HarfBuzz's positions are multiplied by to give this size's: 1, except for a face of
+    // colour bitmaps, whose nearest strike is scaled to the size asked for.
+    double ShapeScale() const { return bitmapScale_; }
     bool HasGlyphFor(char32_t code) const { return FT_Get_Char_Index(face_, code) != 0; }
     // The advance in whole pixels; 0 for a glyph FreeType cannot load.
     std::int32_t Advance(char32_t code);
@@ -87,7 +95,7 @@ class SizedFace {
         GlyphImage Image;
     };
     Entry& Load(std::uint32_t glyphIndex, bool render);
-    bool LoadOutline(std::uint32_t glyphIndex);
+    bool LoadGlyph(std::uint32_t glyphIndex);
     void Rasterise(Entry& entry);
     void Grow(std::size_t bytes);
     void ForgetImages();
@@ -97,6 +105,8 @@ class SizedFace {
     FT_Size size_ = nullptr;
     hb_font_t* shaper_ = nullptr;
     std::int32_t pixelsPerEm_ = 0;
+    bool colourBitmaps_ = false;  // a face of colour bitmap strikes, no outlines
+    double bitmapScale_ = 1.0;
     std::int32_t boldStrength_ = 0;  // 26.6 pixels added to every glyph's width, 0 = none
     bool italic_ = false;
     std::unordered_map<std::uint32_t, Entry> glyphs_;
@@ -127,7 +137,7 @@ class FontFile {
 constexpr std::size_t kGlyphCacheBudgetBytes = std::size_t{4} * 1024 * 1024;
 
 // The file of choice, opened once while it stays cached; nullptr when FreeType cannot open it
-// as a scalable face.
+// as a scalable face or a face of colour bitmaps.
 std::shared_ptr<FontFile> OpenFontFile(const FaceChoice& choice);
 
 // The file's face at pixelsPerEm (clamped by the caller), with synthetic bold and slant as

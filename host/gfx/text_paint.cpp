@@ -1,5 +1,6 @@
 #include "host/gfx/text_paint.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 
@@ -31,6 +32,25 @@ void BlendGlyph(Bitmap& bitmap, Rect area, const GlyphImage& glyph, std::int64_t
     }
 }
 
+// A colour glyph keeps its own colours: premultiplied pixels over what is there.
+void BlendColourGlyph(Bitmap& bitmap, Rect area, const GlyphImage& glyph, std::int64_t left,
+                      std::int64_t top) {
+    const Rect box = ClipBox(left, top, left + glyph.Width, top + glyph.Height, area);
+    for (std::int32_t y = box.Top; y < box.Bottom; ++y) {
+        const std::uint8_t* source =
+            glyph.Colour.data() +
+            4 * (static_cast<std::size_t>(y - top) * glyph.Width + (box.Left - left));
+        std::uint8_t* pixel = bitmap.Row(y) + 3 * static_cast<std::size_t>(box.Left);
+        for (std::int32_t x = box.Left; x < box.Right; ++x, pixel += 3, source += 4) {
+            const std::uint32_t keep = 255 - source[3];
+            for (int channel = 0; channel < 3; ++channel) {
+                pixel[channel] = static_cast<std::uint8_t>(
+                    std::min<std::uint32_t>(255, source[channel] + (pixel[channel] * keep + 127) / 255));
+            }
+        }
+    }
+}
+
 void FillBar(Bitmap& bitmap, Rect area, std::int64_t x0, std::int64_t x1, std::int64_t baseline,
              LineDecoration bar, Color rgb) {
     const std::int64_t top = baseline + bar.Offset;
@@ -53,8 +73,12 @@ void PaintShapedLine(Bitmap& bitmap, Rect area, const ScaledFont& font, const Sh
         }
         if (!face) continue;
         const GlyphImage& glyph = face->GlyphAt(g.Index);
-        BlendGlyph(bitmap, area, glyph, x + g.X + glyph.Left, baseline - g.Y - glyph.Top,
-                   style.Rgb);
+        const std::int64_t left = x + g.X + glyph.Left, top = baseline - g.Y - glyph.Top;
+        if (glyph.Colour.empty()) {
+            BlendGlyph(bitmap, area, glyph, left, top, style.Rgb);
+        } else {
+            BlendColourGlyph(bitmap, area, glyph, left, top);
+        }
     }
     for (const UnderlineSpan& u : line.Underlines) {
         FillBar(bitmap, area, x + u.Left, x + u.Right, baseline, font.Underline, style.Rgb);

@@ -1,9 +1,11 @@
 #include "host/gfx/text_shaping.h"
 
 #include <hb.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -35,6 +37,12 @@ std::int32_t Pixels(hb_position_t value26d6) {
     return static_cast<std::int32_t>((std::int64_t{value26d6} + 32) >> 6);
 }
 
+// A position of a face whose glyphs are scaled from another size (colour bitmaps).
+std::int32_t ScaledPixels(hb_position_t value26d6, double scale) {
+    return scale == 1.0 ? Pixels(value26d6)
+                        : static_cast<std::int32_t>(std::lround(value26d6 * scale / 64));
+}
+
 class FaceSet {
   public:
     FaceSet(const Font& font, const std::shared_ptr<SizedFace>& primary, ShapedChars& out)
@@ -44,22 +52,32 @@ class FaceSet {
 
     const std::shared_ptr<SizedFace>& At(std::uint16_t i) const { return faces_[i]; }
 
-    // The face for a cluster that begins with base.
-    std::uint16_t For(char32_t base) {
-        if (FollowsItsBase(base) || faces_[0]->HasGlyphFor(base)) return 0;
+    // The face for a cluster that begins with base; an emoji shown as a picture comes from a
+    // colour face when there is one, even if the font's own face has a plain glyph for it.
+    std::uint16_t For(char32_t base, bool picture) {
+        if (FollowsItsBase(base)) return 0;
+        if (picture) {
+            if (const std::optional<std::uint16_t> colour = Fallback(base, true)) return *colour;
+        }
+        if (faces_[0]->HasGlyphFor(base)) return 0;
+        return Fallback(base, false).value_or(0);
+    }
+
+  private:
+    std::optional<std::uint16_t> Fallback(char32_t base, bool colour) {
         const std::optional<FaceChoice> choice =
-            FallbackFaceFor(font_.Face, font_.Weight, font_.Italic, base);
-        if (!choice) return 0;
+            FallbackFaceFor(font_.Face, font_.Weight, font_.Italic, base, colour);
+        if (!choice) return std::nullopt;
         const std::shared_ptr<FontFile> file = OpenFontFile(*choice);
-        if (!file) return 0;
+        if (!file) return std::nullopt;
         const bool bold = font_.Weight >= kBoldEnough && file->Design().Weight < kBoldEnough;
         const bool italic = font_.Italic && !file->Design().Italic;
         const std::shared_ptr<SizedFace> face =
             FaceAtSize(file, faces_[0]->PixelsPerEm(), bold, italic);
-        return face ? Add(face) : 0;
+        if (!face) return std::nullopt;
+        return Add(face);
     }
 
-  private:
     std::uint16_t Add(const std::shared_ptr<SizedFace>& face) {
         for (std::size_t i = 0; i < faces_.size(); ++i) {
             if (faces_[i] == face) return static_cast<std::uint16_t>(i);
@@ -73,6 +91,16 @@ class FaceSet {
     ShapedChars& out_;
     std::vector<std::shared_ptr<SizedFace>> faces_;  // held while shaping
 };
+
+// An emoji shown as a picture: one whose default look is a picture (unless U+FE0E asks for
+// text), or any emoji followed by U+FE0F.
+bool WantsPicture(std::u32string_view codes, std::size_t i) {
+    const char32_t c = codes[i];
+    const char32_t next = i + 1 < codes.size() ? codes[i + 1] : 0;
+    if (next == 0xFE0E) return false;
+    if (next == 0xFE0F) return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EMOJI);
+    return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EMOJI_PRESENTATION);
+}
 
 hb_script_t ScriptOf(char32_t c) {
     return hb_unicode_script(hb_unicode_funcs_get_default(), c);
@@ -175,10 +203,11 @@ class ParagraphShaper {
             ShapedGlyph g;
             g.Index = info[i].codepoint;
             g.Face = faceIndex;
-            g.Advance = Pixels(position[i].x_advance);
+            const double scale = face->ShapeScale();
+            g.Advance = ScaledPixels(position[i].x_advance, scale);
             if (g.Advance != 0) g.Advance += face->BoldExtra();
-            g.XOffset = Pixels(position[i].x_offset);
-            g.YOffset = Pixels(position[i].y_offset);
+            g.XOffset = ScaledPixels(position[i].x_offset, scale);
+            g.YOffset = ScaledPixels(position[i].y_offset, scale);
             g.Char = offset + info[i].cluster;
             out_.Advances[g.Char] += g.Advance;
             out_.Glyphs.push_back(g);
@@ -237,7 +266,8 @@ ShapedChars ShapeShownText(const ShownText& text, const Font& font, const Scaled
     std::vector<std::uint16_t> clusterFaces(n, 0);
     for (std::size_t i = 0; i < n; ++i) {
         const bool follows = !out.ClusterStarts[i] || FollowsItsBase(codes[i]);
-        clusterFaces[i] = follows && i > 0 ? clusterFaces[i - 1] : faces.For(codes[i]);
+        clusterFaces[i] =
+            follows && i > 0 ? clusterFaces[i - 1] : faces.For(codes[i], WantsPicture(codes, i));
     }
 
     ParagraphShaper shaper(font, faces, out);

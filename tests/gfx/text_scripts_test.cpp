@@ -4,6 +4,7 @@
 #include <hb-ft.h>
 
 #include <set>
+#include <vector>
 #include <string>
 
 #include "host/gfx/freetype_library.h"
@@ -31,7 +32,8 @@ constexpr TestFace kScriptFaces[] = {{"Noto Sans Arabic", "NotoSansArabic"},
                                      {"Noto Sans Hebrew", "NotoSansHebrew"},
                                      {"Noto Sans Devanagari", "NotoSansDevanagari"},
                                      {"Noto Sans Thai", "NotoSansThai"},
-                                     {"WenQuanYi Micro Hei", "wqy-microhei"}};
+                                     {"WenQuanYi Micro Hei", "wqy-microhei"},
+                                     {"Noto Color Emoji", "NotoColorEmoji"}};
 
 class TextScripts : public testing::Test {
   protected:
@@ -46,10 +48,8 @@ class TextScripts : public testing::Test {
     }
 };
 
-// The emoji sample waits for colour glyphs: Noto Color Emoji holds bitmaps only.
 TEST_F(TextScripts, EverySampleFindsAGlyphForEveryCharacter) {
     for (const auto& sample : kScriptSamples) {
-        if (sample.Name == "Emoji") continue;
         const ShapedText& shaped = ShapeText(DejaVu11(), sample.Text, kLine);
         ASSERT_EQ(shaped.Lines.size(), 1u);
         EXPECT_FALSE(shaped.Lines[0].Glyphs.empty()) << sample.Name;
@@ -143,6 +143,34 @@ TEST_F(TextScripts, ClustersMeasureOnTheirFirstCharacterAndKeepTheirBaseFace) {
     EXPECT_GT(shaped.Advances[0], 0);
     EXPECT_EQ(shaped.Advances[0] + shaped.Advances[2] + shaped.Advances[4],
               shaped.Lines[0].Width);
+}
+
+TEST_F(TextScripts, EmojiAreOneColourPictureACluster) {
+    struct Case {
+        const char* Name;
+        std::string Text;
+    };
+    const std::vector<Case> cases = {{"skin tone", "\U0001F44D\U0001F3FD"},
+                                     {"flag", "\U0001F1EB\U0001F1F7"},
+                                     {"family", "\U0001F468\u200D\U0001F469\u200D\U0001F467"},
+                                     {"picture by default", "\U0001F600"},
+                                     {"picture asked for", "\u2764\uFE0F"}};
+    const std::int32_t lineHeight = GetTextMetrics(DejaVu11()).Height;
+    for (const Case& c : cases) {
+        const ShapedText& shaped = ShapeText(DejaVu11(), c.Text, kLine);
+        const std::vector<PlacedGlyph>& glyphs = shaped.Lines[0].Glyphs;
+        ASSERT_EQ(glyphs.size(), 1u) << c.Name;
+        const std::shared_ptr<SizedFace> face = shaped.Faces.at(glyphs[0].Face).Get();
+        ASSERT_TRUE(face) << c.Name;
+        const GlyphImage& picture = face->GlyphAt(glyphs[0].Index);
+        EXPECT_FALSE(picture.Colour.empty()) << c.Name;
+        // Scaled down to the line, not drawn at the face's 109-pixel strike.
+        EXPECT_LE(picture.Height, lineHeight + 2) << c.Name;
+        EXPECT_GT(picture.Height, lineHeight / 2) << c.Name;
+    }
+    // Asked for as text, the heart stays the font's own glyph.
+    const ShapedText& text = ShapeText(DejaVu11(), "\u2764\uFE0E", kLine);
+    EXPECT_EQ(text.Lines[0].Glyphs.at(0).Face, 0);
 }
 
 TEST(TextShaping, LatinMeasuresAsTheSumOfItsCharactersAdvances) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/gfx/charset_languages.h"
 #include "host/gfx/font_pattern.h"
 #include "host/gfx/glyph_cache.h"
 #include "host/gfx/lru_cache.h"
@@ -20,9 +21,10 @@ struct FontSetDeleter {
 
 class FallbackList {
   public:
-    FallbackList(const std::string& family, std::int32_t weight, bool italic) {
+    FallbackList(const std::string& family, std::int32_t weight, bool italic,
+                 std::string_view language) {
         if (!FcInit()) return;
-        const PatternPtr request = RequestPattern(family, weight, italic);
+        const PatternPtr request = RequestPattern(family, weight, italic, language);
         if (!request) return;
         FcResult result = FcResultNoMatch;
         sorted_.reset(FcFontSort(nullptr, request.get(), FcTrue, nullptr, &result));
@@ -64,7 +66,7 @@ class FallbackList {
     std::map<std::pair<char32_t, bool>, std::optional<FaceChoice>> chosen_;
 };
 
-using ListKey = std::tuple<std::string, std::int32_t, bool>;
+using ListKey = std::tuple<std::string, std::int32_t, bool, std::string_view>;
 
 LruCache<ListKey, std::unique_ptr<FallbackList>>& Lists() {
     static LruCache<ListKey, std::unique_ptr<FallbackList>> lists;
@@ -74,13 +76,15 @@ LruCache<ListKey, std::unique_ptr<FallbackList>>& Lists() {
 }  // namespace
 
 std::optional<FaceChoice> FallbackFaceFor(std::string_view faceName, std::int32_t weight,
-                                          bool italic, char32_t code, bool colour) {
-    const ListKey key{RequestedFamily(faceName), NormalWeight(weight), italic};
+                                          bool italic, std::uint8_t charSet, char32_t code,
+                                          bool colour) {
+    const std::string_view language = LanguageOfCharset(charSet);
+    const ListKey key{RequestedFamily(faceName), NormalWeight(weight), italic, language};
     auto& lists = Lists();
     std::unique_ptr<FallbackList>* found = lists.Find(key);
     if (!found) {
-        found = &lists.Insert(key, std::make_unique<FallbackList>(std::get<0>(key),
-                                                                  std::get<1>(key), italic));
+        found = &lists.Insert(key, std::make_unique<FallbackList>(
+                                       std::get<0>(key), std::get<1>(key), italic, language));
         lists.KeepAtMost(kFallbackListCacheEntries);
     }
     return (*found)->For(code, colour);

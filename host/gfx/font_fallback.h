@@ -1,10 +1,12 @@
 #pragma once
 // Faces for the characters a font's own face lacks: fontconfig's list of the installed faces
-// sorted by how well they suit the request (FcFontSort, the same family, weight and slant), and
+// sorted by how well they suit the request (FcFontSort, the same family, weight and slant, and
+// the language of the font's character set first, charset_languages.h), and
 // for each character the first face on it that has the character and FreeType can open as a
 // scalable face.
 //
-// The sorted list is made once per request (family, weight, italic) and each character's choice
+// The sorted list is made once per request (family, weight, italic, language) and each
+// character's choice
 // is remembered with it; the last kFallbackListCacheEntries requests used keep their lists, and
 // a list forgets its choices when it holds kFallbackChoicesPerList of them.
 
@@ -23,6 +25,7 @@ constexpr std::size_t kFallbackChoicesPerList = 4096;
 // The face to draw code with for a font naming faceName; nothing when no installed face has it.
 // With colour, only faces with colour glyphs (emoji faces) are considered.
 std::optional<FaceChoice> FallbackFaceFor(std::string_view faceName, std::int32_t weight,
-                                          bool italic, char32_t code, bool colour = false);
+                                          bool italic, std::uint8_t charSet, char32_t code,
+                                          bool colour = false);
 
 }  // namespace host

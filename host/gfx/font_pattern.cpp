@@ -18,16 +18,33 @@ std::int32_t NormalWeight(std::int32_t weight) {
     return weight <= 0 ? FW_NORMAL : std::min<std::int32_t>(weight, 1000);
 }
 
-PatternPtr RequestPattern(const std::string& family, std::int32_t weight, bool italic) {
+PatternPtr RequestPattern(const std::string& family, std::int32_t weight, bool italic,
+                          std::string_view language) {
     PatternPtr pattern(FcPatternCreate());
     if (!pattern) return nullptr;
     if (!family.empty()) {
-        FcPatternAddString(pattern.get(), FC_FAMILY,
-                           reinterpret_cast<const FcChar8*>(family.c_str()));
+        // With a language, the language comes first and the family only orders the faces that
+        // serve it equally well: fontconfig ranks a weak family below the language.
+        FcValue name;
+        name.type = FcTypeString;
+        name.u.s = reinterpret_cast<const FcChar8*>(family.c_str());
+        if (language.empty()) {
+            FcPatternAdd(pattern.get(), FC_FAMILY, name, FcTrue);
+        } else {
+            FcPatternAddWeak(pattern.get(), FC_FAMILY, name, FcTrue);
+        }
     }
     FcPatternAddInteger(pattern.get(), FC_WEIGHT, FcWeightFromOpenType(weight));
     FcPatternAddInteger(pattern.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
+    if (!language.empty()) {
+        FcLangSet* languages = FcLangSetCreate();
+        if (languages) {
+            FcLangSetAdd(languages, reinterpret_cast<const FcChar8*>(std::string(language).c_str()));
+            FcPatternAddLangSet(pattern.get(), FC_LANG, languages);
+            FcLangSetDestroy(languages);
+        }
+    }
     FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     return pattern;

@@ -25,8 +25,10 @@ std::string RequestedFamily(std::string_view faceName);
 // LOGFONT's 0 is "don't care", which GDI serves as normal; the result lies in 1..1000.
 std::int32_t NormalWeight(std::int32_t weight);
 
-// The pattern for family (none when empty), a LOGFONT weight and slant, ready to match or sort;
-// nullptr when fontconfig cannot make one.
-PatternPtr RequestPattern(const std::string& family, std::int32_t weight, bool italic);
+// The pattern for family (none when empty), a LOGFONT weight and slant, and a language (none
+// when empty; given, it ranks above the family), ready to match or sort; nullptr when
+// fontconfig cannot make one.
+PatternPtr RequestPattern(const std::string& family, std::int32_t weight, bool italic,
+                          std::string_view language = {});
 
 }  // namespace host

@@ -10,6 +10,7 @@
 #include <string>
 #include <tuple>
 
+#include "host/gfx/charset_languages.h"
 #include "host/gfx/font_fallback.h"
 #include "host/gfx/grapheme_breaks.h"
 #include "host/gfx/unicode_line_breaks.h"
@@ -66,7 +67,7 @@ class FaceSet {
   private:
     std::optional<std::uint16_t> Fallback(char32_t base, bool colour) {
         const std::optional<FaceChoice> choice =
-            FallbackFaceFor(font_.Face, font_.Weight, font_.Italic, base, colour);
+            FallbackFaceFor(font_.Face, font_.Weight, font_.Italic, font_.CharSet, base, colour);
         if (!choice) return std::nullopt;
         const std::shared_ptr<FontFile> file = OpenFontFile(*choice);
         if (!file) return std::nullopt;
@@ -133,6 +134,12 @@ class ParagraphShaper {
   public:
     ParagraphShaper(const Font& font, FaceSet& faces, ShapedChars& out)
         : faces_(faces), out_(out), buffer_(hb_buffer_create()) {
+        // The character set's language picks a language's forms (Japanese or Chinese
+        // ideographs, say) where a face has several.
+        const std::string_view language = LanguageOfCharset(font.CharSet);
+        language_ = language.empty()
+                        ? hb_language_get_default()
+                        : hb_language_from_string(language.data(), static_cast<int>(language.size()));
         if (!font.KerningAndLigatures) {
             for (const char* tag : {"kern", "liga", "clig"}) {
                 hb_feature_t feature{};
@@ -187,7 +194,7 @@ class ParagraphShaper {
                             static_cast<int>(runEnd - runStart));
         hb_buffer_set_direction(b, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
         hb_buffer_set_script(b, script);
-        hb_buffer_set_language(b, hb_language_get_default());
+        hb_buffer_set_language(b, language_);
         unsigned flags = HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES;
         if (runStart == 0) flags |= HB_BUFFER_FLAG_BOT;
         if (runEnd == text.size()) flags |= HB_BUFFER_FLAG_EOT;
@@ -220,6 +227,7 @@ class ParagraphShaper {
     ShapedChars& out_;
     std::unique_ptr<hb_buffer_t, BufferDeleter> buffer_;
     std::vector<hb_feature_t> features_;
+    hb_language_t language_;
 };
 
 // A cluster's whole width goes on its first character, so that measuring any range of whole

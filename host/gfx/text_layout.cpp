@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "host/gfx/line_breaks.h"
-#include "host/gfx/scaled_font.h"
 #include "host/gfx/text_flags.h"
 
 namespace host {
@@ -22,8 +21,7 @@ class MeasuredText {
         widths_.reserve(codes_.size() + 1);
         widths_.push_back(0);
         for (std::size_t i = 0; i < codes_.size(); ++i) {
-            const std::int32_t advance = IsInvisibleControl(codes_[i]) ? 0 : widths.Advances[i];
-            widths_.push_back(widths_.back() + advance);
+            widths_.push_back(widths_.back() + widths.Advances[i]);
         }
     }
 

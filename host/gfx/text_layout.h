@@ -21,7 +21,8 @@
 // - DT_END_ELLIPSIS with W >= 0 shortens the line that ends the last paragraph (the one followed
 //   by nothing or by one final line break) when it is wider than W: it keeps its longest leading
 //   part p with width(p + "...") <= W, followed by "..." (just "..." when nothing fits).
-// - Control characters show nothing and take no room (TAB still is a break opportunity).
+// - Control characters take the room their advances give them, none when shaped
+//   (text_shaping.h); TAB still is a break opportunity.
 //
 // lineLimit, for a drawing that stops at the rectangle's bottom, is the number of lines that are
 // drawn at most. When that last line is followed by more text (a final line break included),

@@ -35,8 +35,8 @@ demo_packages=(
 )
 
 # Beyond the demo's: clang and its run-time libraries for the fuzz targets, GoogleTest, Google
-# Benchmark, cairo for the comparison bench, a virtual X server, a window manager and the tools
-# that drive, inspect and photograph real windows and set the desktop's X resources (xrdb), a
+# Benchmark, cairo and Pango for the comparison benches, a virtual X server, a window manager and
+# the tools that drive, inspect and photograph real windows and set the desktop's X resources (xrdb), a
 # Wayland compositor that runs nested in the virtual X server (weston), the faces the font tests
 # resolve (Liberation, and Noto Mono for a family with one upright face), small faces for the
 # scripts DejaVu lacks (Noto for Arabic, Hebrew, Devanagari and Thai, WenQuanYi Micro Hei for
@@ -51,6 +51,7 @@ test_packages=(
     libgmock-dev
     libbenchmark-dev
     libcairo2-dev
+    libpango1.0-dev
     xvfb
     xauth
     xdotool

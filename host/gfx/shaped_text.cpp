@@ -156,11 +156,14 @@ class LinePlacer {
 
 ShapedText Build(const Font& font, std::string_view utf8, std::uint32_t flags, std::int64_t width,
                  std::size_t lineLimit) {
+    flags &= kLayoutFlags;
     const ScaledFont& scaled = ScaleFont(font);
     const ShownText shown(DecodeUtf8(utf8), (flags & DT_NOPREFIX) != 0);
     ShapedChars chars;
     if (scaled.Face) {
-        chars = ShapeShownText(shown, font, scaled, (flags & DT_SINGLELINE) != 0);
+        const bool singleLine = (flags & DT_SINGLELINE) != 0;
+        chars = ShapeShownText(shown, font, scaled, singleLine,
+                               !singleLine && (flags & DT_WORDBREAK) != 0);
     } else {
         chars.Advances.assign(shown.Codes.size(), 0);
         chars.ClusterStarts.assign(shown.Codes.size() + 1, true);
@@ -188,6 +191,11 @@ std::int64_t ShapedText::WidestLine() const {
     std::int64_t widest = 0;
     for (const ShapedLine& line : Lines) widest = std::max(widest, line.Width);
     return widest;
+}
+
+ShapedText LayOutShapedText(const Font& font, std::string_view text, std::uint32_t flags,
+                            std::int64_t width, std::size_t lineLimit) {
+    return Build(font, text, flags, width, lineLimit);
 }
 
 const ShapedText& ShapeText(const Font& font, std::string_view text, std::uint32_t flags,

@@ -73,6 +73,10 @@ struct ShapedText {
 const ShapedText& ShapeText(const Font& font, std::string_view text, std::uint32_t flags,
                             std::int64_t width = 0, std::size_t lineLimit = kAllLines);
 
+// The same layout worked out afresh, without the cache (for one-off text and measurements).
+ShapedText LayOutShapedText(const Font& font, std::string_view text, std::uint32_t flags,
+                            std::int64_t width = 0, std::size_t lineLimit = kAllLines);
+
 constexpr std::size_t kShapedTextCacheEntries = 512;
 
 }  // namespace host

@@ -1,6 +1,7 @@
 #include "host/gfx/text_bidi.h"
 
 #include <unicode/ubidi.h>
+#include <unicode/uchar.h>
 
 namespace host {
 namespace {
@@ -21,14 +22,42 @@ UBiDiLevel ParagraphLevel(ParagraphDirection direction) {
     return UBIDI_DEFAULT_LTR;
 }
 
+// Text whose every level is 0 in a left-to-right paragraph: no right-to-left letters or
+// Arabic digits and no explicit embeddings, overrides or isolates. Most text is such, and needs
+// no run of the algorithm.
+bool AllLeftToRight(std::u32string_view text) {
+    for (const char32_t c : text) {
+        if (c < 0x0590) continue;
+        switch (u_charDirection(static_cast<UChar32>(c))) {
+            case U_RIGHT_TO_LEFT:
+            case U_RIGHT_TO_LEFT_ARABIC:
+            case U_ARABIC_NUMBER:
+            case U_LEFT_TO_RIGHT_EMBEDDING:
+            case U_LEFT_TO_RIGHT_OVERRIDE:
+            case U_RIGHT_TO_LEFT_EMBEDDING:
+            case U_RIGHT_TO_LEFT_OVERRIDE:
+            case U_POP_DIRECTIONAL_FORMAT:
+            case U_LEFT_TO_RIGHT_ISOLATE:
+            case U_RIGHT_TO_LEFT_ISOLATE:
+            case U_FIRST_STRONG_ISOLATE:
+            case U_POP_DIRECTIONAL_ISOLATE:
+                return false;
+            default:
+                break;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
-BidiParagraph::BidiParagraph(std::u32string_view text, ParagraphDirection direction)
-    : text_(text) {
+BidiParagraph::BidiParagraph(std::u32string_view text, ParagraphDirection direction) {
+    if (direction != ParagraphDirection::RightToLeft && AllLeftToRight(text)) return;
+    text_.emplace(text);
     UErrorCode status = U_ZERO_ERROR;
-    paragraph_ = ubidi_openSized(text_.Length(), 0, &status);
+    paragraph_ = ubidi_openSized(text_->Length(), 0, &status);
     if (U_SUCCESS(status)) {
-        ubidi_setPara(paragraph_, reinterpret_cast<const UChar*>(text_.Data()), text_.Length(),
+        ubidi_setPara(paragraph_, reinterpret_cast<const UChar*>(text_->Data()), text_->Length(),
                       ParagraphLevel(direction), nullptr, &status);
     }
     if (U_FAILURE(status)) {
@@ -46,15 +75,16 @@ bool BidiParagraph::RightToLeft() const {
 }
 
 std::uint8_t BidiParagraph::Level(std::size_t i) const {
-    return paragraph_ ? ubidi_getLevelAt(paragraph_, text_.UnitOf(i)) : 0;
+    return paragraph_ ? ubidi_getLevelAt(paragraph_, text_->UnitOf(i)) : 0;
 }
 
 std::vector<VisualRun> BidiParagraph::LineRuns(std::size_t start, std::size_t end) const {
     if (start >= end) return {};
-    const std::int32_t first = text_.UnitOf(start);
+    if (!paragraph_) return {VisualRun{start, end, false}};
+    const std::int32_t first = text_->UnitOf(start);
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<UBiDi, LineDeleter> line(paragraph_ ? ubidi_open() : nullptr);
-    if (line) ubidi_setLine(paragraph_, first, text_.UnitOf(end), line.get(), &status);
+    std::unique_ptr<UBiDi, LineDeleter> line(ubidi_open());
+    if (line) ubidi_setLine(paragraph_, first, text_->UnitOf(end), line.get(), &status);
     const std::int32_t count = line && U_SUCCESS(status) ? ubidi_countRuns(line.get(), &status) : 0;
     if (!line || U_FAILURE(status) || count <= 0) return {VisualRun{start, end, false}};
     std::vector<VisualRun> runs;
@@ -62,8 +92,8 @@ std::vector<VisualRun> BidiParagraph::LineRuns(std::size_t start, std::size_t en
     for (std::int32_t i = 0; i < count; ++i) {
         std::int32_t logicalStart = 0, length = 0;
         const UBiDiDirection d = ubidi_getVisualRun(line.get(), i, &logicalStart, &length);
-        runs.push_back(VisualRun{text_.CodePointAt(first + logicalStart),
-                                 text_.CodePointAt(first + logicalStart + length),
+        runs.push_back(VisualRun{text_->CodePointAt(first + logicalStart),
+                                 text_->CodePointAt(first + logicalStart + length),
                                  d == UBIDI_RTL});
     }
     return runs;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -41,8 +42,10 @@ class BidiParagraph {
     std::vector<VisualRun> LineRuns(std::size_t start, std::size_t end) const;
 
   private:
-    Utf16Text text_;
-    UBiDi* paragraph_ = nullptr;  // nullptr when ICU refused the text
+    std::optional<Utf16Text> text_;  // made only when the algorithm runs
+    // nullptr when every level is 0 (all of the text left to right, a case that needs no run of
+    // the algorithm), or when ICU refused the text.
+    UBiDi* paragraph_ = nullptr;
 };
 
 }  // namespace host

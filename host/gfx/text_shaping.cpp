@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 #include <tuple>
 
@@ -130,24 +131,24 @@ struct BufferDeleter {
     void operator()(hb_buffer_t* b) const { hb_buffer_destroy(b); }
 };
 
+// Kerning, standard and contextual ligatures off, over the whole run.
+constexpr hb_feature_t kPlainFeatures[] = {
+    {HB_TAG('k', 'e', 'r', 'n'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+    {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+    {HB_TAG('c', 'l', 'i', 'g'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+};
+
 class ParagraphShaper {
   public:
-    ParagraphShaper(const Font& font, FaceSet& faces, ShapedChars& out)
-        : faces_(faces), out_(out), buffer_(hb_buffer_create()) {
+    ParagraphShaper(const Font& font, FaceSet& faces, ShapedChars& out, bool wrap)
+        : faces_(faces), out_(out), wrap_(wrap) {
         // The character set's language picks a language's forms (Japanese or Chinese
         // ideographs, say) where a face has several.
         const std::string_view language = LanguageOfCharset(font.CharSet);
         language_ = language.empty()
                         ? hb_language_get_default()
                         : hb_language_from_string(language.data(), static_cast<int>(language.size()));
-        if (!font.KerningAndLigatures) {
-            for (const char* tag : {"kern", "liga", "clig"}) {
-                hb_feature_t feature{};
-                hb_feature_from_string(tag, -1, &feature);
-                feature.value = 0;
-                features_.push_back(feature);
-            }
-        }
+        if (!font.KerningAndLigatures) features_ = kPlainFeatures;
     }
 
     // Shapes text[start:end), a paragraph of the shown text.
@@ -178,8 +179,10 @@ class ParagraphShaper {
             runStart = runEnd;
         }
         paragraph.RunEnd = out_.Runs.size();
-        const std::vector<bool> breaks = UnicodeLineBreaks(shown.substr(start, end - start));
-        for (std::size_t i = 1; i < breaks.size(); ++i) out_.LineBreaks[start + i] = breaks[i];
+        if (wrap_) {
+            const std::vector<bool> breaks = UnicodeLineBreaks(shown.substr(start, end - start));
+            for (std::size_t i = 1; i < breaks.size(); ++i) out_.LineBreaks[start + i] = breaks[i];
+        }
         out_.Paragraphs.push_back(std::move(paragraph));
     }
 
@@ -187,7 +190,7 @@ class ParagraphShaper {
     void ShapeRun(const std::u32string& text, std::size_t offset, std::size_t runStart,
                   std::size_t runEnd, bool rightToLeft, std::uint16_t faceIndex,
                   hb_script_t script) {
-        hb_buffer_t* b = buffer_.get();
+        hb_buffer_t* b = Buffer();
         hb_buffer_clear_contents(b);
         hb_buffer_add_utf32(b, reinterpret_cast<const std::uint32_t*>(text.data()),
                             static_cast<int>(text.size()), static_cast<unsigned>(runStart),
@@ -223,11 +226,17 @@ class ParagraphShaper {
         out_.Runs.push_back(run);
     }
 
+    // One buffer serves every run: shaping happens on the GUI thread only.
+    static hb_buffer_t* Buffer() {
+        static const std::unique_ptr<hb_buffer_t, BufferDeleter> buffer(hb_buffer_create());
+        return buffer.get();
+    }
+
     FaceSet& faces_;
     ShapedChars& out_;
-    std::unique_ptr<hb_buffer_t, BufferDeleter> buffer_;
-    std::vector<hb_feature_t> features_;
+    std::span<const hb_feature_t> features_;
     hb_language_t language_;
+    bool wrap_;
 };
 
 // A cluster's whole width goes on its first character, so that measuring any range of whole
@@ -262,12 +271,12 @@ std::shared_ptr<SizedFace> FaceRef::Get() const {
 }
 
 ShapedChars ShapeShownText(const ShownText& text, const Font& font, const ScaledFont& scaled,
-                           bool singleLine) {
+                           bool singleLine, bool wrap) {
     ShapedChars out;
     const std::u32string& codes = text.Codes;
     const std::size_t n = codes.size();
     out.Advances.assign(n, 0);
-    out.LineBreaks.assign(n + 1, true);
+    if (wrap) out.LineBreaks.assign(n + 1, true);
     out.ClusterStarts = GraphemeStarts(codes);
     FaceSet faces(font, scaled.Face, out);
 
@@ -278,7 +287,7 @@ ShapedChars ShapeShownText(const ShownText& text, const Font& font, const Scaled
             follows && i > 0 ? clusterFaces[i - 1] : faces.For(codes[i], WantsPicture(codes, i));
     }
 
-    ParagraphShaper shaper(font, faces, out);
+    ParagraphShaper shaper(font, faces, out, wrap);
     std::size_t start = 0;
     for (std::size_t i = 0; i <= n; ++i) {
         if (i == n || (!singleLine && IsLineBreak(codes[i]))) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "host/gfx/font_lookup.h"
@@ -114,6 +115,8 @@ struct Resolution {
     std::int32_t PixelsPerEm = 0;
     bool SyntheticBold = false;
     bool SyntheticItalic = false;
+    // The face last handed out, while the glyph cache keeps it: found again without a lookup.
+    std::weak_ptr<SizedFace> Live;
 };
 
 Resolution FacelessResolution(RequestedSize size) {
@@ -137,7 +140,8 @@ Resolution Resolve(const Font& font) {
                  .Choice = opened.Choice,
                  .PixelsPerEm = PixelsPerEm(design, size),
                  .SyntheticBold = font.Weight >= kBoldEnough && design.Weight < kBoldEnough,
-                 .SyntheticItalic = font.Italic && !design.Italic};
+                 .SyntheticItalic = font.Italic && !design.Italic,
+                 .Live = {}};
     r.Scaled = Measure(design, size, r.PixelsPerEm);
     const std::shared_ptr<SizedFace> face = FaceOf(r);
     if (!face) return FacelessResolution(size);
@@ -148,9 +152,23 @@ Resolution Resolve(const Font& font) {
 }
 
 using ResolutionKey = std::tuple<std::string, std::int32_t, bool, std::int32_t>;
+using ResolutionProbe = std::tuple<std::string_view, std::int32_t, bool, std::int32_t>;
 
-LruCache<ResolutionKey, Resolution>& Resolutions() {
-    static LruCache<ResolutionKey, Resolution> cache;
+// Orders keys and probes alike, so that a lookup needs no copy of the face name.
+struct ResolutionOrder {
+    using is_transparent = void;
+    static ResolutionProbe View(const ResolutionKey& k) {
+        return {std::get<0>(k), std::get<1>(k), std::get<2>(k), std::get<3>(k)};
+    }
+    static const ResolutionProbe& View(const ResolutionProbe& p) { return p; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        return View(a) < View(b);
+    }
+};
+
+LruCache<ResolutionKey, Resolution, ResolutionOrder>& Resolutions() {
+    static LruCache<ResolutionKey, Resolution, ResolutionOrder> cache;
     return cache;
 }
 
@@ -162,14 +180,19 @@ std::int32_t ScaledFont::Advance(char32_t code) const {
 
 ScaledFont ScaleFont(const Font& font) {
     auto& cache = Resolutions();
-    const ResolutionKey key{font.Face, font.Weight, font.Italic, font.Height};
-    const Resolution* found = cache.Find(key);
+    const ResolutionProbe probe{font.Face, font.Weight, font.Italic, font.Height};
+    Resolution* found = cache.Find(probe);
     if (!found) {
-        found = &cache.Insert(key, Resolve(font));
+        found = &cache.Insert(ResolutionKey{font.Face, font.Weight, font.Italic, font.Height},
+                              Resolve(font));
         cache.KeepAtMost(kScaledFontCacheEntries);
     }
     ScaledFont scaled = found->Scaled;
-    scaled.Face = FaceOf(*found);
+    scaled.Face = found->Live.lock();
+    if (!scaled.Face) {
+        scaled.Face = FaceOf(*found);
+        found->Live = scaled.Face;
+    }
     return scaled;
 }
 

@@ -305,6 +305,11 @@ std::shared_ptr<FontFile> OpenFontFile(const FaceChoice& choice) {
     return file;
 }
 
+void MarkFaceUsed(const SizedFace& face) {
+    TheEngine().Sizes.Find(SizeKey{&face.File(), face.PixelsPerEm(), face.SyntheticBold(),
+                                   face.SyntheticItalic()});
+}
+
 GlyphCacheUse CurrentGlyphCacheUse() {
     const Engine& engine = TheEngine();
     return {CacheBytes(), engine.Sizes.Size(), engine.Files.Size()};

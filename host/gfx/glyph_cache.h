@@ -145,6 +145,10 @@ std::shared_ptr<FontFile> OpenFontFile(const FaceChoice& choice);
 std::shared_ptr<SizedFace> FaceAtSize(const std::shared_ptr<FontFile>& file,
                                       std::int32_t pixelsPerEm, bool bold, bool italic);
 
+// Marks a face held by a caller as just used, as FaceAtSize does, so that the cache forgets it
+// last; for callers that keep a face between uses instead of asking for it each time.
+void MarkFaceUsed(const SizedFace& face);
+
 // What the cache keeps now, by its own count.
 struct GlyphCacheUse {
     std::size_t Bytes = 0;  // glyphs, advances and FreeType's own allocations

@@ -189,7 +189,9 @@ ScaledFont ScaleFont(const Font& font) {
     }
     ScaledFont scaled = found->Scaled;
     scaled.Face = found->Live.lock();
-    if (!scaled.Face) {
+    if (scaled.Face) {
+        MarkFaceUsed(*scaled.Face);
+    } else {
         scaled.Face = FaceOf(*found);
         found->Live = scaled.Face;
     }

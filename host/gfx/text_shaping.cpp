@@ -263,7 +263,10 @@ FaceRef::FaceRef(const std::shared_ptr<SizedFace>& face)
       live_(face) {}
 
 std::shared_ptr<SizedFace> FaceRef::Get() const {
-    if (std::shared_ptr<SizedFace> face = live_.lock()) return face;
+    if (std::shared_ptr<SizedFace> face = live_.lock()) {
+        MarkFaceUsed(*face);
+        return face;
+    }
     const std::shared_ptr<FontFile> file = OpenFontFile(choice_);
     std::shared_ptr<SizedFace> face = file ? FaceAtSize(file, pixelsPerEm_, bold_, italic_) : nullptr;
     live_ = face;

@@ -39,6 +39,19 @@ void UiTest::ShowForm() {
     app->ProcessPending();
 }
 
+void UiTest::PressKey(std::uint32_t key, std::initializer_list<std::uint32_t> held) {
+    for (std::uint32_t h : held) backend.KeyDown(form->Window(), h);
+    backend.KeyDown(form->Window(), key);
+    backend.KeyUp(form->Window(), key);
+    for (std::uint32_t h : held) backend.KeyUp(form->Window(), h);
+    app->ProcessPending();
+}
+
+void UiTest::TypeText(const std::string& text) {
+    backend.TypeText(form->Window(), text);
+    app->ProcessPending();
+}
+
 const Bitmap& UiTest::Screen() const {
     return backend.Window(form->Window())->Screen;
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,10 @@ class UiTest : public ::testing::Test {
 
     // Shows the form and serves everything pending.
     void ShowForm();
+    // Presses key (a virtual-key code) on the form with the modifiers held, then serves it.
+    void PressKey(std::uint32_t key, std::initializer_list<std::uint32_t> held = {});
+    // Types UTF-8 text on the form, then serves it.
+    void TypeText(const std::string& text);
 
     // What the backend last presented of the main form, and one pixel of it.
     const Bitmap& Screen() const;

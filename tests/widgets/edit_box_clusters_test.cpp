@@ -22,17 +22,6 @@ class EditBoxClusters : public UiTest {
         app->ProcessPending();
     }
 
-    void Press(std::uint32_t key, std::initializer_list<std::uint32_t> held = {}) {
-        for (std::uint32_t h : held) backend.KeyDown(form->Window(), h);
-        backend.KeyDown(form->Window(), key);
-        backend.KeyUp(form->Window(), key);
-        for (std::uint32_t h : held) backend.KeyUp(form->Window(), h);
-        app->ProcessPending();
-    }
-    void Type(const std::string& text) {
-        backend.TypeText(form->Window(), text);
-        app->ProcessPending();
-    }
     // The text, with the caret as '|'.
     std::string Shown() const {
         std::u32string text = box.Model().Text();
@@ -68,8 +57,8 @@ TEST_F(EditBoxClusters, KeysMoveAndDeleteWholeClusters) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         box.SetCaption(c.Text);
-        Press(VK_END);
-        for (const std::uint32_t key : c.Keys) Press(key);
+        PressKey(VK_END);
+        for (const std::uint32_t key : c.Keys) PressKey(key);
         EXPECT_EQ(Shown(), c.Result);
     }
 }
@@ -92,40 +81,40 @@ TEST_F(EditBoxClusters, CtrlArrowsStopAtWordsAlsoWithoutSpaces) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         box.SetCaption(c.Text);
-        Press(VK_HOME);
+        PressKey(VK_HOME);
         for (const std::string& stop : c.Stops) {
-            Press(VK_RIGHT, {VK_CONTROL});
+            PressKey(VK_RIGHT, {VK_CONTROL});
             EXPECT_EQ(Shown(), stop);
         }
         for (std::size_t i = c.Stops.size(); i-- > 1;) {
-            Press(VK_LEFT, {VK_CONTROL});
+            PressKey(VK_LEFT, {VK_CONTROL});
             EXPECT_EQ(Shown(), c.Stops[i - 1]);
         }
     }
 }
 
 TEST_F(EditBoxClusters, UndoAndRedoWalkOverWordsDeletionsAndPastes) {
-    Type("one two");
-    Press(VK_BACK);
+    TypeText("one two");
+    PressKey(VK_BACK);
     backend.SetClipboardText("!");
-    Press('V', {VK_CONTROL});
+    PressKey('V', {VK_CONTROL});
     ASSERT_EQ(Shown(), "one tw!|");
     for (const char* state : {"one tw|", "one two|", "one |", "|"}) {
-        Press('Z', {VK_CONTROL});
+        PressKey('Z', {VK_CONTROL});
         EXPECT_EQ(Shown(), state);
     }
-    Press('Z', {VK_CONTROL});  // nothing more to undo
+    PressKey('Z', {VK_CONTROL});  // nothing more to undo
     EXPECT_EQ(Shown(), "|");
-    Press('Y', {VK_CONTROL});
+    PressKey('Y', {VK_CONTROL});
     EXPECT_EQ(Shown(), "one |");
-    Press('Z', {VK_CONTROL, VK_SHIFT});
+    PressKey('Z', {VK_CONTROL, VK_SHIFT});
     EXPECT_EQ(Shown(), "one two|");
     EXPECT_EQ(box.Caption(), "one two");
 
     // A new change after undoing forgets what could be redone.
-    Press('Z', {VK_CONTROL});
-    Type("x");
-    Press('Y', {VK_CONTROL});
+    PressKey('Z', {VK_CONTROL});
+    TypeText("x");
+    PressKey('Y', {VK_CONTROL});
     EXPECT_EQ(Shown(), "one x|");
 }
 

@@ -31,14 +31,7 @@ class EditBoxInputMethod : public UiTest {
 
     void FocusBox() {
         box.SetFocus();
-        Press(VK_END);
-    }
-    void Press(std::uint32_t key, std::initializer_list<std::uint32_t> held = {}) {
-        for (std::uint32_t h : held) backend.KeyDown(form->Window(), h);
-        backend.KeyDown(form->Window(), key);
-        backend.KeyUp(form->Window(), key);
-        for (std::uint32_t h : held) backend.KeyUp(form->Window(), h);
-        app->ProcessPending();
+        PressKey(VK_END);
     }
     void Compose(const std::string& text, std::int32_t cursor) {
         backend.Compose(form->Window(), text, cursor);
@@ -58,7 +51,7 @@ TEST_F(EditBoxInputMethod, TextInputIsOnOnlyWhileTheBoxHasTheFocusAndFollowsItsC
     ASSERT_TRUE(backend.TextInput());
     EXPECT_EQ(backend.TextInput()->Window, form->Window());
     EXPECT_EQ(backend.TextInput()->Caret.Left, kTextStart + Width("ab"));
-    Press(VK_HOME);
+    PressKey(VK_HOME);
     EXPECT_EQ(backend.TextInput()->Caret.Left, kTextStart);
     EXPECT_GT(backend.TextInput()->Caret.Height(), 0);
     button.SetFocus();
@@ -92,7 +85,7 @@ TEST_F(EditBoxInputMethod, ACompositionShowsUnderlinedAtTheCaretThenCommitsOrEnd
 
 TEST_F(EditBoxInputMethod, SelectingSetsThePrimarySelectionAndAMiddleClickPastesIt) {
     FocusBox();
-    Press(VK_HOME, {VK_SHIFT});
+    PressKey(VK_HOME, {VK_SHIFT});
     EXPECT_EQ(backend.PrimarySelectionText(), "ab");
     backend.SetPrimarySelectionText("X");
     const std::int32_t between = kTextStart + Width("a");

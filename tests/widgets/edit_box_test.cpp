@@ -31,18 +31,6 @@ class EditBoxTest : public UiTest {
         box.SetFocus();
         app->ProcessPending();
     }
-    void Type(const std::string& text) {
-        backend.TypeText(form->Window(), text);
-        app->ProcessPending();
-    }
-    // Presses key with the modifiers held.
-    void Press(std::uint32_t key, std::initializer_list<std::uint32_t> held = {}) {
-        for (std::uint32_t h : held) backend.KeyDown(form->Window(), h);
-        backend.KeyDown(form->Window(), key);
-        backend.KeyUp(form->Window(), key);
-        for (std::uint32_t h : held) backend.KeyUp(form->Window(), h);
-        app->ProcessPending();
-    }
     // Form x of the caret place before code point index of the box's text (unscrolled).
     std::int32_t XBefore(std::size_t index) const {
         const std::u32string prefix = box.Model().Text().substr(0, index);
@@ -76,20 +64,20 @@ TEST_F(EditBoxTest, IsASunkenTabStopOfTheDefaultHeightThatTakesArrowsAndCharacte
 TEST_F(EditBoxTest, TypedUtf8BecomesTheCaptionAndReplacesTheSelection) {
     ClickAt(*app, backend, *form, 50, 20);
     EXPECT_TRUE(box.Focused());
-    Type("héllo wörld ✓");
+    TypeText("héllo wörld ✓");
     EXPECT_EQ(box.Caption(), "héllo wörld ✓");
     EXPECT_EQ(box.Model().Caret(), 13u);
     EXPECT_EQ(changes, 13);
 
-    Press(VK_HOME, {VK_SHIFT});  // selects back to the start
+    PressKey(VK_HOME, {VK_SHIFT});  // selects back to the start
     EXPECT_EQ(Selected(), "héllo wörld ✓");
-    Type("x");
+    TypeText("x");
     EXPECT_EQ(box.Caption(), "x");
 }
 
 TEST_F(EditBoxTest, ArrowsHomeEndAndShiftSelectDeleteAndBackspaceRemove) {
     Focus();
-    Type("one two three");
+    TypeText("one two three");
     struct Step {
         std::uint32_t Key;
         std::initializer_list<std::uint32_t> Held;
@@ -115,7 +103,7 @@ TEST_F(EditBoxTest, ArrowsHomeEndAndShiftSelectDeleteAndBackspaceRemove) {
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.Caption);
-        Press(step.Key, step.Held);
+        PressKey(step.Key, step.Held);
         EXPECT_EQ(box.Caption(), step.Caption);
         EXPECT_EQ(box.Model().Caret(), step.Caret);
         EXPECT_EQ(Selected(), step.Selection);
@@ -124,36 +112,36 @@ TEST_F(EditBoxTest, ArrowsHomeEndAndShiftSelectDeleteAndBackspaceRemove) {
 
 TEST_F(EditBoxTest, CopyCutAndPasteGoThroughTheBackendClipboard) {
     Focus();
-    Type("alpha beta");
-    Press(VK_LEFT, {VK_SHIFT, VK_CONTROL});
-    Press('C', {VK_CONTROL});
+    TypeText("alpha beta");
+    PressKey(VK_LEFT, {VK_SHIFT, VK_CONTROL});
+    PressKey('C', {VK_CONTROL});
     EXPECT_EQ(backend.ClipboardText(), "beta");
-    Press(VK_HOME);
-    Press('V', {VK_CONTROL});
+    PressKey(VK_HOME);
+    PressKey('V', {VK_CONTROL});
     EXPECT_EQ(box.Caption(), "betaalpha beta");
 
-    Press(VK_RIGHT, {VK_SHIFT});
-    Press('X', {VK_CONTROL});
+    PressKey(VK_RIGHT, {VK_SHIFT});
+    PressKey('X', {VK_CONTROL});
     EXPECT_EQ(backend.ClipboardText(), "a");
     EXPECT_EQ(box.Caption(), "betalpha beta");
-    Press(VK_END);
-    Press(VK_INSERT, {VK_SHIFT});
+    PressKey(VK_END);
+    PressKey(VK_INSERT, {VK_SHIFT});
     EXPECT_EQ(box.Caption(), "betalpha betaa");
 
-    Press(VK_HOME, {VK_SHIFT});
-    Press(VK_INSERT, {VK_CONTROL});
+    PressKey(VK_HOME, {VK_SHIFT});
+    PressKey(VK_INSERT, {VK_CONTROL});
     EXPECT_EQ(backend.ClipboardText(), "betalpha betaa");
-    Press(VK_LEFT);
-    Press(VK_RIGHT, {VK_SHIFT});
-    Press(VK_DELETE, {VK_SHIFT});
+    PressKey(VK_LEFT);
+    PressKey(VK_RIGHT, {VK_SHIFT});
+    PressKey(VK_DELETE, {VK_SHIFT});
     EXPECT_EQ(backend.ClipboardText(), "b");
     EXPECT_EQ(box.Caption(), "etalpha betaa");
 
     backend.SetClipboardText("first\tline\nsecond line");
-    Press('A', {VK_CONTROL});
-    Press('V', {VK_CONTROL});
+    PressKey('A', {VK_CONTROL});
+    PressKey('V', {VK_CONTROL});
     EXPECT_EQ(box.Caption(), "firstline");  // one line, no control characters
-    Press('C', {VK_CONTROL});               // nothing selected: the clipboard stays
+    PressKey('C', {VK_CONTROL});               // nothing selected: the clipboard stays
     EXPECT_EQ(backend.ClipboardText(), "first\tline\nsecond line");
 }
 
@@ -207,18 +195,18 @@ TEST_F(EditBoxTest, APressThatTakesTheFocusPlacesTheCaretInTheTextAsItWasShown) 
 
 TEST_F(EditBoxTest, TextWiderThanTheBoxScrollsToKeepTheCaretInView) {
     Focus();
-    Type("a rather long line of text that does not fit into the box at all");
+    TypeText("a rather long line of text that does not fit into the box at all");
     const std::int32_t visible = box.ClientRect().Width() - 2;
     EXPECT_GT(box.ScrollOffset(), 0);
     const std::int32_t caretX = XBefore(box.Model().Caret()) - box.ScrollOffset();
     EXPECT_LT(caretX, kTextStart + visible);
     EXPECT_GE(caretX, kTextStart);
-    Press(VK_HOME);
+    PressKey(VK_HOME);
     EXPECT_EQ(box.ScrollOffset(), 0);
-    Press(VK_END);
+    PressKey(VK_END);
     EXPECT_GT(box.ScrollOffset(), 0);
-    Press('A', {VK_CONTROL});
-    Press(VK_BACK);
+    PressKey('A', {VK_CONTROL});
+    PressKey(VK_BACK);
     EXPECT_EQ(box.ScrollOffset(), 0);
 }
 
@@ -236,7 +224,7 @@ TEST_F(EditBoxTest, TheCaretBlinksOnlyWhileFocusedAndRestsAfterAWhileWithoutInpu
     RunFor(*app, backend, EditBox::kCaretBlinkMs * EditBox::kBlinksBeforeRest);
     EXPECT_FALSE(TimerRunning(h, EditBox::kCaretTimerId));
     EXPECT_TRUE(box.CaretShown());
-    Type("k");  // input wakes it
+    TypeText("k");  // input wakes it
     EXPECT_TRUE(TimerRunning(h, EditBox::kCaretTimerId));
 
     FocusElsewhere();
@@ -251,7 +239,7 @@ TEST_F(EditBoxTest, EnterGoesOnToTheDefaultButton) {
     button.OnClick = [&](Control&) { ++clicks; };
     form->SetDefaultButton(&button);
     Focus();
-    Type("abc");
+    TypeText("abc");
     TapKey(*app, backend, *form, VK_RETURN);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(box.Caption(), "abc");
@@ -260,10 +248,10 @@ TEST_F(EditBoxTest, EnterGoesOnToTheDefaultButton) {
 TEST_F(EditBoxTest, DrawsTheSelectionInTheHighlightColourAndTheCaretOnlyWhileFocused) {
     box.SetCaption("highlight");
     Focus();
-    Press(VK_HOME);
-    Press(VK_RIGHT, {VK_SHIFT});
-    Press(VK_RIGHT, {VK_SHIFT});
-    Press(VK_RIGHT, {VK_SHIFT});
+    PressKey(VK_HOME);
+    PressKey(VK_RIGHT, {VK_SHIFT});
+    PressKey(VK_RIGHT, {VK_SHIFT});
+    PressKey(VK_RIGHT, {VK_SHIFT});
     app->ProcessPending();
     const Bitmap& screen = Screen();
     const std::int32_t y = 21;

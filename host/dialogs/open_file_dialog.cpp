@@ -9,6 +9,7 @@
 #include "host/dialogs/file_listing.h"
 #include "host/dialogs/message_box.h"
 #include "host/dialogs/modal_dialog.h"
+#include "host/gfx/shaped_text.h"
 #include "host/gfx/text.h"
 #include "host/gfx/text_flags.h"
 #include "host/gfx/utf8.h"
@@ -59,18 +60,18 @@ fs::path NormalFolder(const fs::path& folder) {
 }
 
 // The end of text, led by an ellipsis, when all of it is wider than width: the end of a path is
-// what tells where one is.
+// what tells where one is. It is cut between clusters, measured as the whole text is shaped.
 std::string ElideFront(const Font& font, const std::string& text, std::int32_t width) {
     if (MeasureText(font, text).Width <= width) return text;
-    const std::u32string all = DecodeUtf8(text);
     std::int64_t room = std::int64_t{width} - MeasureText(font, "\u2026").Width;
-    std::size_t start = all.size();
-    while (start > 0) {
-        room -= MeasureText(font, EncodeUtf8(all.substr(start - 1, 1))).Width;
+    const ShapedText& shaped = ShapeText(font, text, DT_SINGLELINE | DT_NOPREFIX);
+    std::size_t start = shaped.Advances.size();
+    for (std::size_t at = start; at > 0; --at) {
+        room -= shaped.Advances[at - 1];
         if (room < 0) break;
-        --start;
+        if (shaped.ClusterStarts[at - 1]) start = at - 1;
     }
-    return "\u2026" + EncodeUtf8(all.substr(start));
+    return "\u2026" + EncodeUtf8(DecodeUtf8(text).substr(start));
 }
 
 fs::path StartFolder(const std::string& initial) {

@@ -309,12 +309,16 @@ TEST_F(OpenFileDialogTest, TheCloseButtonCancelsAndAMissingInitialFolderFallsBac
 }
 
 TEST_F(OpenFileDialogTest, ALongFolderPathShowsItsEndLedByAnEllipsis) {
-    const fs::path deep = folder / std::string(60, 'd') / std::string(60, 'e') / "the end";
+    // Each e carries a combining acute: the cut falls among them, and never between the two.
+    std::string accented;
+    for (int i = 0; i < 60; ++i) accented += "e\u0301";
+    const fs::path deep = folder / std::string(60, 'd') / accented / "the end";
     fs::create_directories(deep);
     request.InitialFolder = deep.string();
     driver.Then([&](Form& dialog) {
         const std::string shown = LookIn(dialog).Caption();
         EXPECT_EQ(shown.rfind("\u2026", 0), 0u) << shown;
+        EXPECT_EQ(shown.substr(3, 1), "e") << "a whole cluster follows the ellipsis: " << shown;
         EXPECT_TRUE(shown.ends_with("/the end")) << shown;
         EXPECT_LE(MeasureText(LookIn(dialog).GetFont(), shown).Width, LookIn(dialog).Width());
         driver.Tap(dialog, VK_ESCAPE);

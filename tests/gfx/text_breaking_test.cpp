@@ -88,6 +88,22 @@ TEST(TextBreaking, AnEllipsisNeverCutsACluster) {
     }
 }
 
+TEST(TextBreaking, ARightToLeftLineKeepsItsStartAtTheRightAndItsEllipsisAtTheLeft) {
+    const std::string word = "\u05d0\u05d1\u05d2\u05d3\u05d4\u05d5";  // alef .. vav
+    const std::int32_t kept = Width("\u05d0\u05d1\u05d2");
+    const ShapedText& shaped =
+        ShapeText(DejaVu11(), word, DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX,
+                  kept + Width("..."));
+    const ShapedLine& line = shaped.Lines.at(0);
+    ASSERT_TRUE(line.Ellipsis);
+    EXPECT_EQ(line.End, 3u) << "alef, bet and gimel stay";
+    ASSERT_EQ(line.Glyphs.size(), 6u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(line.Glyphs[i].Char, PlacedGlyph::kEllipsisChar);
+    EXPECT_EQ(line.Glyphs[3].Char, 2u) << "gimel next to the dots";
+    EXPECT_EQ(line.Glyphs[5].Char, 0u) << "alef at the right end";
+    EXPECT_EQ(line.Glyphs[5].Pen + line.Glyphs[5].Advance, line.Width);
+}
+
 TEST(TextBreaking, APrefixUnderlinesTheWholeCluster) {
     // "&e" + combining acute: the underline spans the cluster's advance, less its last pixel.
     const ShapedText& shaped = ShapeText(DejaVu11(), "a&e\u0301b", DT_SINGLELINE);

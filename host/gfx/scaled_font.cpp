@@ -139,8 +139,8 @@ Resolution Resolve(const Font& font) {
     Resolution r{.Scaled = {},
                  .Choice = opened.Choice,
                  .PixelsPerEm = PixelsPerEm(design, size),
-                 .SyntheticBold = font.Weight >= kBoldEnough && design.Weight < kBoldEnough,
-                 .SyntheticItalic = font.Italic && !design.Italic,
+                 .SyntheticBold = NeedsSyntheticBold(font, design),
+                 .SyntheticItalic = NeedsSyntheticItalic(font, design),
                  .Live = {}};
     r.Scaled = Measure(design, size, r.PixelsPerEm);
     const std::shared_ptr<SizedFace> face = FaceOf(r);
@@ -173,6 +173,14 @@ LruCache<ResolutionKey, Resolution, ResolutionOrder>& Resolutions() {
 }
 
 }  // namespace
+
+bool NeedsSyntheticBold(const Font& font, const FaceDesign& design) {
+    return font.Weight >= kBoldEnough && design.Weight < kBoldEnough;
+}
+
+bool NeedsSyntheticItalic(const Font& font, const FaceDesign& design) {
+    return font.Italic && !design.Italic;
+}
 
 std::int32_t ScaledFont::Advance(char32_t code) const {
     return Face && !IsInvisibleControl(code) ? Face->Advance(code) : 0;

@@ -46,6 +46,11 @@ constexpr bool IsInvisibleControl(char32_t code) {
 
 constexpr std::size_t kScaledFontCacheEntries = 256;
 
+// Whether a face of this design serves font only with synthetic bold (weights from semibold up
+// on a lighter face) or synthetic slant (italic on an upright face).
+bool NeedsSyntheticBold(const Font& font, const FaceDesign& design);
+bool NeedsSyntheticItalic(const Font& font, const FaceDesign& design);
+
 // The resolved font. The last kScaledFontCacheEntries resolutions used are cached per (face,
 // weight, italic, height); the face comes from the glyph cache, within its budget.
 ScaledFont ScaleFont(const Font& font);

@@ -22,9 +22,6 @@ namespace {
 // Shows nothing and, removed by HarfBuzz after shaping, takes no room.
 constexpr char32_t kZeroWidthSpace = 0x200B;
 
-// Weights from semibold up ask for a bold face, as ScaleFont does.
-constexpr std::int32_t kBoldEnough = 600;
-
 bool IsLineBreak(char32_t c) {
     return c == U'\n' || c == U'\r';
 }
@@ -72,10 +69,9 @@ class FaceSet {
         if (!choice) return std::nullopt;
         const std::shared_ptr<FontFile> file = OpenFontFile(*choice);
         if (!file) return std::nullopt;
-        const bool bold = font_.Weight >= kBoldEnough && file->Design().Weight < kBoldEnough;
-        const bool italic = font_.Italic && !file->Design().Italic;
         const std::shared_ptr<SizedFace> face =
-            FaceAtSize(file, faces_[0]->PixelsPerEm(), bold, italic);
+            FaceAtSize(file, faces_[0]->PixelsPerEm(), NeedsSyntheticBold(font_, file->Design()),
+                       NeedsSyntheticItalic(font_, file->Design()));
         if (!face) return std::nullopt;
         return Add(face);
     }

@@ -118,11 +118,16 @@ class LineBreaker {
         return found;
     }
 
+    // A space that is a cluster of its own (not one carrying a mark), which a line may drop.
+    bool IsLoneSpace(std::size_t i) const {
+        return text_.IsSpace(i) && text_.IsBoundary(i) && text_.IsBoundary(i + 1);
+    }
+
     // A line that no opportunity fits: up to the first space at or after what fits.
     std::size_t LongLineEnd(std::size_t s, std::size_t p) const {
         std::size_t end = s;
         while (end < p && text_.Width(s, end + 1) <= width_) ++end;
-        while (end < p && !(text_.IsSpace(end) && text_.IsBoundary(end))) ++end;
+        while (end < p && !IsLoneSpace(end)) ++end;
         return end;
     }
 
@@ -179,7 +184,10 @@ std::vector<TextLine> LayOutText(const ShownText& text, const ShownWidths& width
     while (!breaker.Done() && lines.size() < lineLimit) {
         const LineRange range = breaker.Next();
         std::size_t end = range.End;
-        if (trimBreaks && range.Kind == LineKind::Wrapped && shown.IsSpace(end - 1)) --end;
+        if (trimBreaks && range.Kind == LineKind::Wrapped && shown.IsSpace(end - 1) &&
+            shown.IsBoundary(end - 1)) {
+            --end;
+        }
         const bool stopsBeforeText = lines.size() + 1 == lineLimit && range.End < n;
         const bool tooWide = range.EndsText && shown.Width(range.Start, end) > width;
         lines.push_back(ShownLine(shown, range.Start, end, ellipsis && (stopsBeforeText || tooWide),

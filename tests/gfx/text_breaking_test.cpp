@@ -60,6 +60,32 @@ TEST(TextBreaking, LinesEndAtUnicodeOpportunitiesBeyondAscii) {
     }
 }
 
+// A space may carry a mark (Thai SARA AM after a space is one cluster with it): a line that
+// drops the space after an overlong word must not drop half a cluster.
+TEST(TextBreaking, NoLineBeginsOrEndsInsideACluster) {
+    const std::vector<std::string> texts = {
+        "mmmmmmmmmm ำx", "Supercalifragilistic ́ab", "ab ำ cd ำำ ef",
+        "x👍🏽 🇫🇷🇫🇷 y"};
+    for (const std::string& text : texts) {
+        for (std::int64_t width = 0; width <= 60; width += 3) {
+            for (const std::uint32_t align : {DT_LEFT, DT_CENTER}) {
+                const ShapedText& shaped =
+                    ShapeText(DejaVu11(), text, DT_WORDBREAK | DT_NOPREFIX | align, width);
+                std::int64_t sum = 0;
+                for (const ShapedLine& line : shaped.Lines) {
+                    EXPECT_TRUE(shaped.ClusterStarts[line.Start]) << text << " at " << width;
+                    EXPECT_TRUE(shaped.ClusterStarts[line.End]) << text << " at " << width;
+                    std::int64_t glyphs = 0;
+                    for (const PlacedGlyph& g : line.Glyphs) glyphs += g.Advance;
+                    EXPECT_EQ(glyphs, line.Width) << text << " at " << width;
+                    sum += line.Width;
+                }
+                EXPECT_GT(sum, 0) << text;
+            }
+        }
+    }
+}
+
 TEST(TextBreaking, AsciiKeepsTheMeasuredRules) {
     // A hyphen before a digit holds, a slash before a letter breaks.
     EXPECT_EQ(LinesOf("mmm-123", DT_WORDBREAK, Width("mmm-")),

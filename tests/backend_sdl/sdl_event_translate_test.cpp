@@ -94,6 +94,19 @@ SDL_Event TextEditing(const char* text, Sint32 start) {
     return event;
 }
 
+SDL_Event LongTextEditing(char* text, Sint32 start) {
+    SDL_Event event{};
+    event.type = SDL_TEXTEDITING_EXT;
+    event.editExt.windowID = kWindow;
+    event.editExt.text = text;
+    event.editExt.start = start;
+    return event;
+}
+
+// Longer than SDL_TextEditingEvent holds.
+char kLongComposition[] = "\xE4\xBD\xA0\xE5\xA5\xBD\xE4\xB8\x96\xE7\x95\x8C\xE4\xBD\xA0\xE5\xA5\xBD"
+                          "\xE4\xB8\x96\xE7\x95\x8C\xE4\xBD\xA0\xE5\xA5\xBD\xE4\xB8\x96\xE7\x95\x8C";
+
 struct TranslateCase {
     const char* Name;
     SDL_Event Event;
@@ -158,6 +171,11 @@ TEST(SdlEventTranslate, GivesTheHostsEventWithItsData) {
          }},
         {"composition ended", TextEditing("", 0), Type::Composition,
          [](auto& e) { EXPECT_EQ(e.Text, ""); }},
+        {"long composition", LongTextEditing(kLongComposition, 4), Type::Composition,
+         [](auto& e) {
+             EXPECT_EQ(e.Text, kLongComposition);
+             EXPECT_EQ(e.X, 4);
+         }},
         {"close", WindowEvent(SDL_WINDOWEVENT_CLOSE), Type::CloseRequest,
          [](auto& e) { EXPECT_EQ(e.Window, kWindow); }},
         {"leave", WindowEvent(SDL_WINDOWEVENT_LEAVE), Type::PointerLeft,

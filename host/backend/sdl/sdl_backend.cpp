@@ -43,6 +43,8 @@ std::optional<WindowId> WindowOfSdlEvent(const SDL_Event& event) {
             return event.text.windowID;
         case SDL_TEXTEDITING:
             return event.edit.windowID;
+        case SDL_TEXTEDITING_EXT:
+            return event.editExt.windowID;
         default:
             return std::nullopt;
     }
@@ -112,7 +114,10 @@ void SdlBackend::CapturePointer(bool capture) {
 std::optional<BackendEvent> SdlBackend::WaitEvent(std::optional<std::uint64_t> deadlineMs) {
     SDL_Event event;
     while (NextSdlEvent(event, deadlineMs)) {
-        if (std::optional<BackendEvent> served = Serve(event)) return served;
+        std::optional<BackendEvent> served = Serve(event);
+        // A long composition comes in a buffer of SDL's that the receiver frees.
+        if (event.type == SDL_TEXTEDITING_EXT) SDL_free(event.editExt.text);
+        if (served) return served;
     }
     return std::nullopt;
 }

@@ -84,6 +84,14 @@ BackendEvent Composition(const SDL_TextEditingEvent& edit) {
     return result;
 }
 
+// A composition too long for SDL_TextEditingEvent's buffer; the caller frees its text.
+BackendEvent LongComposition(const SDL_TextEditingExtEvent& edit) {
+    BackendEvent result = Make(Type::Composition, edit.windowID);
+    if (edit.text != nullptr) result.Text = edit.text;
+    result.X = edit.start;
+    return result;
+}
+
 std::optional<BackendEvent> WindowChange(const SDL_WindowEvent& window) {
     switch (window.event) {
         case SDL_WINDOWEVENT_CLOSE:
@@ -126,6 +134,8 @@ std::optional<BackendEvent> TranslateSdlEvent(const SDL_Event& event) {
             return Text(event.text);
         case SDL_TEXTEDITING:
             return Composition(event.edit);
+        case SDL_TEXTEDITING_EXT:
+            return LongComposition(event.editExt);
         case SDL_WINDOWEVENT:
             return WindowChange(event.window);
         case SDL_QUIT:

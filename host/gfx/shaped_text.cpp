@@ -180,12 +180,37 @@ ShapedText Build(const Font& font, std::string_view utf8, std::uint32_t flags, s
     return text;
 }
 
-LruCache<LayoutKey, ShapedText, KeyOrder>& Layouts() {
-    static LruCache<LayoutKey, ShapedText, KeyOrder> cache;
+// A kept layout and what it takes, as counted against kShapedTextCacheBytes.
+struct CachedLayout {
+    ShapedText Layout;
+    std::size_t Bytes = 0;
+};
+
+LruCache<LayoutKey, CachedLayout, KeyOrder>& Layouts() {
+    static LruCache<LayoutKey, CachedLayout, KeyOrder> cache;
     return cache;
 }
 
+constinit std::size_t cachedBytes = 0;
+
+template <class T>
+std::size_t BytesOf(const std::vector<T>& v) {
+    return v.capacity() * sizeof(T);
+}
+
+// What a layout and its key keep, roughly: the text twice (key and layout), every vector.
+std::size_t BytesOf(std::string_view text, const ShapedText& t) {
+    std::size_t bytes = sizeof(ShapedText) + 2 * text.size() + BytesOf(t.Faces) +
+                        BytesOf(t.Lines) + BytesOf(t.Advances) + t.ClusterStarts.size() / 8;
+    for (const ShapedLine& line : t.Lines) bytes += BytesOf(line.Glyphs) + BytesOf(line.Underlines);
+    return bytes;
+}
+
 }  // namespace
+
+std::size_t ShapedTextCacheBytes() {
+    return cachedBytes;
+}
 
 std::int64_t ShapedText::WidestLine() const {
     std::int64_t widest = 0;
@@ -202,13 +227,24 @@ const ShapedText& ShapeText(const Font& font, std::string_view text, std::uint32
                             std::int64_t width, std::size_t lineLimit) {
     const LayoutProbe probe = ProbeFor(font, text, flags, width, lineLimit);
     auto& cache = Layouts();
-    if (ShapedText* found = cache.Find(probe)) return *found;
+    if (CachedLayout* found = cache.Find(probe)) return found->Layout;
     const LayoutKey key{std::string(probe.Chars), std::string(probe.Face), probe.Height,
                         probe.Weight, probe.Italic, probe.CharSet, probe.KerningAndLigatures,
                         probe.Flags, probe.Width, probe.LineLimit};
-    ShapedText& made = cache.Insert(key, Build(font, text, probe.Flags, probe.Width, probe.LineLimit));
-    cache.KeepAtMost(kShapedTextCacheEntries);
-    return made;
+    CachedLayout& made = cache.Insert(
+        key, CachedLayout{Build(font, text, probe.Flags, probe.Width, probe.LineLimit), 0});
+    made.Bytes = BytesOf(text, made.Layout);
+    cachedBytes += made.Bytes;
+    // The oldest go first; the one just made stays.
+    while (cache.Size() > kShapedTextCacheEntries || cachedBytes > kShapedTextCacheBytes) {
+        const bool forgot = cache.ForgetOldest([&made](const CachedLayout& old) {
+            if (&old == &made) return false;
+            cachedBytes -= old.Bytes;
+            return true;
+        });
+        if (!forgot) break;
+    }
+    return made.Layout;
 }
 
 }  // namespace host

@@ -67,9 +67,10 @@ struct ShapedText {
 };
 
 // The layout of text (UTF-8) in font for DrawText with flags in a rectangle width pixels wide,
-// with at most lineLimit lines. The last kShapedTextCacheEntries layouts used are kept: asking
-// again for one of them costs a lookup and allocates nothing. The reference stays valid until
-// the next call.
+// with at most lineLimit lines. The layouts used last are kept, at most kShapedTextCacheEntries
+// of them and kShapedTextCacheBytes together (the newest stays, however large): asking again
+// for one of them costs a lookup and allocates nothing. The reference stays valid until the
+// next call.
 const ShapedText& ShapeText(const Font& font, std::string_view text, std::uint32_t flags,
                             std::int64_t width = 0, std::size_t lineLimit = kAllLines);
 
@@ -78,5 +79,9 @@ ShapedText LayOutShapedText(const Font& font, std::string_view text, std::uint32
                             std::int64_t width = 0, std::size_t lineLimit = kAllLines);
 
 constexpr std::size_t kShapedTextCacheEntries = 512;
+constexpr std::size_t kShapedTextCacheBytes = std::size_t{8} * 1024 * 1024;
+
+// What the cached layouts take now, by the cache's count (for tests).
+std::size_t ShapedTextCacheBytes();
 
 }  // namespace host

@@ -1,5 +1,5 @@
-// A layout asked for again comes from the cache without a single allocation, and the cache
-// keeps a layout apart for every width that changes it.
+// A layout asked for again comes from the cache without a single allocation, the cache keeps a
+// layout apart for every width that changes it, and long texts keep it within its bytes.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -64,6 +64,19 @@ TEST(ShapedTextCache, EachWidthThatChangesTheLinesHasItsOwnLayout) {
     EXPECT_GT(narrow, 1u);
     // Without breaking or ellipses the width changes nothing, and one layout serves all.
     EXPECT_EQ(&ShapeText(font, text, DT_SINGLELINE, 10), &ShapeText(font, text, DT_SINGLELINE, 500));
+}
+
+TEST(ShapedTextCache, LongTextsKeepTheCacheWithinItsBytes) {
+    const Font font = host_test::DejaVu11();
+    std::string text(20000, 'x');
+    for (int i = 0; i < 40; ++i) {
+        text[static_cast<std::size_t>(i)] = 'a';  // a new text each time, as typing makes
+        const ShapedText& shaped = ShapeText(font, text, DT_SINGLELINE | DT_NOPREFIX);
+        EXPECT_EQ(shaped.Advances.size(), text.size());
+        EXPECT_LE(ShapedTextCacheBytes(), kShapedTextCacheBytes + 4 * 1024 * 1024);
+    }
+    // The last one stays, whatever it takes.
+    EXPECT_GT(ShapedTextCacheBytes(), 0u);
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 // text and puts the caret at its start. A new edit box is a tab stop, 22 pixels high, in the
 // system window colour (a program may give it another) with its parent's font.
 //
-// Keys: Left, Right (by user-perceived character; with Ctrl by word), Home, End, each with Shift
-// to select; Backspace, Delete (a whole cluster); Ctrl+A selects all; Ctrl+C or Ctrl+Insert
-// copies, Ctrl+X or Shift+Delete cuts, Ctrl+V or Shift+Insert pastes (up to the first line
-// break); Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo (edit_text.h says what a step is). The box takes the arrow keys and
+// Keys: Left, Right (back and on by user-perceived character in typed order; with Ctrl by word),
+// Home, End, each with Shift to select; Backspace, Delete (a whole cluster); Ctrl+A selects all;
+// Ctrl+C or Ctrl+Insert copies, Ctrl+X or Shift+Delete cuts, Ctrl+V or Shift+Insert pastes (up
+// to the first line break); Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo (edit_text.h says what
+// a step is). The caret and the selection are drawn where the text shows them, also in mixed
+// directions (line_carets.h). The box takes the arrow keys and
 // typed characters from the form's navigation, but not Enter, which goes on to the form's
 // default button. Pointer: a press takes the focus and places the caret (Shift+press extends
 // the selection), dragging selects. Taking the focus selects the whole text; the selection is

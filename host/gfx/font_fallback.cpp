@@ -19,6 +19,8 @@ struct FontSetDeleter {
     void operator()(FcFontSet* set) const { FcFontSetDestroy(set); }
 };
 
+}  // namespace
+
 class FallbackList {
   public:
     FallbackList(const std::string& family, std::int32_t weight, bool italic,
@@ -30,12 +32,15 @@ class FallbackList {
         sorted_.reset(FcFontSort(nullptr, request.get(), FcTrue, nullptr, &result));
     }
 
-    std::optional<FaceChoice> For(char32_t code, bool colour) {
-        if (!sorted_) return std::nullopt;
+    const FaceChoice* For(char32_t code, bool colour) {
+        if (!sorted_) return nullptr;
         const std::pair key(code, colour);
-        if (const auto found = chosen_.find(key); found != chosen_.end()) return found->second;
-        if (chosen_.size() >= kFallbackChoicesPerList) chosen_.clear();
-        return chosen_.emplace(key, Search(code, colour)).first->second;
+        auto found = chosen_.find(key);
+        if (found == chosen_.end()) {
+            if (chosen_.size() >= kFallbackChoicesPerList) chosen_.clear();
+            found = chosen_.emplace(key, Search(code, colour)).first;
+        }
+        return found->second ? &*found->second : nullptr;
     }
 
   private:
@@ -66,6 +71,8 @@ class FallbackList {
     std::map<std::pair<char32_t, bool>, std::optional<FaceChoice>> chosen_;
 };
 
+namespace {
+
 using ListKey = std::tuple<std::string, std::int32_t, bool, std::string_view>;
 
 LruCache<ListKey, std::unique_ptr<FallbackList>>& Lists() {
@@ -75,9 +82,8 @@ LruCache<ListKey, std::unique_ptr<FallbackList>>& Lists() {
 
 }  // namespace
 
-std::optional<FaceChoice> FallbackFaceFor(std::string_view faceName, std::int32_t weight,
-                                          bool italic, std::uint8_t charSet, char32_t code,
-                                          bool colour) {
+FallbackFaces::FallbackFaces(std::string_view faceName, std::int32_t weight, bool italic,
+                             std::uint8_t charSet) {
     const std::string_view language = LanguageOfCharset(charSet);
     const ListKey key{RequestedFamily(faceName), NormalWeight(weight), italic, language};
     auto& lists = Lists();
@@ -87,7 +93,11 @@ std::optional<FaceChoice> FallbackFaceFor(std::string_view faceName, std::int32_
                                        std::get<0>(key), std::get<1>(key), italic, language));
         lists.KeepAtMost(kFallbackListCacheEntries);
     }
-    return (*found)->For(code, colour);
+    list_ = found->get();
+}
+
+const FaceChoice* FallbackFaces::For(char32_t code, bool colour) {
+    return list_->For(code, colour);
 }
 
 }  // namespace host

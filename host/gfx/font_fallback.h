@@ -12,7 +12,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "host/gfx/font_lookup.h"
@@ -22,10 +21,21 @@ namespace host {
 constexpr std::size_t kFallbackListCacheEntries = 32;
 constexpr std::size_t kFallbackChoicesPerList = 4096;
 
-// The face to draw code with for a font naming faceName; nothing when no installed face has it.
-// With colour, only faces with colour glyphs (emoji faces) are considered.
-std::optional<FaceChoice> FallbackFaceFor(std::string_view faceName, std::int32_t weight,
-                                          bool italic, std::uint8_t charSet, char32_t code,
-                                          bool colour = false);
+class FallbackList;
+
+// The fallback list of one font request, found (or made) once for the many characters of a text.
+class FallbackFaces {
+  public:
+    FallbackFaces(std::string_view faceName, std::int32_t weight, bool italic,
+                  std::uint8_t charSet);
+
+    // The face to draw code with; nullptr when no installed face has it. With colour, only
+    // faces with colour glyphs (emoji faces) are considered. The choice stays valid until the
+    // next call, or the next FallbackFaces made.
+    const FaceChoice* For(char32_t code, bool colour = false);
+
+  private:
+    FallbackList* list_;
+};
 
 }  // namespace host

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "host/gfx/charset_languages.h"
 #include "host/gfx/font_fallback.h"
@@ -64,16 +65,22 @@ class FaceSet {
 
   private:
     std::optional<std::uint16_t> Fallback(char32_t base, bool colour) {
-        const std::optional<FaceChoice> choice =
-            FallbackFaceFor(font_.Face, font_.Weight, font_.Italic, font_.CharSet, base, colour);
+        if (!fallback_) fallback_.emplace(font_.Face, font_.Weight, font_.Italic, font_.CharSet);
+        const FaceChoice* choice = fallback_->For(base, colour);
         if (!choice) return std::nullopt;
+        // Most fallback characters of a text come from the same few faces.
+        for (const auto& [known, index] : chosen_) {
+            if (known->File == choice->File && known->Index == choice->Index) return index;
+        }
         const std::shared_ptr<FontFile> file = OpenFontFile(*choice);
         if (!file) return std::nullopt;
         const std::shared_ptr<SizedFace> face =
             FaceAtSize(file, faces_[0]->PixelsPerEm(), NeedsSyntheticBold(font_, file->Design()),
                        NeedsSyntheticItalic(font_, file->Design()));
         if (!face) return std::nullopt;
-        return Add(face);
+        const std::uint16_t index = Add(face);
+        chosen_.emplace_back(&file->Choice(), index);
+        return index;
     }
 
     std::uint16_t Add(const std::shared_ptr<SizedFace>& face) {
@@ -88,6 +95,9 @@ class FaceSet {
     const Font& font_;
     ShapedChars& out_;
     std::vector<std::shared_ptr<SizedFace>> faces_;  // held while shaping
+    std::optional<FallbackFaces> fallback_;          // found at the first character it serves
+    // The fallback faces opened so far, by the choice their files keep (alive in faces_).
+    std::vector<std::pair<const FaceChoice*, std::uint16_t>> chosen_;
 };
 
 // An emoji shown as a picture: one whose default look is a picture (unless U+FE0E asks for

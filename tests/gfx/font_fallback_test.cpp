@@ -15,7 +15,8 @@
 namespace host {
 namespace {
 
-std::string FileOf(const std::optional<FaceChoice>& choice) {
+std::string FileOf(std::uint8_t charSet, char32_t code) {
+    const FaceChoice* choice = FallbackFaces("DejaVu Sans Mono", 400, false, charSet).For(code);
     if (!choice) return "";
     return choice->File.substr(choice->File.rfind('/') + 1);
 }
@@ -27,14 +28,12 @@ TEST(FontFallback, TheCharacterSetRanksFacesOfItsLanguageFirst) {
         GTEST_SKIP() << "DejaVu Sans Mono is not installed";
     }
     const char32_t beh = 0x0628;
-    EXPECT_EQ(FileOf(FallbackFaceFor("DejaVu Sans Mono", 400, false, 0, beh)),
-              "DejaVuSansMono.ttf");
+    EXPECT_EQ(FileOf(0, beh), "DejaVuSansMono.ttf");
     // Hebrew first: a face that serves Hebrew (and has beh) ranks above the family.
-    const std::string hebrew = FileOf(FallbackFaceFor("DejaVu Sans Mono", 400, false, 177, beh));
+    const std::string hebrew = FileOf(177, beh);
     EXPECT_NE(hebrew, "DejaVuSansMono.ttf");
     EXPECT_FALSE(hebrew.empty());
-    EXPECT_EQ(FileOf(FallbackFaceFor("DejaVu Sans Mono", 400, false, 0, 0x10FFFD)), "")
-        << "a character no face has";
+    EXPECT_EQ(FileOf(0, 0x10FFFD), "") << "a character no face has";
 
     Font hinted = host_test::DejaVu11();
     hinted.CharSet = 222;  // Thai

@@ -35,14 +35,14 @@ demo_packages=(
 )
 
 # Beyond the demo's: clang and its run-time libraries for the fuzz targets, GoogleTest, Google
-# Benchmark, cairo and Pango for the comparison benches, a virtual X server, a window manager and
-# the tools that drive, inspect and photograph real windows and set the desktop's X resources (xrdb), a
-# Wayland compositor that runs nested in the virtual X server (weston), the faces the font tests
-# resolve (Liberation, and Noto Mono for a family with one upright face), small faces for the
-# scripts DejaVu lacks (Noto for Arabic, Hebrew, Devanagari and Thai, WenQuanYi Micro Hei for
-# Chinese and Japanese, Noto Color Emoji) and the Unicode conformance files the text tests read;
-# Doxygen for the API reference; debhelper and help2man to build the Debian packages, lintian
-# and debootstrap to check them and install them in a bare Debian 12.
+# Benchmark, cairo and Pango for the comparison benches, a virtual X server, a window manager
+# and the tools that drive, inspect and photograph real windows and set the desktop's X
+# resources (xrdb), a Wayland compositor that runs nested in the virtual X server (weston), the
+# faces the font tests resolve (Liberation, and Noto Mono for a family with one upright face),
+# small faces for the scripts DejaVu lacks (Noto for Arabic, Hebrew, Devanagari and Thai,
+# WenQuanYi Micro Hei for Chinese and Japanese, Noto Color Emoji) and the Unicode conformance
+# files the text tests read; Doxygen for the API reference; debhelper and help2man to build the
+# Debian packages, lintian and debootstrap to check them and install them in a bare Debian 12.
 test_packages=(
     clang
     libclang-rt-14-dev

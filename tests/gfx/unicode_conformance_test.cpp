@@ -75,7 +75,7 @@ std::vector<std::size_t> VisualOrder(const BidiParagraph& bidi, const BidiCase& 
 
 // Every case but those holding a paragraph separator (the host splits paragraphs before the
 // algorithm sees them): 91,707 lines of Unicode 15. At least 99.9 % must give the recorded
-// levels and order; ICU 72 resolves about forty otherwise (explicit embeddings nested with
+// levels and order; ICU 72 resolves 31 otherwise (explicit embeddings nested with
 // isolates, marks after a bracket pair, brackets nested past 63 deep), which a person may read
 // in the test's record.
 TEST(UnicodeConformance, BidiCharacterTestLevelsAndOrder) {

@@ -1,5 +1,7 @@
 #include "host/gfx/grapheme_breaks.h"
 
+#include <unicode/uscript.h>
+
 #include <algorithm>
 
 #include "host/gfx/break_iterators.h"
@@ -29,6 +31,30 @@ std::vector<bool> GraphemeStarts(std::u32string_view text) {
         starts[units.CodePointAt(b)] = true;
     }
     return starts;
+}
+
+bool BackspaceTakesOneCodePoint(char32_t base) {
+    UErrorCode status = U_ZERO_ERROR;
+    switch (uscript_getScript(static_cast<UChar32>(base), &status)) {
+        case USCRIPT_DEVANAGARI:
+        case USCRIPT_BENGALI:
+        case USCRIPT_GURMUKHI:
+        case USCRIPT_GUJARATI:
+        case USCRIPT_ORIYA:
+        case USCRIPT_TAMIL:
+        case USCRIPT_TELUGU:
+        case USCRIPT_KANNADA:
+        case USCRIPT_MALAYALAM:
+        case USCRIPT_SINHALA:
+        case USCRIPT_TIBETAN:
+        case USCRIPT_THAI:
+        case USCRIPT_LAO:
+        case USCRIPT_MYANMAR:
+        case USCRIPT_KHMER:
+            return U_SUCCESS(status);
+        default:
+            return false;
+    }
 }
 
 }  // namespace host

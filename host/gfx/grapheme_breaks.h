@@ -12,4 +12,10 @@ namespace host {
 // the first and last are true.
 std::vector<bool> GraphemeStarts(std::u32string_view text);
 
+// Whether Backspace after a cluster that begins with base takes back only its last code point:
+// in the Brahmic scripts (Devanagari and the other Indic scripts, Sinhala, Tibetan, Thai, Lao,
+// Myanmar, Khmer) a cluster is typed a sign at a time, and its typist takes it apart the same
+// way; everywhere else (Latin with its accents, emoji, flags) the whole cluster goes.
+bool BackspaceTakesOneCodePoint(char32_t base);
+
 }  // namespace host

@@ -157,7 +157,8 @@ bool EditText::DeleteSelection() {
 bool EditText::DeleteBackward() {
     if (DeleteSelection()) return true;
     if (caret_ == 0) return false;
-    const std::size_t from = ClusterStep(caret_, false);
+    std::size_t from = ClusterStep(caret_, false);
+    if (caret_ - from > 1 && BackspaceTakesOneCodePoint(text_[from])) from = caret_ - 1;
     Remember();
     text_.erase(from, caret_ - from);
     MoveTo(from, false);

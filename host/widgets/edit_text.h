@@ -8,7 +8,8 @@
 //
 // The caret moves, and Delete and Backspace remove, by user-perceived character (grapheme
 // cluster: a letter with its accents, an emoji with its skin tone, a flag), so that no cluster
-// is ever split. Moving by word stops at the starts of words as the Unicode word rules find them
+// is ever split; but Backspace after a cluster of a Brahmic script (Devanagari, Thai, ...) takes
+// back its last sign only, the way it was typed (grapheme_breaks.h). Moving by word stops at the starts of words as the Unicode word rules find them
 // (dictionary words in Thai and Chinese).
 //
 // Every change can be undone and redone, kUndoSteps deep: characters typed one after another
@@ -62,7 +63,7 @@ class EditText {
     bool Insert(std::u32string_view text);  // replaces the selection
     bool Type(char32_t c);                  // Insert, as a keystroke that may join its word
     bool DeleteSelection();
-    bool DeleteBackward();  // the selection, or the cluster before the caret
+    bool DeleteBackward();  // the selection, or the cluster (or sign) before the caret
     bool DeleteForward();   // the selection, or the cluster after the caret
     bool Undo();            // back to before the last step, with its caret and selection
     bool Redo();            // the step last undone again

@@ -1,5 +1,6 @@
 // The edit box in every script: the caret, Delete and Backspace move over whole user-perceived
-// characters (accents, skin tones, flags, Thai vowels), Ctrl+arrow stops at dictionary words,
+// characters (accents, skin tones, flags), Backspace takes back a Brahmic cluster a sign at a
+// time, Ctrl+arrow stops at dictionary words,
 // and undo and redo walk back and forth over typing (a step a word), deletion and paste.
 
 #include <initializer_list>
@@ -51,6 +52,12 @@ TEST_F(EditBoxClusters, KeysMoveAndDeleteWholeClusters) {
         {"delete before a flag", flag + flag, {VK_HOME, VK_DELETE}, "|" + flag},
         {"Thai vowel marks stay with their consonant", "\u0e2a\u0e27\u0e31",
          {VK_LEFT}, "\u0e2a|\u0e27\u0e31"},
+        {"backspace takes back a Thai vowel mark alone", "\u0e2a\u0e27\u0e31", {VK_BACK},
+         "\u0e2a\u0e27|"},
+        {"backspace takes back a Devanagari sign alone", "\u0915\u093f", {VK_BACK},
+         "\u0915|"},
+        {"delete takes a whole Devanagari cluster", "\u0915\u093f\u0916",
+         {VK_HOME, VK_DELETE}, "|\u0916"},
         {"Hebrew moves in typed order", "\u05d0\u05d1\u05d2", {VK_HOME, VK_RIGHT},
          "\u05d0|\u05d1\u05d2"},
     };

@@ -28,7 +28,8 @@ std::string_view Sample(const benchmark::State& state) {
 }
 
 void Label(benchmark::State& state) {
-    state.SetLabel(std::string(zova_tools::kScriptSamples[static_cast<std::size_t>(state.range(0))].Name));
+    state.SetLabel(
+        std::string(zova_tools::kScriptSamples[static_cast<std::size_t>(state.range(0))].Name));
 }
 
 void SampleArguments(benchmark::internal::Benchmark* b) {
@@ -40,7 +41,8 @@ void SampleArguments(benchmark::internal::Benchmark* b) {
 void LayOutUncached(benchmark::State& state) {
     const host::Font font = SampleFont();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(host::LayOutShapedText(font, Sample(state), kCaption).WidestLine());
+        benchmark::DoNotOptimize(
+            host::LayOutShapedText(font, Sample(state), kCaption).WidestLine());
     }
     Label(state);
 }

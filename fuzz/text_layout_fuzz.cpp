@@ -61,7 +61,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     host::Bitmap bitmap(64, 32);
     host::Rect r{-4, -2, -4 + width, -2 + height};
-    host::DrawTextOnBitmap(bitmap, bitmap.Bounds(), font, text, r,
-                           flags & ~host::DT_CALCRECT);
+    host::DrawTextOnBitmap(bitmap, bitmap.Bounds(), font, text, r, flags & ~host::DT_CALCRECT);
     return 0;
 }

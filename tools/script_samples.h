@@ -24,7 +24,8 @@ inline constexpr std::array<ScriptSample, 13> kScriptSamples = {{
     {"Chinese", "\u4f60\u597d\uff0c\u4e16\u754c"},
     {"Japanese", "\u3053\u3093\u306b\u3061\u306f\u4e16\u754c"},
     {"Emoji", "\U0001F600 \u2764\uFE0F \U0001F44D\U0001F3FD \U0001F1EB\U0001F1F7"},
-    {"Mixed directions", "Total 42 \u05e9\u05e7\u05dc\u05d9\u05dd = \u0661\u0662 \u062f\u064a\u0646\u0627\u0631"},
+    {"Mixed directions",
+     "Total 42 \u05e9\u05e7\u05dc\u05d9\u05dd = \u0661\u0662 \u062f\u064a\u0646\u0627\u0631"},
 }};
 
 }  // namespace zova_tools

@@ -1,9 +1,9 @@
 #include "host/gfx/font_fallback.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -50,8 +50,8 @@ class FallbackList {
             FcCharSet* chars = nullptr;
             FcChar8* file = nullptr;
             FcBool hasColour = FcFalse;
-            if (colour && (FcPatternGetBool(font, FC_COLOR, 0, &hasColour) != FcResultMatch ||
-                           !hasColour)) {
+            if (colour &&
+                (FcPatternGetBool(font, FC_COLOR, 0, &hasColour) != FcResultMatch || !hasColour)) {
                 continue;
             }
             if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch ||

@@ -40,7 +40,8 @@ PatternPtr RequestPattern(const std::string& family, std::int32_t weight, bool i
     if (!language.empty()) {
         FcLangSet* languages = FcLangSetCreate();
         if (languages) {
-            FcLangSetAdd(languages, reinterpret_cast<const FcChar8*>(std::string(language).c_str()));
+            FcLangSetAdd(languages,
+                         reinterpret_cast<const FcChar8*>(std::string(language).c_str()));
             FcPatternAddLangSet(pattern.get(), FC_LANG, languages);
             FcLangSetDestroy(languages);
         }

@@ -44,7 +44,8 @@ FT_Int NearestStrike(FT_Face face, std::int32_t pixelsPerEm) {
         const FT_Pos bestPpem = face->available_sizes[best].y_ppem;
         const bool large = ppem >= FT_Pos{pixelsPerEm} * 64;
         const bool bestLarge = bestPpem >= FT_Pos{pixelsPerEm} * 64;
-        if ((large && (!bestLarge || ppem < bestPpem)) || (!large && !bestLarge && ppem > bestPpem)) {
+        if ((large && (!bestLarge || ppem < bestPpem)) ||
+            (!large && !bestLarge && ppem > bestPpem)) {
             best = i;
         }
     }
@@ -100,7 +101,8 @@ FaceDesign ReadDesign(FT_Face face) {
     d.UnitsPerEm = face->units_per_EM;
     // A face of bitmaps only reports none; its header still has the em of its design.
     const auto* head = static_cast<const TT_Header*>(FT_Get_Sfnt_Table(face, FT_SFNT_HEAD));
-    if (d.UnitsPerEm == 0) d.UnitsPerEm = head && head->Units_Per_EM > 0 ? head->Units_Per_EM : 2048;
+    if (d.UnitsPerEm == 0)
+        d.UnitsPerEm = head && head->Units_Per_EM > 0 ? head->Units_Per_EM : 2048;
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
     if (os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
         d.Ascent = os2->usWinAscent;
@@ -172,7 +174,8 @@ SizedFace::SizedFace(std::shared_ptr<FontFile> file, std::int32_t pixelsPerEm, b
     if (sized && colourBitmaps_) {
         const FT_Int strike = NearestStrike(face_, pixelsPerEm);
         sized = FT_Select_Size(face_, strike) == 0;
-        bitmapScale_ = pixelsPerEm * 64.0 / static_cast<double>(face_->available_sizes[strike].y_ppem);
+        bitmapScale_ =
+            pixelsPerEm * 64.0 / static_cast<double>(face_->available_sizes[strike].y_ppem);
     } else if (sized) {
         sized = FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixelsPerEm)) == 0;
     }
@@ -306,8 +309,8 @@ std::shared_ptr<FontFile> OpenFontFile(const FaceChoice& choice) {
 }
 
 void MarkFaceUsed(const SizedFace& face) {
-    TheEngine().Sizes.Find(SizeKey{&face.File(), face.PixelsPerEm(), face.SyntheticBold(),
-                                   face.SyntheticItalic()});
+    TheEngine().Sizes.Find(
+        SizeKey{&face.File(), face.PixelsPerEm(), face.SyntheticBold(), face.SyntheticItalic()});
 }
 
 GlyphCacheUse CurrentGlyphCacheUse() {

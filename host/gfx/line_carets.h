@@ -44,10 +44,10 @@ class LineCarets {
         bool RightToLeft = false;
         bool Placed = false;  // a cluster with glyphs
     };
-    std::vector<Box> boxes_;         // per shown character; only cluster starts are used
+    std::vector<Box> boxes_;  // per shown character; only cluster starts are used
     std::vector<bool> clusterStarts_;
     std::int32_t width_ = 0;
-    bool rightToLeft_ = false;       // the paragraph's direction
+    bool rightToLeft_ = false;  // the paragraph's direction
 };
 
 }  // namespace host

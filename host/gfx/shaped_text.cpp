@@ -51,9 +51,16 @@ LayoutProbe ProbeFor(const Font& font, std::string_view text, std::uint32_t flag
     flags &= kLayoutFlags;
     if (!(flags & (DT_WORDBREAK | DT_END_ELLIPSIS))) width = 0;
     if (flags & DT_SINGLELINE) lineLimit = kAllLines;
-    return LayoutProbe{text,        font.Face,   font.Height, font.Weight,
-                       font.Italic, font.CharSet, font.KerningAndLigatures,
-                       flags,       width,       lineLimit};
+    return LayoutProbe{text,
+                       font.Face,
+                       font.Height,
+                       font.Weight,
+                       font.Italic,
+                       font.CharSet,
+                       font.KerningAndLigatures,
+                       flags,
+                       width,
+                       lineLimit};
 }
 
 // Places the glyphs of one line, left to right, and the prefix underlines of its clusters.
@@ -100,8 +107,7 @@ class LinePlacer {
     // the level is right to left; each run's glyphs are already left to right.
     void PlaceRun(const ShapedParagraph& p, std::size_t start, std::size_t end, bool rightToLeft) {
         for (std::size_t k = 0; k < p.RunEnd - p.FirstRun; ++k) {
-            const GlyphRun& run =
-                chars_.Runs[rightToLeft ? p.RunEnd - 1 - k : p.FirstRun + k];
+            const GlyphRun& run = chars_.Runs[rightToLeft ? p.RunEnd - 1 - k : p.FirstRun + k];
             if (run.End <= start || run.Start >= end) continue;
             for (std::size_t g = run.GlyphBegin; g < run.GlyphEnd; ++g) {
                 const ShapedGlyph& glyph = chars_.Glyphs[g];
@@ -200,8 +206,8 @@ std::size_t BytesOf(const std::vector<T>& v) {
 
 // What a layout and its key keep, roughly: the text twice (key and layout), every vector.
 std::size_t BytesOf(std::string_view text, const ShapedText& t) {
-    std::size_t bytes = sizeof(ShapedText) + 2 * text.size() + BytesOf(t.Faces) +
-                        BytesOf(t.Lines) + BytesOf(t.Advances) + t.ClusterStarts.size() / 8;
+    std::size_t bytes = sizeof(ShapedText) + 2 * text.size() + BytesOf(t.Faces) + BytesOf(t.Lines) +
+                        BytesOf(t.Advances) + t.ClusterStarts.size() / 8;
     for (const ShapedLine& line : t.Lines) bytes += BytesOf(line.Glyphs) + BytesOf(line.Underlines);
     return bytes;
 }
@@ -228,9 +234,16 @@ const ShapedText& ShapeText(const Font& font, std::string_view text, std::uint32
     const LayoutProbe probe = ProbeFor(font, text, flags, width, lineLimit);
     auto& cache = Layouts();
     if (CachedLayout* found = cache.Find(probe)) return found->Layout;
-    const LayoutKey key{std::string(probe.Chars), std::string(probe.Face), probe.Height,
-                        probe.Weight, probe.Italic, probe.CharSet, probe.KerningAndLigatures,
-                        probe.Flags, probe.Width, probe.LineLimit};
+    const LayoutKey key{std::string(probe.Chars),
+                        std::string(probe.Face),
+                        probe.Height,
+                        probe.Weight,
+                        probe.Italic,
+                        probe.CharSet,
+                        probe.KerningAndLigatures,
+                        probe.Flags,
+                        probe.Width,
+                        probe.LineLimit};
     CachedLayout& made = cache.Insert(
         key, CachedLayout{Build(font, text, probe.Flags, probe.Width, probe.LineLimit), 0});
     made.Bytes = BytesOf(text, made.Layout);

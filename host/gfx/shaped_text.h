@@ -48,8 +48,8 @@ struct UnderlineSpan {
 struct ShapedLine {
     std::size_t Start = 0;  // the shown characters [Start, End) it holds
     std::size_t End = 0;
-    bool Ellipsis = false;      // followed by "..."
-    bool RightToLeft = false;   // its paragraph runs right to left
+    bool Ellipsis = false;     // followed by "..."
+    bool RightToLeft = false;  // its paragraph runs right to left
     std::int64_t Width = 0;
     std::vector<PlacedGlyph> Glyphs;  // left to right
     std::vector<UnderlineSpan> Underlines;

@@ -12,10 +12,10 @@
 //   paragraphs. A break at the very end starts no further line; empty text has no line.
 // - DT_WORDBREAK with W >= 0 breaks a paragraph that does not fit. A line starting at s ends at
 //   the last break opportunity e (line_breaks.h between ASCII characters, the Unicode rules next
-//   to any other) with width(text[s:e]) <= W, so the spaces in front of the next word count. When no opportunity fits, the line keeps its first word whole,
-//   however wide, running up to the first space at or after the characters that fit (or to the
-//   paragraph's end); exactly one space after it is skipped, and a line break reached that way
-//   leaves an empty line behind it.
+//   to any other) with width(text[s:e]) <= W, so the spaces in front of the next word count. When
+//   no opportunity fits, the line keeps its first word whole, however wide, running up to the first
+//   space at or after the characters that fit (or to the paragraph's end); exactly one space after
+//   it is skipped, and a line break reached that way leaves an empty line behind it.
 // - A line that ends at an opportunity (not at its paragraph's end) loses its last trailing
 //   space under DT_CENTER or DT_RIGHT. Other trailing spaces are shown and measured.
 // - DT_END_ELLIPSIS with W >= 0 shortens the line that ends the last paragraph (the one followed

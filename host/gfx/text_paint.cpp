@@ -44,8 +44,8 @@ void BlendColourGlyph(Bitmap& bitmap, Rect area, const GlyphImage& glyph, std::i
         for (std::int32_t x = box.Left; x < box.Right; ++x, pixel += 3, source += 4) {
             const std::uint32_t keep = 255 - source[3];
             for (int channel = 0; channel < 3; ++channel) {
-                pixel[channel] = static_cast<std::uint8_t>(
-                    std::min<std::uint32_t>(255, source[channel] + (pixel[channel] * keep + 127) / 255));
+                pixel[channel] = static_cast<std::uint8_t>(std::min<std::uint32_t>(
+                    255, source[channel] + (pixel[channel] * keep + 127) / 255));
             }
         }
     }

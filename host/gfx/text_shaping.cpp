@@ -151,9 +151,9 @@ class ParagraphShaper {
         // The character set's language picks a language's forms (Japanese or Chinese
         // ideographs, say) where a face has several.
         const std::string_view language = LanguageOfCharset(font.CharSet);
-        language_ = language.empty()
-                        ? hb_language_get_default()
-                        : hb_language_from_string(language.data(), static_cast<int>(language.size()));
+        language_ = language.empty() ? hb_language_get_default()
+                                     : hb_language_from_string(language.data(),
+                                                               static_cast<int>(language.size()));
         if (!font.KerningAndLigatures) features_ = kPlainFeatures;
     }
 
@@ -274,7 +274,8 @@ std::shared_ptr<SizedFace> FaceRef::Get() const {
         return face;
     }
     const std::shared_ptr<FontFile> file = OpenFontFile(choice_);
-    std::shared_ptr<SizedFace> face = file ? FaceAtSize(file, pixelsPerEm_, bold_, italic_) : nullptr;
+    std::shared_ptr<SizedFace> face =
+        file ? FaceAtSize(file, pixelsPerEm_, bold_, italic_) : nullptr;
     live_ = face;
     return face;
 }

@@ -75,10 +75,10 @@ struct ShapedChars {
     std::vector<ShapedParagraph> Paragraphs;
     std::vector<std::int32_t> Advances;  // per shown character, as ShownWidths wants them
     std::vector<bool> ClusterStarts;
-    std::vector<bool> LineBreaks;        // the Unicode break opportunities, per paragraph;
-                                         // empty unless asked for
-    std::int32_t Ellipsis = 0;           // the width of "..." in the font's own face
-    std::uint32_t DotGlyph = 0;          // '.' in Faces[0]
+    std::vector<bool> LineBreaks;  // the Unicode break opportunities, per paragraph;
+                                   // empty unless asked for
+    std::int32_t Ellipsis = 0;     // the width of "..." in the font's own face
+    std::uint32_t DotGlyph = 0;    // '.' in Faces[0]
 };
 
 // The shown text shaped in font; scaled is ScaleFont(font) and has a face. With singleLine the

@@ -18,7 +18,9 @@ class Utf16Text {
     // The first code unit of code point i; i == the number of code points gives Length().
     std::int32_t UnitOf(std::size_t i) const { return unitOf_[i]; }
     // The code point whose units include unit u (u == Length() gives the number of code points).
-    std::size_t CodePointAt(std::int32_t u) const { return codePointAt_[static_cast<std::size_t>(u)]; }
+    std::size_t CodePointAt(std::int32_t u) const {
+        return codePointAt_[static_cast<std::size_t>(u)];
+    }
 
   private:
     std::u16string units_;

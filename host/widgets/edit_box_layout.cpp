@@ -46,8 +46,8 @@ Rect EditBox::CaretRect() {
 
 const LineCarets& EditBox::Carets() {
     if (carets_ && caretsFont_ == GetFont()) return *carets_;
-    carets_ = std::make_unique<LineCarets>(
-        ShapeText(GetFont(), EncodeUtf8(ShownText()), kTextFlags));
+    carets_ =
+        std::make_unique<LineCarets>(ShapeText(GetFont(), EncodeUtf8(ShownText()), kTextFlags));
     caretsFont_ = GetFont();
     return *carets_;
 }
@@ -96,9 +96,9 @@ void EditBox::Paint(Canvas& canvas) {
              carets.SelectionSpans(model_.SelectionStart(), model_.SelectionEnd())) {
             const Rect piece{left + span.Left, line.Top, left + span.Right, line.Bottom};
             canvas.FillRect(piece, SystemColor(COLOR_HIGHLIGHT));
-            canvas.SetClip(IntersectRect(clip, OffsetRect(Rect{piece.Left, client.Top, piece.Right,
-                                                               client.Bottom},
-                                                          origin.X, origin.Y)));
+            canvas.SetClip(IntersectRect(
+                clip, OffsetRect(Rect{piece.Left, client.Top, piece.Right, client.Bottom}, origin.X,
+                                 origin.Y)));
             Rect again = all;
             canvas.DrawText(text, again, kTextFlags);
             canvas.SetClip(clip);

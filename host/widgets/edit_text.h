@@ -9,8 +9,8 @@
 // The caret moves, and Delete and Backspace remove, by user-perceived character (grapheme
 // cluster: a letter with its accents, an emoji with its skin tone, a flag), so that no cluster
 // is ever split; but Backspace after a cluster of a Brahmic script (Devanagari, Thai, ...) takes
-// back its last sign only, the way it was typed (grapheme_breaks.h). Moving by word stops at the starts of words as the Unicode word rules find them
-// (dictionary words in Thai and Chinese).
+// back its last sign only, the way it was typed (grapheme_breaks.h). Moving by word stops at the
+// starts of words as the Unicode word rules find them (dictionary words in Thai and Chinese).
 //
 // Every change can be undone and redone, kUndoSteps deep: characters typed one after another
 // make one step per word (a typed character that starts a word after a space opens a new one),

@@ -63,7 +63,8 @@ TEST(ShapedTextCache, EachWidthThatChangesTheLinesHasItsOwnLayout) {
     EXPECT_EQ(wide, 1u);
     EXPECT_GT(narrow, 1u);
     // Without breaking or ellipses the width changes nothing, and one layout serves all.
-    EXPECT_EQ(&ShapeText(font, text, DT_SINGLELINE, 10), &ShapeText(font, text, DT_SINGLELINE, 500));
+    EXPECT_EQ(&ShapeText(font, text, DT_SINGLELINE, 10),
+              &ShapeText(font, text, DT_SINGLELINE, 500));
 }
 
 TEST(ShapedTextCache, LongTextsKeepTheCacheWithinItsBytes) {

@@ -40,18 +40,25 @@ TEST(TextBreaking, LinesEndAtUnicodeOpportunitiesBeyondAscii) {
         std::string FitsFirst;  // the rectangle is as wide as this
         std::vector<std::string> Lines;
     };
-    const std::string thai1 = "\u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35";  // hello
+    const std::string thai1 = "\u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35";              // hello
     const std::string thai2 = "\u0e0a\u0e32\u0e27", thai3 = "\u0e42\u0e25\u0e01";  // people, world
     const std::vector<Case> cases = {
-        {"Thai dictionary words", thai1 + thai2 + thai3, thai1 + thai2,
-         {thai1 + thai2, thai3}},
-        {"between ideographs", "\u4f60\u597d\u4e16\u754c", "\u4f60\u597d\u4e16",
+        {"Thai dictionary words", thai1 + thai2 + thai3, thai1 + thai2, {thai1 + thai2, thai3}},
+        {"between ideographs",
+         "\u4f60\u597d\u4e16\u754c",
+         "\u4f60\u597d\u4e16",
          {"\u4f60\u597d\u4e16", "\u754c"}},
-        {"no line starts with an ideographic comma", "\u4f60\u597d\uff0c\u4e16\u754c",
-         "\u4f60\u597d", {"\u4f60", "\u597d\uff0c", "\u4e16\u754c"}},
-        {"Hebrew words after a space", "\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd",
-         "\u05e9\u05dc\u05d5\u05dd ", {"\u05e9\u05dc\u05d5\u05dd ", "\u05e2\u05d5\u05dc\u05dd"}},
-        {"a mark stays with its letter", "ab\u00e9 cde\u0301f", "ab\u00e9 cde",
+        {"no line starts with an ideographic comma",
+         "\u4f60\u597d\uff0c\u4e16\u754c",
+         "\u4f60\u597d",
+         {"\u4f60", "\u597d\uff0c", "\u4e16\u754c"}},
+        {"Hebrew words after a space",
+         "\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd",
+         "\u05e9\u05dc\u05d5\u05dd ",
+         {"\u05e9\u05dc\u05d5\u05dd ", "\u05e2\u05d5\u05dc\u05dd"}},
+        {"a mark stays with its letter",
+         "ab\u00e9 cde\u0301f",
+         "ab\u00e9 cde",
          {"ab\u00e9 ", "cde\u0301f"}},
     };
     for (const Case& c : cases) {
@@ -63,9 +70,8 @@ TEST(TextBreaking, LinesEndAtUnicodeOpportunitiesBeyondAscii) {
 // A space may carry a mark (Thai SARA AM after a space is one cluster with it): a line that
 // drops the space after an overlong word must not drop half a cluster.
 TEST(TextBreaking, NoLineBeginsOrEndsInsideACluster) {
-    const std::vector<std::string> texts = {
-        "mmmmmmmmmm ำx", "Supercalifragilistic ́ab", "ab ำ cd ำำ ef",
-        "x👍🏽 🇫🇷🇫🇷 y"};
+    const std::vector<std::string> texts = {"mmmmmmmmmm ำx", "Supercalifragilistic ́ab",
+                                            "ab ำ cd ำำ ef", "x👍🏽 🇫🇷🇫🇷 y"};
     for (const std::string& text : texts) {
         for (std::int64_t width = 0; width <= 60; width += 3) {
             for (const std::uint32_t align : {DT_LEFT, DT_CENTER}) {
@@ -117,9 +123,8 @@ TEST(TextBreaking, AnEllipsisNeverCutsACluster) {
 TEST(TextBreaking, ARightToLeftLineKeepsItsStartAtTheRightAndItsEllipsisAtTheLeft) {
     const std::string word = "\u05d0\u05d1\u05d2\u05d3\u05d4\u05d5";  // alef .. vav
     const std::int32_t kept = Width("\u05d0\u05d1\u05d2");
-    const ShapedText& shaped =
-        ShapeText(DejaVu11(), word, DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX,
-                  kept + Width("..."));
+    const ShapedText& shaped = ShapeText(
+        DejaVu11(), word, DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX, kept + Width("..."));
     const ShapedLine& line = shaped.Lines.at(0);
     ASSERT_TRUE(line.Ellipsis);
     EXPECT_EQ(line.End, 3u) << "alef, bet and gimel stay";

@@ -4,8 +4,8 @@
 #include <hb-ft.h>
 
 #include <set>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "host/gfx/freetype_library.h"
 #include "host/gfx/glyph_cache.h"
@@ -28,12 +28,10 @@ struct TestFace {
     const char* Family;
     const char* File;  // part of its file's name
 };
-constexpr TestFace kScriptFaces[] = {{"Noto Sans Arabic", "NotoSansArabic"},
-                                     {"Noto Sans Hebrew", "NotoSansHebrew"},
-                                     {"Noto Sans Devanagari", "NotoSansDevanagari"},
-                                     {"Noto Sans Thai", "NotoSansThai"},
-                                     {"WenQuanYi Micro Hei", "wqy-microhei"},
-                                     {"Noto Color Emoji", "NotoColorEmoji"}};
+constexpr TestFace kScriptFaces[] = {
+    {"Noto Sans Arabic", "NotoSansArabic"},         {"Noto Sans Hebrew", "NotoSansHebrew"},
+    {"Noto Sans Devanagari", "NotoSansDevanagari"}, {"Noto Sans Thai", "NotoSansThai"},
+    {"WenQuanYi Micro Hei", "wqy-microhei"},        {"Noto Color Emoji", "NotoColorEmoji"}};
 
 class TextScripts : public testing::Test {
   protected:
@@ -141,8 +139,7 @@ TEST_F(TextScripts, ClustersMeasureOnTheirFirstCharacterAndKeepTheirBaseFace) {
     EXPECT_EQ(shaped.ClusterStarts, starts);
     for (const std::size_t inside : {1u, 3u, 5u}) EXPECT_EQ(shaped.Advances[inside], 0);
     EXPECT_GT(shaped.Advances[0], 0);
-    EXPECT_EQ(shaped.Advances[0] + shaped.Advances[2] + shaped.Advances[4],
-              shaped.Lines[0].Width);
+    EXPECT_EQ(shaped.Advances[0] + shaped.Advances[2] + shaped.Advances[4], shaped.Lines[0].Width);
 }
 
 TEST_F(TextScripts, EmojiAreOneColourPictureACluster) {

@@ -20,8 +20,7 @@ constexpr std::int32_t kTextStart = kBoxBounds.Left + 3;
 
 class EditBoxInputMethod : public UiTest {
   protected:
-    EditBoxInputMethod()
-        : button(NewPushButton(*form, "OK")), box(NewEditBox(*form, "ab")) {
+    EditBoxInputMethod() : button(NewPushButton(*form, "OK")), box(NewEditBox(*form, "ab")) {
         button.SetBounds(Rect{10, 50, 80, 75});
         box.SetBounds(kBoxBounds);
         ShowForm();

@@ -141,7 +141,7 @@ TEST_F(EditBoxTest, CopyCutAndPasteGoThroughTheBackendClipboard) {
     PressKey('A', {VK_CONTROL});
     PressKey('V', {VK_CONTROL});
     EXPECT_EQ(box.Caption(), "firstline");  // one line, no control characters
-    PressKey('C', {VK_CONTROL});               // nothing selected: the clipboard stays
+    PressKey('C', {VK_CONTROL});            // nothing selected: the clipboard stays
     EXPECT_EQ(backend.ClipboardText(), "first\tline\nsecond line");
 }
 

@@ -276,7 +276,7 @@ bool Assign(TzStyle& style, std::string_view assignment, bool force) {
         return true;
     }
     if (text.starts_with("0x") || text.starts_with("0X")) {
-        Fail("'" + std::string(text) + "' for " + std::string(name) +
+        Fail(std::string("'").append(text) + "' for " + std::string(name) +
              " is ambiguous: write #RRGGBB for an HTML colour or $ and hex digits for the "
              "file's blue-green-red value; " +
              AcceptedForms(*field));

@@ -51,8 +51,10 @@ std::optional<std::string> ReadWhole(int fd, std::size_t size) {
 bool Rewrite(int fd, std::size_t oldSize, const std::optional<std::string>& old,
              std::string_view text) {
     if (!ClaimSpace(fd, oldSize, text)) {
-        // Nothing below the old end was touched; only what the claim added goes.
-        (void)::ftruncate(fd, static_cast<off_t>(oldSize));
+        // Nothing below the old end was touched; only what the claim added goes. Should that
+        // fail too, the old bytes are whole all the same, with the claimed tail after them.
+        const int cut = ::ftruncate(fd, static_cast<off_t>(oldSize));
+        static_cast<void>(cut);
         return false;
     }
     if (WriteWhole(fd, text)) return true;

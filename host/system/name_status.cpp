@@ -47,8 +47,10 @@ NameStatus ReadNameStatus(const std::filesystem::path& fileName) {
 }
 
 std::string LoopTrouble(const std::filesystem::path& fileName) {
-    return "'" + fileName.string() + "' leads through more than " + std::to_string(kMaxLinkHops) +
-           " symbolic links";
+    std::string trouble = "'";
+    trouble += fileName.string();
+    trouble += "' leads through more than " + std::to_string(kMaxLinkHops) + " symbolic links";
+    return trouble;
 }
 
 }  // namespace host

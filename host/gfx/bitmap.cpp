@@ -1,5 +1,6 @@
 #include "host/gfx/bitmap.h"
 
+#include <cstring>
 #include <new>
 
 #include "host/gfx/device_scale.h"
@@ -18,6 +19,13 @@ Bitmap::Bitmap(std::int32_t width, std::int32_t height) {
     }
     width_ = width;
     height_ = height;
+}
+
+Bitmap Bitmap::Covering(std::int32_t width, std::int32_t height, double density) {
+    const DeviceScale scale(density);
+    Bitmap made(scale.ToDevice(width), scale.ToDevice(height));
+    made.SetDensity(scale.Factor());
+    return made;
 }
 
 std::uint8_t* Bitmap::Row(std::int32_t y) {
@@ -55,6 +63,16 @@ void Bitmap::Fill(Color color) {
         pixels_[i] = b;
         pixels_[i + 1] = g;
         pixels_[i + 2] = r;
+    }
+}
+
+void Bitmap::CopyArea(const Bitmap& source, Rect area) {
+    const Rect copied = IntersectRect(IntersectRect(area, Bounds()), source.Bounds());
+    if (copied.IsEmpty()) return;
+    const std::size_t offset = std::size_t{3} * static_cast<std::size_t>(copied.Left);
+    const std::size_t bytes = std::size_t{3} * static_cast<std::size_t>(copied.Width());
+    for (std::int32_t y = copied.Top; y < copied.Bottom; ++y) {
+        std::memmove(Row(y) + offset, source.Row(y) + offset, bytes);
     }
 }
 

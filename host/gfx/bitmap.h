@@ -34,6 +34,9 @@ class Bitmap {
     Bitmap() = default;
     // An empty bitmap, or a black one of width by height (empty when it cannot be made).
     Bitmap(std::int32_t width, std::int32_t height);
+    // A black bitmap of the given density covering width x height logical pixels: its sides are
+    // their device lengths (device_scale.h), so it is the same as Bitmap(width, height) at 1.
+    static Bitmap Covering(std::int32_t width, std::int32_t height, double density);
 
     // Its size (0 x 0 when empty), whether it is empty, its rectangle from (0, 0) and the bytes of
     // a row.
@@ -55,6 +58,9 @@ class Bitmap {
 
     // Every pixel set to one colour.
     void Fill(Color color);
+    // The pixels of area (in pixels, cut to both bitmaps) copied from source to the same place,
+    // whatever either density: how a picture of device pixels reaches a screen of the same.
+    void CopyArea(const Bitmap& source, Rect area);
 
     // From 1 to 4 (device_scale.h); a value outside is taken as the nearest of them.
     double Density() const { return density_; }

@@ -19,19 +19,19 @@ double NextQuarter(double scale, bool up) {
               : (std::ceil(quarters - kSlack) - 1.0) / 4.0;
 }
 
-bool ChangeScale(host::Backend& backend, std::uint32_t key) {
+bool ChangeScale(host::Application& app, std::uint32_t key) {
     switch (key) {
         case host::VK_OEM_PLUS:
         case host::VK_ADD:
-            backend.SetScale(NextQuarter(backend.Scale(), true));
+            app.SetScale(NextQuarter(app.Scale(), true));
             return true;
         case host::VK_OEM_MINUS:
         case host::VK_SUBTRACT:
-            backend.SetScale(NextQuarter(backend.Scale(), false));
+            app.SetScale(NextQuarter(app.Scale(), false));
             return true;
         case '0':
         case host::VK_NUMPAD0:
-            backend.SetScale(backend.DesktopScale());
+            app.SetScale(app.GetBackend().DesktopScale());
             return true;
         default:
             return false;
@@ -41,8 +41,8 @@ bool ChangeScale(host::Backend& backend, std::uint32_t key) {
 }  // namespace
 
 void AddScaleKeys(host::Form& form) {
-    host::Backend& backend = form.GetApplication().GetBackend();
-    form.OnShortcut = [&backend](std::uint32_t key) { return ChangeScale(backend, key); };
+    host::Application& app = form.GetApplication();
+    form.OnShortcut = [&app](std::uint32_t key) { return ChangeScale(app, key); };
 }
 
 }  // namespace demo

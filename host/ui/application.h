@@ -69,6 +69,16 @@ class Application {
     void Quit();
     bool Terminated() const { return terminated_; }
 
+    // Device pixels per logical pixel of every form's back buffer: the backend's factor
+    // (Backend::Scale). SetScale changes it (1 to 4; another value counts as the nearest): the
+    // backend shows every window at the new factor, and every form re-makes its back buffer at
+    // the new device size, is painted anew and gets WM_DPICHANGED, and its controls
+    // WM_DPICHANGED_AFTERPARENT (messages.h), so that pictures they keep can be made again.
+    // Positions, sizes, messages and events stay in logical pixels. The same factor again does
+    // nothing.
+    double Scale() const;
+    void SetScale(double factor);
+
     // The earliest due time of any running timer, if one runs.
     std::optional<std::uint64_t> NextTimerDeadline() const;
 

@@ -81,7 +81,9 @@ class Backend {
     // made.
     virtual void SetWindowFrame(WindowId window, WindowFrame frame) = 0;
     virtual void RaiseWindow(WindowId window) = 0;
-    // Puts the given area of the window's back buffer (the size of its client area) on screen.
+    // Puts the given area of the window's back buffer on screen: the back buffer is the client
+    // area in device pixels at the factor (Scale), with the factor as its density, and the area
+    // is in its pixels.
     virtual void Present(WindowId window, const Bitmap& backBuffer, Rect area) = 0;
     virtual void SetCursor(CursorShape cursor) = 0;
     // Keeps pointer events coming to the window while a button is held outside it.
@@ -96,10 +98,12 @@ class Backend {
     // Milliseconds on the backend's clock (virtual for the headless backend).
     virtual std::uint64_t NowMs() const = 0;
 
-    // Screen pixels per host pixel of every window: 1 to 4, whole or not. The factor the backend
-    // starts with is the desktop's (DesktopScale); SetScale changes it while running, and every
-    // window keeps its place and size in host pixels and is shown anew at the new factor. A
-    // factor outside 1 to 4 is taken as the nearest of them.
+    // Screen pixels per host pixel of every window: 1 to 4, whole or not, and so the density the
+    // host draws back buffers at. The factor the backend starts with is the desktop's
+    // (DesktopScale); SetScale changes it while running, and every window keeps its place and
+    // size in host pixels and is shown anew at the new factor (programs call
+    // Application::SetScale, which re-makes the back buffers too). A factor outside 1 to 4 is
+    // taken as the nearest of them.
     virtual double Scale() const = 0;
     virtual double DesktopScale() const = 0;
     virtual void SetScale(double factor) = 0;

@@ -7,7 +7,7 @@ namespace host {
 namespace {
 
 // The parent paints itself on a canvas over the child's area: same pixels, the parent's
-// origin, clipped to what the child's canvas may touch of the child.
+// origin, clipped to what the child's canvas may touch of the child (clips are device pixels).
 void PaintParentBeneath(Control& child, Canvas& childCanvas) {
     Control& parent = *child.Parent();
     const Point childOrigin = child.ClientOriginInForm();
@@ -15,7 +15,8 @@ void PaintParentBeneath(Control& child, Canvas& childCanvas) {
     const Point at = childCanvas.Origin();
     const Point origin{at.X - (childOrigin.X - parentOrigin.X),
                        at.Y - (childOrigin.Y - parentOrigin.Y)};
-    const Rect childArea = OffsetRect(child.ClientRect(), at.X, at.Y);
+    const Rect childArea =
+        childCanvas.GetDeviceScale().ToDevice(OffsetRect(child.ClientRect(), at.X, at.Y));
     Canvas beneath(childCanvas.Target(), origin, IntersectRect(childCanvas.Clip(), childArea));
     beneath.SetFont(parent.GetFont());
     beneath.SetBrushColor(parent.GetColor());

@@ -1,6 +1,7 @@
 #include "host/ui/edge_paint.h"
 
 #include "host/gfx/canvas.h"
+#include "host/gfx/device_scale.h"
 #include "host/gfx/system_colors.h"
 
 namespace host {
@@ -22,7 +23,7 @@ void PaintEdge(const Control& control, std::int32_t edge, Bitmap& backBuffer, Re
     if (edge != 2 && edge != 3) return;
     const Point client = control.ClientOriginInForm();
     Canvas canvas(backBuffer, Point{client.X - edge, client.Y - edge},
-                  IntersectRect(clip, backBuffer.Bounds()));
+                  DeviceScale(backBuffer.Density()).ToDevice(clip));
     const Rect outer = RectOfSize(control.Width(), control.Height());
     const Rect middle = InflateRect(outer, -1, -1);
     if (edge == 2) {

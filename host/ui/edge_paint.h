@@ -10,7 +10,7 @@
 namespace host {
 
 // Draws the edge (edge pixels wide: 2 sunken, 3 raised) of control on its form's back buffer,
-// only inside clip (form coordinates).
+// only inside clip (logical form coordinates), at the back buffer's density.
 void PaintEdge(const Control& control, std::int32_t edge, Bitmap& backBuffer, Rect clip);
 
 }  // namespace host

@@ -1,5 +1,7 @@
 #include "host/ui/form.h"
 
+#include "host/gfx/device_scale.h"
+
 #include "host/ui/application.h"
 #include "host/ui/application_state.h"
 #include "host/ui/paint_dc_table.h"
@@ -20,7 +22,7 @@ Form::Form(Application& application, std::string_view caption, Form* owner)
     bounds_ = kDefaultFormBounds;
     window_ = application.GetBackend().CreateWindow(caption_, bounds_,
                                                     owner != nullptr ? owner->Window() : 0);
-    backBuffer_ = Bitmap(Width(), Height());
+    backBuffer_ = Bitmap::Covering(Width(), Height(), application.Scale());
     Invalidate();
 }
 
@@ -109,13 +111,20 @@ void Form::CaptionChanged() {
     application_->GetBackend().SetTitle(window_, caption_);
 }
 
-// A canvas drawing on the back buffer holds its old size in its clip; the buffer is only
-// re-made when none does, and otherwise at the start of the next paint round.
+// A canvas drawing on the back buffer holds its old size and density; the buffer is only
+// re-made when none does, and otherwise at the start of the next paint round. A new buffer is
+// black, so all of it is to be painted.
 void Form::MatchBackBuffer() {
-    if (backBuffer_.Width() == Width() && backBuffer_.Height() == Height()) return;
+    const double density = application_->Scale();
+    const DeviceScale scale(density);
+    if (backBuffer_.Density() == scale.Factor() && backBuffer_.Width() == scale.ToDevice(Width()) &&
+        backBuffer_.Height() == scale.ToDevice(Height())) {
+        return;
+    }
     const ApplicationState* state = CurrentState();
     if ((state != nullptr && state->PaintDepth > 0) || AnyDCOn(backBuffer_)) return;
-    backBuffer_ = Bitmap(Width(), Height());
+    backBuffer_ = Bitmap::Covering(Width(), Height(), density);
+    Invalidate();
 }
 
 }  // namespace host

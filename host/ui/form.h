@@ -1,6 +1,9 @@
 #pragma once
 // A form: a top-level control with a window of the backend and one back buffer of its client
-// size, into which every control of the form paints.
+// size, into which every control of the form paints. The back buffer is in device pixels at the
+// application's factor (Application::Scale): its client size in logical pixels times the
+// factor, by the rounding rule of host/gfx/device_scale.h, with the factor as its density, so
+// canvases on it draw every logical position at its device place.
 
 #include <functional>
 #include <memory>
@@ -77,7 +80,8 @@ class Form : public Control {
     // The tab-stop controls of the form in tab order (creation order), visible and enabled.
     std::vector<Control*> TabOrder() const;
 
-    // The pixels of the client area, painted by the controls and presented by the backend.
+    // The pixels of the client area (device pixels, see the top of this file), painted by the
+    // controls and presented by the backend.
     Bitmap& BackBuffer() { return backBuffer_; }
     const Bitmap& BackBuffer() const { return backBuffer_; }
 
@@ -100,8 +104,8 @@ class Form : public Control {
     void BoundsChanged(Rect oldBounds) override;
     void VisibilityChanged() override;
     void CaptionChanged() override;
-    // Makes the back buffer the client size again, unless a paint is drawing on it right now
-    // (the paint round does it before it starts).
+    // Makes the back buffer the client size at the application's factor again, unless a paint
+    // is drawing on it right now (the paint round does it before it starts).
     void MatchBackBuffer();
     void FocusFirstIfNone();
 

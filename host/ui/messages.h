@@ -62,6 +62,11 @@ constexpr std::uint32_t WM_MBUTTONUP = 0x0208;
 constexpr std::uint32_t WM_MOUSEWHEEL = 0x020A;  // wParam high half: signed delta, 120 a notch
 constexpr std::uint32_t WM_CAPTURECHANGED = 0x0215;
 constexpr std::uint32_t WM_MOUSELEAVE = 0x02A3;
+// To a form whose factor changed (Application::SetScale), its back buffer already re-made at the
+// new one: wParam holds the dots per inch (96 at factor 1) in both halves; lParam is 0, as the
+// form keeps its logical size. Then to each of its controls, parents first, without parameters.
+constexpr std::uint32_t WM_DPICHANGED = 0x02E0;
+constexpr std::uint32_t WM_DPICHANGED_AFTERPARENT = 0x02E3;
 constexpr std::uint32_t WM_USER = 0x0400;
 constexpr std::uint32_t WM_APP = 0x8000;
 

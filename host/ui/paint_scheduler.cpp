@@ -1,5 +1,6 @@
 #include "host/ui/paint_scheduler.h"
 
+#include "host/gfx/device_scale.h"
 #include "host/ui/application.h"
 #include "host/ui/application_state.h"
 #include "host/ui/edge_paint.h"
@@ -11,6 +12,11 @@ namespace {
 
 Rect ToClient(Rect formRect, Point origin) {
     return OffsetRect(formRect, -origin.X, -origin.Y);
+}
+
+// The device pixels of a rectangle of the form on its back buffer.
+Rect OnBackBuffer(const Form& form, Rect formRect) {
+    return DeviceScale(form.BackBuffer().Density()).ToDevice(formRect);
 }
 
 }  // namespace
@@ -32,7 +38,7 @@ void PaintScheduler::PaintForm(Form& form, Backend& backend, bool& sentPaint) {
     Visit(round, form);
     sentPaint = sentPaint || round.SentPaint;
     if (!round.Changed.IsEmpty() && !form.IsDestroyed()) {
-        backend.Present(form.Window(), form.BackBuffer(), round.Changed);
+        backend.Present(form.Window(), form.BackBuffer(), OnBackBuffer(form, round.Changed));
     }
 }
 
@@ -99,8 +105,8 @@ std::uint32_t PaintScheduler::BeginPaintOf(Control& control) {
     Form* form = control.GetForm();
     Bitmap& target = control.IsDestroyed() ? nothing : form->BackBuffer();
     const Point origin = control.ClientOriginInForm();
-    const Rect clip =
-        IntersectRect(control.VisibleRectInForm(), OffsetRect(area, origin.X, origin.Y));
+    const Rect clip = OnBackBuffer(
+        *form, IntersectRect(control.VisibleRectInForm(), OffsetRect(area, origin.X, origin.Y)));
     auto canvas = std::make_unique<Canvas>(target, origin, clip);
     canvas->SetFont(control.GetFont());
     canvas->SetBrushColor(control.GetColor());

@@ -255,6 +255,40 @@ TEST_F(SdlBackendOnDummyDisplay, AtAFactorThatIsNotWholeWindowsHaveTheRoundedSiz
     EXPECT_EQ(SurfaceColor(surface, 911, 338), KeptColor(*surface.format, 0x00336699));
 }
 
+// A back buffer drawn at the factor (of its density, the client size in device pixels) goes to
+// the surface pixel for pixel, a part of it as the device area asked for; after a change of
+// factor, the picture of the old density is shown enlarged by the new factor over it.
+TEST_F(SdlBackendOnDummyDisplay, APictureDrawnAtTheFactorIsShownPixelForPixel) {
+    Start("1.5");
+    const WindowId window = backend_->CreateWindow("dense", Rect{10, 10, 17, 15}, 0);
+    Bitmap picture = Bitmap::Covering(7, 5, 1.5);  // 10 x 8 device pixels (10.5 to even)
+    ASSERT_EQ(picture.Width(), 10);
+    for (std::int32_t y = 0; y < picture.Height(); ++y) {
+        for (std::int32_t x = 0; x < picture.Width(); ++x)
+            picture.SetPixel(x, y, 0x00204060 + 0x0B * x + 0x0D00 * y);
+    }
+    backend_->Present(window, picture, picture.Bounds());
+    Bitmap white = Bitmap::Covering(7, 5, 1.5);
+    white.Fill(0x00FFFFFF);
+    backend_->Present(window, white, Rect{3, 2, 4, 3});
+    picture.SetPixel(3, 2, 0x00FFFFFF);
+    SDL_Surface& surface = SurfaceOf(window);
+    ASSERT_EQ(surface.w, 10);
+    ASSERT_EQ(surface.h, 8);
+    for (std::int32_t y = 0; y < 8; ++y) {
+        for (std::int32_t x = 0; x < 10; ++x) {
+            ASSERT_EQ(SurfaceColor(surface, x, y),
+                      KeptColor(*surface.format, picture.GetPixel(x, y)))
+                << x << "," << y;
+        }
+    }
+    backend_->SetScale(3);
+    SDL_Surface& enlarged = SurfaceOf(window);
+    ASSERT_EQ(enlarged.w, 21);
+    EXPECT_EQ(SurfaceColor(enlarged, 7, 5), KeptColor(*enlarged.format, 0x00FFFFFF));
+    EXPECT_EQ(SurfaceColor(enlarged, 19, 14), KeptColor(*enlarged.format, picture.GetPixel(9, 7)));
+}
+
 class SdlBackendAtScaleTwo : public SdlBackendOnDummyDisplay {
   protected:
     void SetUp() override { Start("2"); }

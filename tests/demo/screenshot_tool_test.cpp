@@ -46,6 +46,24 @@ TEST(DemoScreenshotToolTest, WritesBothFormsAtTheirClientSizes) {
     EXPECT_EQ(SizeOf(folder.File("form2.png")), (PngSize{307, 149}));
 }
 
+// Every form at the device size of its client area: round(side * factor), halves to even.
+TEST(DemoScreenshotToolTest, AScaleDrawsTheFormsAtTheDeviceSize) {
+    const struct {
+        const char* Scale;
+        PngSize Main;
+        PngSize Second;
+    } cases[] = {
+        {"2", {1216, 452}, {614, 298}},
+        {"1.5", {912, 339}, {460, 224}},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        ASSERT_EQ(RunTool(folder, std::string("--scale ") + c.Scale + " ."), 0) << c.Scale;
+        EXPECT_EQ(SizeOf(folder.File("main_form.png")), c.Main) << c.Scale;
+        EXPECT_EQ(SizeOf(folder.File("form2.png")), c.Second) << c.Scale;
+    }
+}
+
 TEST(DemoScreenshotToolTest, AStyleNamesThePicturesAndChangesTheMainForm) {
     TempFolder folder;
     ASSERT_EQ(RunTool(folder, "."), 0);
@@ -64,6 +82,9 @@ TEST(DemoScreenshotToolTest, AStyleThatCannotBeReadOrAWrongCommandLineWritesNoth
     EXPECT_EQ(RunTool(folder, ""), 2);
     EXPECT_EQ(RunTool(folder, "--style"), 2);
     EXPECT_EQ(RunTool(folder, "one two"), 2);
+    for (const char* scale : {"0.5", "5", "two", "1.5x", "nan"}) {
+        EXPECT_EQ(RunTool(folder, std::string("--scale ") + scale + " ."), 2) << scale;
+    }
     EXPECT_EQ(folder.EntryCount(), 0u);
 }
 

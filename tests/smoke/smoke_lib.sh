@@ -156,24 +156,6 @@ settled_shot() {
     fail "$1: the window did not settle"
 }
 
-# expect_scaled NAME SMALL FACTOR: screenshots of window as NAME until one is the screenshot
-# SMALL with every pixel a FACTOR x FACTOR block, then keeps it as NAME.png.
-expect_scaled() {
-    local path
-    for _ in $(seq 1 300); do
-        path=$(shot "$window" "$1")
-        if "$probe" scaled "$out/$2.xwd" "$path" "$3" >"$out/$1.log"; then
-            "$probe" png "$path" "$out/$1.png"
-            echo "ok: $1"
-            return 0
-        fi
-        sleep 0.1
-    done
-    "$probe" png "$path" "$out/$1.png" || true
-    cat "$out/$1.log"
-    fail "$1: the screenshot $out/$1.png is not $2.png enlarged $3 times"
-}
-
 # wait_exit: the program's exit status, once it has ended by itself.
 wait_exit() {
     for _ in $(seq 1 300); do

@@ -4,10 +4,13 @@
 
 #include "host/dialogs/host_dialogs.h"
 #include "host/gfx/bmp.h"
-#include "host/gfx/canvas.h"
 #include "host/gfx/device_scale.h"
 
 namespace host {
+
+Bitmap HeadlessBackend::ScreenFor(Rect clientRect) const {
+    return Bitmap::Covering(clientRect.Width(), clientRect.Height(), scale_);
+}
 
 WindowId HeadlessBackend::CreateWindow(const std::string& title, Rect clientRect, WindowId owner) {
     const WindowId id = nextWindow_++;
@@ -15,7 +18,7 @@ WindowId HeadlessBackend::CreateWindow(const std::string& title, Rect clientRect
     state.Title = title;
     state.ClientRect = clientRect;
     state.Owner = owner;
-    state.Screen = Bitmap(clientRect.Width(), clientRect.Height());
+    state.Screen = ScreenFor(clientRect);
     return id;
 }
 
@@ -36,7 +39,7 @@ void HeadlessBackend::MoveWindow(WindowId window, Rect clientRect) {
     WindowState& state = found->second;
     if (clientRect.Width() != state.ClientRect.Width() ||
         clientRect.Height() != state.ClientRect.Height()) {
-        state.Screen = Bitmap(clientRect.Width(), clientRect.Height());
+        state.Screen = ScreenFor(clientRect);
     }
     state.ClientRect = clientRect;
 }
@@ -52,7 +55,10 @@ void HeadlessBackend::SetWindowFrame(WindowId window, WindowFrame frame) {
 }
 
 void HeadlessBackend::SetScale(double factor) {
-    scale_ = ClampedScale(factor);
+    factor = ClampedScale(factor);
+    if (factor == scale_) return;
+    scale_ = factor;
+    for (auto& [id, state] : windows_) state.Screen = ScreenFor(state.ClientRect);
 }
 
 void HeadlessBackend::RaiseWindow(WindowId window) {
@@ -64,10 +70,7 @@ void HeadlessBackend::Present(WindowId window, const Bitmap& backBuffer, Rect ar
     const auto found = windows_.find(window);
     if (found == windows_.end()) return;
     WindowState& state = found->second;
-    const Rect copied = IntersectRect(area, backBuffer.Bounds());
-    Canvas screen(state.Screen);
-    screen.CopyRect(copied.Left, copied.Top, copied.Width(), copied.Height(), backBuffer,
-                    copied.Left, copied.Top);
+    state.Screen.CopyArea(backBuffer, area);
     ++state.PresentCount;
 }
 

@@ -33,7 +33,7 @@ class HeadlessBackend : public Backend {
         WindowFrame Frame = WindowFrame::Normal;
         // Whether it is shown.
         bool Visible = false;
-        Bitmap Screen;  // what was presented, at the client size
+        Bitmap Screen;  // what was presented: the client size in device pixels at the factor
         // How many times pixels were presented to it.
         int PresentCount = 0;
         std::uint64_t RaisedAt = 0;  // order of RaiseWindow/ShowWindow calls
@@ -58,7 +58,9 @@ class HeadlessBackend : public Backend {
     // for however many calls came before it.
     void Wake() override;
     std::uint64_t NowMs() const override { return now_; }
-    // The factor is kept, and shows in nothing: windows show the host's own pixels.
+    // The factor the screens are at: a window's Screen has the device size of its client area
+    // at the factor (black again after a change), and back buffers drawn at it are shown pixel
+    // for pixel.
     double Scale() const override { return scale_; }
     double DesktopScale() const override { return 1.0; }
     void SetScale(double factor) override;
@@ -122,6 +124,8 @@ class HeadlessBackend : public Backend {
 
   private:
     bool TakeWake();
+    // A black screen for a client area at the factor.
+    Bitmap ScreenFor(Rect clientRect) const;
 
     std::uint64_t now_ = 0;
     std::uint64_t raiseCounter_ = 0;

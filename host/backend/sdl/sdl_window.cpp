@@ -8,7 +8,6 @@
 #include "host/backend/sdl/sdl_texture_presenter.h"
 #include "host/backend/sdl/x11_errors.h"
 #include "host/backend/sdl/x11_window_kind.h"
-#include "host/gfx/canvas.h"
 #include "host/gfx/device_scale.h"
 
 namespace host {
@@ -125,9 +124,11 @@ void SdlWindow::SetScale(double scale) {
     SDL_GetWindowSize(window_, &width, &height);
     SDL_GetWindowMinimumSize(window_, &minimumWidth, &minimumHeight);
     const Point place{ToHostPixels(left, scale_), ToHostPixels(top, scale_)};
+    const DeviceScale density(picture_.Density());
     const Size size = picture_.IsEmpty()
                           ? Size{ToHostPixels(width, scale_), ToHostPixels(height, scale_)}
-                          : Size{picture_.Width(), picture_.Height()};
+                          : Size{density.ToLogicalLength(picture_.Width()),
+                                 density.ToLogicalLength(picture_.Height())};
     if (Resizable()) {
         SDL_SetWindowMinimumSize(window_, ScreenSide(ToHostPixels(minimumWidth, scale_), scale),
                                  ScreenSide(ToHostPixels(minimumHeight, scale_), scale));
@@ -143,12 +144,12 @@ void SdlWindow::Raise() {
 }
 
 void SdlWindow::Present(const Bitmap& backBuffer, Rect area) {
-    if (picture_.Width() != backBuffer.Width() || picture_.Height() != backBuffer.Height()) {
+    if (picture_.Width() != backBuffer.Width() || picture_.Height() != backBuffer.Height() ||
+        picture_.Density() != backBuffer.Density()) {
         picture_ = backBuffer;
         area = picture_.Bounds();
     } else {
-        Canvas(picture_).CopyRect(area.Left, area.Top, area.Width(), area.Height(), backBuffer,
-                                  area.Left, area.Top);
+        picture_.CopyArea(backBuffer, area);
     }
     PutOnScreen(area);
 }
@@ -159,13 +160,14 @@ void SdlWindow::Represent() {
 
 void SdlWindow::PutOnScreen(Rect area) {
     if (presenter_) {
-        presenter_->Show(ScreenPicture(area, scale_ * DrawableDensity()), area);
+        presenter_->Show(ScreenPicture(area, scale_ * DrawableDensity() / picture_.Density()),
+                         area);
         return;
     }
     // SDL makes a new surface after a resize; asking every time never uses a stale one.
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr) return;
-    const Bitmap& shown = ScreenPicture(area, scale_);
+    const Bitmap& shown = ScreenPicture(area, scale_ / picture_.Density());
     const Rect copied = CopyToSurface(shown, area, *surface);
     if (copied.IsEmpty()) return;
     const SDL_Rect rect{copied.Left, copied.Top, copied.Width(), copied.Height()};

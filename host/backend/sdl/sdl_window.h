@@ -9,10 +9,12 @@
 // dense output shows them without enlarging them again.
 //
 // At a scale above 1 (sdl_scale.h) the window is that many times larger on the screen than the
-// host's sizes and places say, and shows every pixel of its picture as a block of screen pixels
-// (at a factor that is not whole, blocks of two sizes); on a dense Wayland output the blocks are
-// also as many device pixels as the compositor gives each point. A window that would run off
-// its display is placed back on it.
+// host's sizes and places say. The pictures it is given are device pixels of that density (the
+// host draws its back buffers at the factor, host/ui/form.h), so they go to the screen pixel for
+// pixel; a picture of another density (one drawn before a change of factor) is enlarged by the
+// factor over its density, every pixel a block of screen pixels. On a dense Wayland output the
+// picture is also enlarged by as many device pixels as the compositor gives each point. A window
+// that would run off its display is placed back on it.
 
 #include <SDL2/SDL_video.h>
 
@@ -72,7 +74,7 @@ class SdlWindow {
     // resize).
     void Represent();
 
-    // The kept picture, in host pixels.
+    // The kept picture, as the host drew it (of its own density).
     const Bitmap& Picture() const { return picture_; }
     SDL_Window* Native() const { return window_; }
 

@@ -71,11 +71,12 @@ class HeadlessBackend : public Backend {
     void SetTextInput(WindowId window, std::optional<Rect> caret) override;
     std::unique_ptr<Dialogs> MakeDialogs(Application& app) override;
 
-    // Where text input is on (the window and the caret it was given), if anywhere.
+    // Where text input is on, as the host last asked for it.
     struct TextInputState {
-        WindowId Window = 0;
-        Rect Caret;
+        WindowId Window = 0;  // the window whose control takes characters
+        Rect Caret;           // the caret, in the window's client pixels, for a candidate list
     };
+    // Where text input is on, or nothing while no control that takes characters has the focus.
     std::optional<TextInputState> TextInput() const { return textInput_; }
 
     // The clock, in milliseconds from 0. Timers that fall due by the new time tick at the

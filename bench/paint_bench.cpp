@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "bench/bench_main.h"
 #include "host/backend/headless/headless_backend.h"
 #include "host/gfx/canvas.h"
 #include "host/ui/application.h"
@@ -356,4 +357,6 @@ BENCHMARK(RedrawCairoPanelFrame)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return zova_bench::Main(argc, argv);
+}

@@ -141,7 +141,9 @@ ZOVA_AVX2_INLINE __m256i LastOfEachLane(__m256i x) {
 }
 
 // Turns the marks into the index of every pixel, a running maximum: within each 128-bit lane by
-// shifts, from the low lane to the high one, then with the greatest index before.
+// shifts, from the low lane to the high one, then with the greatest index before. Each block's
+// own maximum is found apart from the blocks before it, so that only one max a block waits on
+// the last.
 ZOVA_AVX2 void IndexesOf(std::uint16_t* marks, std::size_t count) {
     __m256i before = _mm256_setzero_si256();
     for (std::size_t p = 0; p < count; p += kIndexBlock) {
@@ -152,9 +154,9 @@ ZOVA_AVX2 void IndexesOf(std::uint16_t* marks, std::size_t count) {
         // The low lane moved up, zeros below it.
         const __m256i lowLane = _mm256_permute2x128_si256(index, index, 0x08);
         index = _mm256_max_epu16(index, LastOfEachLane(lowLane));
-        index = _mm256_max_epu16(index, before);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(marks + p), index);
-        before = LastOfEachLane(_mm256_permute4x64_epi64(index, 0xFF));
+        const __m256i greatest = LastOfEachLane(_mm256_permute4x64_epi64(index, 0xFF));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(marks + p), _mm256_max_epu16(index, before));
+        before = _mm256_max_epu16(before, greatest);
     }
 }
 

@@ -35,6 +35,11 @@ class Bitmap {
     // An empty bitmap, or a black one of width by height (empty when it cannot be made).
     Bitmap(std::int32_t width, std::int32_t height);
 
+    // Becomes what Bitmap(width, height) makes (all black, or empty), keeping its storage when
+    // that is large enough and not more than twice what the new size needs: a window resized a
+    // few pixels at a time then costs one fill, not a new allocation with its page faults.
+    void Resize(std::int32_t width, std::int32_t height);
+
     // Its size (0 x 0 when empty), whether it is empty, its rectangle from (0, 0) and the bytes of
     // a row.
     std::int32_t Width() const { return width_; }

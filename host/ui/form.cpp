@@ -115,7 +115,7 @@ void Form::MatchBackBuffer() {
     if (backBuffer_.Width() == Width() && backBuffer_.Height() == Height()) return;
     const ApplicationState* state = CurrentState();
     if ((state != nullptr && state->PaintDepth > 0) || AnyDCOn(backBuffer_)) return;
-    backBuffer_ = Bitmap(Width(), Height());
+    backBuffer_.Resize(Width(), Height());
 }
 
 }  // namespace host

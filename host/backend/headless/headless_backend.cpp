@@ -36,7 +36,7 @@ void HeadlessBackend::MoveWindow(WindowId window, Rect clientRect) {
     WindowState& state = found->second;
     if (clientRect.Width() != state.ClientRect.Width() ||
         clientRect.Height() != state.ClientRect.Height()) {
-        state.Screen = Bitmap(clientRect.Width(), clientRect.Height());
+        state.Screen.Resize(clientRect.Width(), clientRect.Height());
     }
     state.ClientRect = clientRect;
 }

@@ -50,9 +50,9 @@ using namespace zova;
 void BuildPanelBackground(host::Control& control) {
     TzControlData* data = GetControlData(control);
     if (data == nullptr || data->Scheme == nullptr || data->PanelBack == nullptr) return;
-    data->PanelBack.reset();
-    data->PanelBack = std::make_unique<host::Bitmap>(control.Width(), control.Height());
+    // Made anew, all black, in the old picture's storage where that fits.
     host::Bitmap& back = *data->PanelBack;
+    back.Resize(control.Width(), control.Height());
     if (back.IsEmpty()) return;
     if (data->Smooth != 0) {
         BuildSmooth(control, *data, back);

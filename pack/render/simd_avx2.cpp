@@ -20,9 +20,8 @@ namespace {
 #define ZOVA_AVX2_INLINE ZOVA_AVX2 inline __attribute__((always_inline))
 
 // The channel mix, 32 bytes at a time. The integer pass gives each byte its even neighbour at a
-// tie; for a percent with odd ties, a block holding a tie looks its ties up in the sieve, and
-// only the candidates among them are decided by the rule. The sieve is only looked at in blocks
-// with ties: looking it up costs more than the integer pass itself.
+// tie; for a percent with odd ties, the ties of a block are looked up in the sieve, and only the
+// candidates among them are decided by the rule, one by one.
 constexpr std::size_t kMixBlock = 32;
 
 // The sieve's rows, each in both 128-bit halves.
@@ -89,15 +88,14 @@ ZOVA_AVX2_INLINE void MixBlock(__m256i weights, std::uint8_t* out, const std::ui
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), mixed);
         return;
     }
+    // Ties come in patches, so whether a block has one is hard to predict: the sieve is looked
+    // up in every block, and only its rare candidates branch.
     const __m256i ties = _mm256_packs_epi16(tieLow, tieHigh);
-    std::uint32_t marked = 0;
-    if (_mm256_movemask_epi8(ties) != 0) {
-        // The packed low bits of q, moved to the top of each byte.
-        const __m256i one = _mm256_set1_epi16(1);
-        const __m256i qOdd = _mm256_slli_epi16(
-            _mm256_packus_epi16(_mm256_and_si256(qLow, one), _mm256_and_si256(qHigh, one)), 7);
-        marked = Candidates(*sieve, t, o, ties, qOdd);
-    }
+    // The packed low bits of q, moved to the top of each byte.
+    const __m256i one = _mm256_set1_epi16(1);
+    const __m256i qOdd = _mm256_slli_epi16(
+        _mm256_packus_epi16(_mm256_and_si256(qLow, one), _mm256_and_si256(qHigh, one)), 7);
+    std::uint32_t marked = Candidates(*sieve, t, o, ties, qOdd);
     if (marked == 0) {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), mixed);
         return;

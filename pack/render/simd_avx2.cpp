@@ -61,41 +61,40 @@ ZOVA_AVX2_INLINE std::uint32_t Candidates(const Sieve& sieve, __m256i t, __m256i
     return static_cast<std::uint32_t>(_mm256_movemask_epi8(candidates));
 }
 
+// (mix + add) div 100 in each sixteen-bit lane, as the high half of a product with 5243 shifted
+// by 3, exact up to 43698.
+ZOVA_AVX2_INLINE __m256i Hundredth(__m256i mix, std::int16_t add) {
+    return _mm256_srli_epi16(
+        _mm256_mulhi_epu16(_mm256_add_epi16(mix, _mm256_set1_epi16(add)), _mm256_set1_epi16(5243)),
+        3);
+}
+
 // Mixes 32 bytes of base with overlay into out; with a sieve (some tie of the percent rounds to
 // the odd neighbour), the candidates of a block are decided by the rule.
 ZOVA_AVX2_INLINE void MixBlock(__m256i weights, std::uint8_t* out, const std::uint8_t* base,
                                const std::uint8_t* overlay, const TzMixTieRule* rule,
                                const Sieve* sieve) {
-    const __m256i half = _mm256_set1_epi16(50);
-    const __m256i reciprocal = _mm256_set1_epi16(5243);
-    const __m256i hundred = _mm256_set1_epi16(100);
     const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base));
     const __m256i o = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(overlay));
-    const __m256i pairsLow = _mm256_unpacklo_epi8(o, t);   // bytes 0-7 and 16-23
-    const __m256i pairsHigh = _mm256_unpackhi_epi8(o, t);  // bytes 8-15 and 24-31
-    // o * take + t * keep is at most 25500, so the signed sixteen-bit sum never saturates.
-    const __m256i mixLow = _mm256_add_epi16(_mm256_maddubs_epi16(pairsLow, weights), half);
-    const __m256i mixHigh = _mm256_add_epi16(_mm256_maddubs_epi16(pairsHigh, weights), half);
-    const __m256i qLow = _mm256_srli_epi16(_mm256_mulhi_epu16(mixLow, reciprocal), 3);
-    const __m256i qHigh = _mm256_srli_epi16(_mm256_mulhi_epu16(mixHigh, reciprocal), 3);
-    const __m256i tieLow = _mm256_cmpeq_epi16(mixLow, _mm256_mullo_epi16(qLow, hundred));
-    const __m256i tieHigh = _mm256_cmpeq_epi16(mixHigh, _mm256_mullo_epi16(qHigh, hundred));
-    const __m256i evenLow = _mm256_andnot_si256(_mm256_srli_epi16(tieLow, 15), qLow);
-    const __m256i evenHigh = _mm256_andnot_si256(_mm256_srli_epi16(tieHigh, 15), qHigh);
-    // The unpacks and the packs all work within 128-bit halves, so bytes come back in order.
-    const __m256i mixed = _mm256_packus_epi16(evenLow, evenHigh);
+    // o * take + t * keep is N, at most 25500, so the signed sixteen-bit sums never saturate.
+    const __m256i mixLow = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(o, t), weights);
+    const __m256i mixHigh = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(o, t), weights);
+    // q = (N + 50) div 100 and (N + 49) div 100 differ exactly at a tie, by one; the unpacks and
+    // the packs all work within 128-bit halves, so bytes come back in order.
+    const __m256i q = _mm256_packus_epi16(Hundredth(mixLow, 50), Hundredth(mixHigh, 50));
+    const __m256i below = _mm256_packus_epi16(Hundredth(mixLow, 49), Hundredth(mixHigh, 49));
+    const __m256i tie = _mm256_sub_epi8(q, below);  // 1 at a tie
+    // At a tie q is k + 1, and its even neighbour q less its low bit.
+    const __m256i mixed = _mm256_sub_epi8(q, _mm256_and_si256(tie, q));
     if (sieve == nullptr) {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), mixed);
         return;
     }
     // Ties come in patches, so whether a block has one is hard to predict: the sieve is looked
-    // up in every block, and only its rare candidates branch.
-    const __m256i ties = _mm256_packs_epi16(tieLow, tieHigh);
-    // The packed low bits of q, moved to the top of each byte.
-    const __m256i one = _mm256_set1_epi16(1);
-    const __m256i qOdd = _mm256_slli_epi16(
-        _mm256_packus_epi16(_mm256_and_si256(qLow, one), _mm256_and_si256(qHigh, one)), 7);
-    std::uint32_t marked = Candidates(*sieve, t, o, ties, qOdd);
+    // up in every block, and only its rare candidates branch. Each byte's top bit, shifted in
+    // from its low bit, says whether its q is odd.
+    const __m256i ties = _mm256_sub_epi8(_mm256_setzero_si256(), tie);
+    std::uint32_t marked = Candidates(*sieve, t, o, ties, _mm256_slli_epi16(q, 7));
     if (marked == 0) {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), mixed);
         return;

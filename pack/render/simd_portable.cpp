@@ -13,22 +13,27 @@
 namespace zova {
 namespace {
 
+// (mix + add) div 100 as the high half of a 16-bit product with 5243 shifted by 3, exact for
+// every sum up to 43698, so that it stays in 16-bit lanes.
+inline std::uint16_t Hundredth(std::uint16_t mix, std::uint16_t add) {
+    const auto sum = static_cast<std::uint16_t>(mix + add);
+    return static_cast<std::uint16_t>(
+        static_cast<std::uint16_t>((std::uint32_t{sum} * 5243) >> 16) >> 3);
+}
+
 // Round(N / 100) with ties to even for every byte, N = t * keep + o * take; with kMarkTies,
-// ties[i] = 1 where N mod 100 is 50. With q = (N + 50) div 100, a tie is (N + 50) mod 100 = 0,
-// and its even neighbour is q when q is even, q - 1 otherwise. Sixteen-bit arithmetic
-// (N + 50 <= 25550) lets the loop vectorise.
+// ties[i] = 1 where N mod 100 is 50. q = (N + 50) div 100 and (N + 49) div 100 differ, by one,
+// exactly at a tie, where q is k + 1 and the even neighbour q less its low bit. Sixteen-bit
+// arithmetic (N + 50 <= 25550) lets the loop vectorise.
 template <bool kMarkTies>
 void MixEven(std::uint8_t* __restrict out, const std::uint8_t* __restrict base,
              const std::uint8_t* __restrict overlay, std::size_t count, std::uint16_t keep,
              std::uint16_t take, std::uint8_t* __restrict ties) {
     for (std::size_t i = 0; i < count; ++i) {
-        const auto mix = static_cast<std::uint16_t>(base[i] * keep + overlay[i] * take + 50);
-        // mix div 100 as (mix * 5243) >> 19, exact for every mix up to 43698, written as the
-        // high half of a 16-bit product so that it stays in 16-bit lanes.
-        const auto high = static_cast<std::uint16_t>((std::uint32_t{mix} * 5243) >> 16);
-        const auto q = static_cast<std::uint16_t>(high >> 3);
-        const auto tie = static_cast<std::uint16_t>(mix == static_cast<std::uint16_t>(q * 100));
-        out[i] = static_cast<std::uint8_t>(q & ~tie);  // a tie clears the low bit: even
+        const auto mix = static_cast<std::uint16_t>(base[i] * keep + overlay[i] * take);
+        const std::uint16_t q = Hundredth(mix, 50);
+        const auto tie = static_cast<std::uint16_t>(q - Hundredth(mix, 49));
+        out[i] = static_cast<std::uint8_t>(q - (tie & q));
         if constexpr (kMarkTies) ties[i] = static_cast<std::uint8_t>(tie);
     }
 }

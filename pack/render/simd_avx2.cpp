@@ -86,13 +86,13 @@ ZOVA_AVX2_INLINE void MixBlock(__m256i weights, std::uint8_t* out, const std::ui
     const __m256i tie = _mm256_sub_epi8(q, below);  // 1 at a tie
     // At a tie q is k + 1, and its even neighbour q less its low bit.
     const __m256i mixed = _mm256_sub_epi8(q, _mm256_and_si256(tie, q));
-    if (sieve == nullptr) {
+    // Most blocks of a picture mixed with one like it hold no tie, so the sieve is only looked
+    // up where there is one: it costs more than the integer pass.
+    if (sieve == nullptr || _mm256_testz_si256(tie, tie) != 0) {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), mixed);
         return;
     }
-    // Ties come in patches, so whether a block has one is hard to predict: the sieve is looked
-    // up in every block, and only its rare candidates branch. Each byte's top bit, shifted in
-    // from its low bit, says whether its q is odd.
+    // Each byte's top bit, shifted in from its low bit, says whether its q is odd.
     const __m256i ties = _mm256_sub_epi8(_mm256_setzero_si256(), tie);
     std::uint32_t marked = Candidates(*sieve, t, o, ties, _mm256_slli_epi16(q, 7));
     if (marked == 0) {

@@ -69,42 +69,43 @@ ZOVA_AVX2_INLINE __m256i Hundredth(__m256i mix, std::int16_t add) {
         3);
 }
 
-// Mixes 32 bytes of base with overlay into out; with a sieve (some tie of the percent rounds to
-// the odd neighbour), the candidates of a block are decided by the rule.
-ZOVA_AVX2_INLINE void MixBlock(__m256i weights, std::uint8_t* out, const std::uint8_t* base,
-                               const std::uint8_t* overlay, const TzMixTieRule* rule,
-                               const Sieve* sieve) {
-    const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base));
-    const __m256i o = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(overlay));
+// The integer mix of a block of 32 bytes t of the target and o of the overlay: Even, each byte
+// rounded to its even neighbour at a tie, and Tie, 1 where a byte is a tie.
+struct MixedBlock {
+    __m256i T, O, Q, Tie, Even;
+};
+
+ZOVA_AVX2_INLINE MixedBlock MixOf(__m256i weights, const std::uint8_t* base,
+                                  const std::uint8_t* overlay) {
+    MixedBlock m;
+    m.T = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base));
+    m.O = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(overlay));
     // o * take + t * keep is N, at most 25500, so the signed sixteen-bit sums never saturate.
-    const __m256i mixLow = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(o, t), weights);
-    const __m256i mixHigh = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(o, t), weights);
+    const __m256i mixLow = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(m.O, m.T), weights);
+    const __m256i mixHigh = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(m.O, m.T), weights);
     // q = (N + 50) div 100 and (N + 49) div 100 differ exactly at a tie, by one; the unpacks and
     // the packs all work within 128-bit halves, so bytes come back in order.
-    const __m256i q = _mm256_packus_epi16(Hundredth(mixLow, 50), Hundredth(mixHigh, 50));
+    m.Q = _mm256_packus_epi16(Hundredth(mixLow, 50), Hundredth(mixHigh, 50));
     const __m256i below = _mm256_packus_epi16(Hundredth(mixLow, 49), Hundredth(mixHigh, 49));
-    const __m256i tie = _mm256_sub_epi8(q, below);  // 1 at a tie
+    m.Tie = _mm256_sub_epi8(m.Q, below);
     // At a tie q is k + 1, and its even neighbour q less its low bit.
-    const __m256i mixed = _mm256_sub_epi8(q, _mm256_and_si256(tie, q));
-    // Most blocks of a picture mixed with one like it hold no tie, so the sieve is only looked
-    // up where there is one: it costs more than the integer pass.
-    if (sieve == nullptr || _mm256_testz_si256(tie, tie) != 0) {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), mixed);
-        return;
-    }
+    m.Even = _mm256_sub_epi8(m.Q, _mm256_and_si256(m.Tie, m.Q));
+    return m;
+}
+
+// Stores a mixed block, its ties that the sieve leaves as candidates decided by the rule.
+ZOVA_AVX2_INLINE void StoreWithTies(const MixedBlock& m, std::uint8_t* out,
+                                    const std::uint8_t* overlay, const TzMixTieRule& rule,
+                                    const Sieve& sieve) {
     // Each byte's top bit, shifted in from its low bit, says whether its q is odd.
-    const __m256i ties = _mm256_sub_epi8(_mm256_setzero_si256(), tie);
-    std::uint32_t marked = Candidates(*sieve, t, o, ties, _mm256_slli_epi16(q, 7));
-    if (marked == 0) {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), mixed);
-        return;
-    }
+    const __m256i ties = _mm256_sub_epi8(_mm256_setzero_si256(), m.Tie);
+    std::uint32_t marked = Candidates(sieve, m.T, m.O, ties, _mm256_slli_epi16(m.Q, 7));
     alignas(32) std::uint8_t was[kMixBlock];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(was), t);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), mixed);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(was), m.T);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), m.Even);
     for (; marked != 0; marked &= marked - 1) {
         const auto i = static_cast<std::size_t>(std::countr_zero(marked));
-        out[i] = rule->TieMix(was[i], overlay[i]);
+        out[i] = rule.TieMix(was[i], overlay[i]);
     }
 }
 
@@ -113,16 +114,33 @@ ZOVA_AVX2 void Mix(std::uint8_t* out, const std::uint8_t* base, const std::uint8
     // (take, keep) in each pair of bytes, to match the pairs (o, t) that maddubs multiplies.
     const __m256i weights =
         _mm256_set1_epi16(static_cast<std::int16_t>(percent | ((100 - percent) << 8)));
-    Sieve sieve;
-    if (rule != nullptr) {
+    std::size_t i = 0;
+    if (rule == nullptr) {
+        for (; i + kMixBlock <= count; i += kMixBlock) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                                MixOf(weights, base + i, overlay + i).Even);
+        }
+    } else {
+        Sieve sieve;
         for (std::size_t r = 0; r < 8; ++r) {
             sieve.Rows[r] = _mm256_broadcastsi128_si256(
                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(rule->Sieve[r].data())));
         }
-    }
-    std::size_t i = 0;
-    for (; i + kMixBlock <= count; i += kMixBlock) {
-        MixBlock(weights, out + i, base + i, overlay + i, rule, rule != nullptr ? &sieve : nullptr);
+        // Most blocks of a picture mixed with one like it hold no tie, and the sieve costs more
+        // than the integer pass, so it is looked up only where there is one. Ties come in
+        // patches, which makes that branch hard to predict: it is taken for two blocks at once.
+        for (; i + 2 * kMixBlock <= count; i += 2 * kMixBlock) {
+            const MixedBlock first = MixOf(weights, base + i, overlay + i);
+            const MixedBlock second = MixOf(weights, base + i + kMixBlock, overlay + i + kMixBlock);
+            const __m256i ties = _mm256_or_si256(first.Tie, second.Tie);
+            if (_mm256_testz_si256(ties, ties) != 0) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), first.Even);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + kMixBlock), second.Even);
+            } else {
+                StoreWithTies(first, out + i, overlay + i, *rule, sieve);
+                StoreWithTies(second, out + i + kMixBlock, overlay + i + kMixBlock, *rule, sieve);
+            }
+        }
     }
     kPortableKernels.Mix(out + i, base + i, overlay + i, count - i, percent, rule);
 }

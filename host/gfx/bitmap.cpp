@@ -12,6 +12,14 @@ Bitmap::Bitmap(std::int32_t width, std::int32_t height) {
 }
 
 void Bitmap::Resize(std::int32_t width, std::int32_t height) {
+    Reshape(width, height, true);
+}
+
+void Bitmap::ResizeUncleared(std::int32_t width, std::int32_t height) {
+    Reshape(width, height, false);
+}
+
+void Bitmap::Reshape(std::int32_t width, std::int32_t height, bool clear) {
     width_ = 0;
     height_ = 0;
     const bool valid = width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
@@ -24,7 +32,11 @@ void Bitmap::Resize(std::int32_t width, std::int32_t height) {
         return;
     }
     try {
-        pixels_.assign(bytes, 0);
+        if (clear) {
+            pixels_.assign(bytes, 0);
+        } else {
+            pixels_.resize(bytes);
+        }
     } catch (const std::bad_alloc&) {
         std::vector<std::uint8_t>().swap(pixels_);
         return;

@@ -115,7 +115,8 @@ void Form::MatchBackBuffer() {
     if (backBuffer_.Width() == Width() && backBuffer_.Height() == Height()) return;
     const ApplicationState* state = CurrentState();
     if ((state != nullptr && state->PaintDepth > 0) || AnyDCOn(backBuffer_)) return;
-    backBuffer_.Resize(Width(), Height());
+    // Every resize invalidates the whole form, so the next round paints every pixel.
+    backBuffer_.ResizeUncleared(Width(), Height());
 }
 
 }  // namespace host

@@ -1,4 +1,5 @@
-// Resizing a bitmap in place gives what a new bitmap of the size gives, whatever it held before.
+// Resizing a bitmap in place gives what a new bitmap of the size gives, whatever it held before;
+// resizing it uncleared gives the same size (or emptiness).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -22,9 +23,14 @@ TEST(BitmapResize, GivesANewBitmapOfTheSizeFromAnyStart) {
     for (const Case& c : cases) {
         host::Bitmap bitmap(c.FromWidth, c.FromHeight);
         bitmap.Fill(0x00336699);
+        host::Bitmap uncleared = bitmap;
         bitmap.Resize(c.Width, c.Height);
         EXPECT_EQ(bitmap, host::Bitmap(c.Width, c.Height))
             << c.FromWidth << "x" << c.FromHeight << " to " << c.Width << "x" << c.Height;
+        uncleared.ResizeUncleared(c.Width, c.Height);
+        EXPECT_EQ(uncleared.Width(), bitmap.Width());
+        EXPECT_EQ(uncleared.Height(), bitmap.Height());
+        EXPECT_EQ(uncleared.IsEmpty(), bitmap.IsEmpty());
     }
 }
 

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -33,28 +32,18 @@ bool Detect(SimdPath path) {
     return path == SimdPath::Portable;
 }
 
-// The highest path ZOVA_SIMD allows; an unknown name is reported once and allows every path.
+// The highest path ZOVA_SIMD allows; an unknown name is reported and allows every path.
 SimdPath CapOfEnvironment() {
     const char* value = std::getenv("ZOVA_SIMD");
     if (value == nullptr || *value == '\0') return SimdPath::Avx512;
-    for (std::size_t i = 0; i < std::size(kNames); ++i) {
-        if (std::strcmp(value, kNames[i]) == 0) return static_cast<SimdPath>(i);
-    }
+    if (const std::optional<SimdPath> named = SimdPathNamed(value)) return *named;
     std::fprintf(stderr, "ZOVA_SIMD=%s is none of portable, avx2, avx512: not capping the path\n",
                  value);
     return SimdPath::Avx512;
 }
 
-SimdPath BestUpTo(SimdPath cap) {
-    auto path = cap;
-    while (path != SimdPath::Portable && !ProcessorRuns(path)) {
-        path = static_cast<SimdPath>(static_cast<int>(path) - 1);
-    }
-    return path;
-}
-
 std::atomic<SimdPath>& Chosen() {
-    static std::atomic<SimdPath> chosen{BestUpTo(CapOfEnvironment())};
+    static std::atomic<SimdPath> chosen{BestPathUpTo(CapOfEnvironment())};
     return chosen;
 }
 
@@ -79,6 +68,21 @@ bool ProcessorRuns(SimdPath path) {
                                 Detect(SimdPath::Avx512)};
     const auto i = static_cast<std::size_t>(path);
     return i < std::size(runs) && runs[i];
+}
+
+std::optional<SimdPath> SimdPathNamed(std::string_view name) {
+    for (std::size_t i = 0; i < std::size(kNames); ++i) {
+        if (name == kNames[i]) return static_cast<SimdPath>(i);
+    }
+    return std::nullopt;
+}
+
+SimdPath BestPathUpTo(SimdPath cap) {
+    auto path = cap;
+    while (path != SimdPath::Portable && !ProcessorRuns(path)) {
+        path = static_cast<SimdPath>(static_cast<int>(path) - 1);
+    }
+    return path;
 }
 
 SimdPath ChosenSimdPath() {

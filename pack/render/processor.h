@@ -5,7 +5,9 @@
 // machine can run and measure the slower paths too.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace zova {
 
@@ -19,6 +21,13 @@ const char* SimdPathName(SimdPath path);
 // foundation with the byte and word, double- and quadword, vector-length and byte-permute (VBMI)
 // sets; only x86-64 builds have the vector paths.
 bool ProcessorRuns(SimdPath path);
+
+// The path a ZOVA_SIMD value names; none for any other text.
+std::optional<SimdPath> SimdPathNamed(std::string_view name);
+
+// The best path the processor runs that is not above cap: what the kernels take, with the cap
+// that ZOVA_SIMD names (none: Avx512).
+SimdPath BestPathUpTo(SimdPath cap);
 
 // The path the kernels take.
 SimdPath ChosenSimdPath();

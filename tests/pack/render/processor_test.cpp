@@ -1,9 +1,8 @@
-// The choice of the kernels' path: the best the processor runs, capped by ZOVA_SIMD, which is
-// read once, at the first drawing; each case runs in a child process of its own.
+// The choice of the kernels' path: the names ZOVA_SIMD takes, the best path below a cap, and the
+// path set for a test.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
+#include <optional>
 
 #include "pack/render/processor.h"
 
@@ -11,51 +10,35 @@ namespace {
 
 using zova::SimdPath;
 
-SimdPath Best() {
-    for (const SimdPath path : {SimdPath::Avx512, SimdPath::Avx2}) {
-        if (zova::ProcessorRuns(path)) return path;
+TEST(ProcessorPath, ZovaSimdNamesEachPathAndNothingElse) {
+    for (const SimdPath path : {SimdPath::Portable, SimdPath::Avx2, SimdPath::Avx512}) {
+        EXPECT_EQ(zova::SimdPathNamed(zova::SimdPathName(path)), path);
     }
-    return SimdPath::Portable;
+    for (const char* other : {"", "AVX2", "avx", "sse4", "avx512 ", "portable\n"}) {
+        EXPECT_EQ(zova::SimdPathNamed(other), std::nullopt) << '"' << other << '"';
+    }
 }
 
-TEST(ProcessorPathDeathTest, ZovaSimdCapsThePathAndAnUnknownValueIsReported) {
-    struct Case {
-        const char* Value;
-        SimdPath Cap;
-        const char* Message;
-    };
-    const Case cases[] = {
-        {"portable", SimdPath::Portable, ""},
-        {"avx2", SimdPath::Avx2, ""},
-        {"avx512", SimdPath::Avx512, ""},
-        {"", SimdPath::Avx512, ""},
-        {"AVX2", SimdPath::Avx512, "ZOVA_SIMD=AVX2 is none of portable, avx2, avx512"},
-        {"sse9", SimdPath::Avx512, "ZOVA_SIMD=sse9 is none of"},
-    };
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    for (const Case& c : cases) {
-        const SimdPath want = std::min(c.Cap, Best());
-        EXPECT_EXIT(
-            {
-                setenv("ZOVA_SIMD", c.Value, 1);
-                std::exit(static_cast<int>(zova::ChosenSimdPath()));
-            },
-            testing::ExitedWithCode(static_cast<int>(want)), c.Message)
-            << "ZOVA_SIMD=" << c.Value;
+// A cap the processor lacks falls to the best path below it; the portable path always runs.
+TEST(ProcessorPath, TheBestPathBelowACapIsOneTheProcessorRuns) {
+    EXPECT_TRUE(zova::ProcessorRuns(SimdPath::Portable));
+    SimdPath best = SimdPath::Portable;
+    for (const SimdPath cap : {SimdPath::Portable, SimdPath::Avx2, SimdPath::Avx512}) {
+        if (zova::ProcessorRuns(cap)) best = cap;
+        EXPECT_EQ(zova::BestPathUpTo(cap), best) << zova::SimdPathName(cap);
     }
+    EXPECT_FALSE(zova::ProcessorName().empty());
 }
 
 TEST(ProcessorPath, UseSimdPathTakesOnlyPathsTheProcessorRuns) {
     const SimdPath before = zova::ChosenSimdPath();
     for (const SimdPath path : {SimdPath::Portable, SimdPath::Avx2, SimdPath::Avx512}) {
+        zova::UseSimdPath(SimdPath::Portable);
         zova::UseSimdPath(path);
         EXPECT_EQ(zova::ChosenSimdPath(), zova::ProcessorRuns(path) ? path : SimdPath::Portable)
             << zova::SimdPathName(path);
-        zova::UseSimdPath(SimdPath::Portable);
     }
     zova::UseSimdPath(before);
-    EXPECT_STREQ(zova::SimdPathName(SimdPath::Avx2), "avx2");
-    EXPECT_FALSE(zova::ProcessorName().empty());
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ cmake --build "$build" -j "$jobs" --target "${libraries[@]}" "${tests[@]##*/}"
 failed=0
 for test in "${tests[@]}"; do
     echo "== aarch64 ${test##*/}"
-    qemu-aarch64-static -L /usr/aarch64-linux-gnu "$build/$test" --gtest_brief=1 || failed=1
+    # A test that hangs under emulation fails instead of holding the command up.
+    timeout 300 qemu-aarch64-static -L /usr/aarch64-linux-gnu "$build/$test" --gtest_brief=1 ||
+        failed=1
 done
 exit "$failed"

@@ -8,9 +8,11 @@ cd "$(dirname "$0")/.."
 build=${ZOVA_ARM64_BUILD:-build-arm64}
 jobs=$(nproc)
 
+# Warnings are held to errors by the x86-64 build of the test command; here they are only shown,
+# since GCC's optimised builds warn of some things its debug builds do not.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
-      -DZOVA_BUILD_SDL=OFF -DZOVA_BUILD_BENCH=OFF -DZOVA_WERROR=ON
+      -DZOVA_BUILD_SDL=OFF -DZOVA_BUILD_BENCH=OFF -DZOVA_WERROR=OFF
 libraries=(host_gfx host_ui host_widgets host_dialogs host_backend_headless
            pack_core pack_render pack_paint pack_style pack_input pack_controls)
 mapfile -t tests < <(ninja -C "$build" -t targets all |

@@ -80,6 +80,8 @@ test_packages=(
     libfreetype-dev:arm64
     libfontconfig-dev:arm64
     libpng-dev:arm64
+    libharfbuzz-dev:arm64
+    libicu-dev:arm64
     libgtest-dev:arm64
     libgmock-dev:arm64
 )

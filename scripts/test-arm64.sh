@@ -20,6 +20,9 @@ mapfile -t tests < <(ninja -C "$build" -t targets all |
     sort -u)
 cmake --build "$build" -j "$jobs" --target "${libraries[@]}" "${tests[@]##*/}"
 
+# The fonts every test sees, as ctest gives them (cmake/ZovaTestFonts.cmake).
+FONTCONFIG_FILE="$(cd "$build" && pwd)/test-fonts/fonts.conf"
+export FONTCONFIG_FILE
 failed=0
 for test in "${tests[@]}"; do
     echo "== aarch64 ${test##*/}"

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "bench/bench_main.h"
 #include "host/gfx/canvas.h"
 
 #ifdef ZOVA_HAVE_CAIRO
@@ -124,4 +125,6 @@ BENCHMARK(StretchDrawCairo);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return zova_bench::Main(argc, argv);
+}

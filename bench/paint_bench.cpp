@@ -6,10 +6,15 @@
 // shadow) and the panel's anti-aliased rounded frame, in the same run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "bench/bench_main.h"
 #include "host/backend/headless/headless_backend.h"
 #include "host/gfx/canvas.h"
 #include "host/ui/application.h"
@@ -223,6 +228,91 @@ void SplitterDragStep(benchmark::State& state) {
 }
 BENCHMARK(SplitterDragStep)->Unit(benchmark::kMillisecond);
 
+// The seconds of one copy of a frame of the given size (three bytes a pixel), the unit the
+// repaint and resize benchmarks report their times in (the x_memcpy counter).
+double FrameCopySeconds(std::int32_t width, std::int32_t height) {
+    std::vector<std::uint8_t> from(std::size_t{3} * width * height, 1), to(from.size());
+    double best = 1e9;
+    for (int run = 0; run < 20; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        std::memcpy(to.data(), from.data(), from.size());
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+        best = std::min(
+            best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+}
+
+// A form of the given size as the demo lays one out: a smooth panel filling it, holding buttons,
+// a check box, a radio button and a progress bar.
+host::Form& NewFilledForm(std::int32_t width, std::int32_t height) {
+    host::Form& form = NewBenchForm(width, height);
+    host::Control& panel = NewTzPanel(form);
+    panel.SetAlign(host::Align::Client);
+    for (std::int32_t i = 0; i < 4; ++i)
+        NewTzButton(panel, "Button").SetBounds({20, 20 + 40 * i, 140, 50 + 40 * i});
+    NewTzCheckBox(panel, "Check").SetBounds({200, 20, 320, 40});
+    NewTzRadioButton(panel, "Radio").SetBounds({200, 60, 320, 80});
+    NewTzProgressBar(panel).SetBounds({200, 100, 500, 120});
+    BenchApp().ProcessPending();
+    return form;
+}
+
+// Runs step once an iteration and reports its time in copies of a width x height frame.
+template <typename Step>
+void TimeInFrameCopies(benchmark::State& state, std::int32_t width, std::int32_t height,
+                       Step&& step) {
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["x_memcpy"] =
+        seconds / static_cast<double>(state.iterations()) / FrameCopySeconds(width, height);
+}
+
+// One repaint of the whole form, everything invalidated, painted from the controls' caches
+// and presented.
+void FullRepaint(benchmark::State& state) {
+    const auto width = static_cast<std::int32_t>(state.range(0));
+    const auto height = static_cast<std::int32_t>(state.range(1));
+    host::Form& form = NewFilledForm(width, height);
+    TimeInFrameCopies(state, width, height, [&] {
+        form.Invalidate();
+        BenchApp().ProcessPending();
+    });
+    form.Close();
+    BenchApp().ProcessPending();
+}
+BENCHMARK(FullRepaint)
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Args({7680, 4320})
+    ->Unit(benchmark::kMillisecond);
+
+// One resize of a full-screen form by a few pixels and back, with its layout, rebuilt caches,
+// repaint and present.
+void Resize(benchmark::State& state) {
+    const auto width = static_cast<std::int32_t>(state.range(0));
+    const auto height = static_cast<std::int32_t>(state.range(1));
+    host::Form& form = NewFilledForm(width, height);
+    bool smaller = false;
+    TimeInFrameCopies(state, width, height, [&] {
+        smaller = !smaller;
+        form.SetClientSize(width - (smaller ? 8 : 0), height - (smaller ? 8 : 0));
+        BenchApp().ProcessPending();
+    });
+    form.Close();
+    BenchApp().ProcessPending();
+}
+BENCHMARK(Resize)
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Args({7680, 4320})
+    ->Unit(benchmark::kMillisecond);
+
 #ifdef ZOVA_HAVE_CAIRO
 
 void SetRgb(cairo_t* cr, double r, double g, double b) {
@@ -356,4 +446,6 @@ BENCHMARK(RedrawCairoPanelFrame)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return zova_bench::Main(argc, argv);
+}

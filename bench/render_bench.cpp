@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "bench/bench_main.h"
 #include "pack/render/compositing.h"
 #include "pack/render/gradient.h"
 
@@ -308,4 +309,6 @@ BENCHMARK(ComposeWorstPercent)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return zova_bench::Main(argc, argv);
+}

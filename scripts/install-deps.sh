@@ -42,7 +42,10 @@ demo_packages=(
 # small faces for the scripts DejaVu lacks (Noto for Arabic, Hebrew, Devanagari and Thai,
 # WenQuanYi Micro Hei for Chinese and Japanese, Noto Color Emoji) and the Unicode conformance
 # files the text tests read; Doxygen for the API reference; debhelper and help2man to build the
-# Debian packages, lintian and debootstrap to check them and install them in a bare Debian 12.
+# Debian packages, lintian and debootstrap to check them and install them in a bare Debian 12;
+# and for the arm64 build of host/ and pack/ (scripts/test-arm64.sh) the cross compiler,
+# qemu-user and the arm64 libraries it links, from dpkg's arm64 architecture, which is added
+# when a package needs it.
 test_packages=(
     clang
     libclang-rt-14-dev
@@ -72,6 +75,15 @@ test_packages=(
     lintian
     debootstrap
     help2man
+    g++-aarch64-linux-gnu
+    qemu-user-static
+    libfreetype-dev:arm64
+    libfontconfig-dev:arm64
+    libpng-dev:arm64
+    libharfbuzz-dev:arm64
+    libicu-dev:arm64
+    libgtest-dev:arm64
+    libgmock-dev:arm64
 )
 
 usage() {
@@ -117,5 +129,9 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo="sudo"
 fi
 echo "Installing: ${missing[*]}"
+if printf '%s\n' "${missing[@]}" | grep -q ':arm64$' &&
+    ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    $sudo dpkg --add-architecture arm64
+fi
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The test command. Installs what is missing, checks the formatting, builds with the address and
 # undefined-behaviour sanitizers and runs every test through ctest, builds the threaded tests
-# with the thread sanitizer and runs them, builds the libFuzzer targets with clang and runs each
+# with the thread sanitizer and runs them, builds host/ and pack/ for arm64 and runs their headless
+# render, paint and text tests under qemu, builds the libFuzzer targets with clang and runs each
 # for a bounded time (beside the tests when the machine has processors to spare), writes the API
 # reference, and builds the Debian packages and tries them in a bare Debian 12. Then it
 # sums up: each step and its time, the skipped tests and why, each fuzz target's runs, and last
@@ -151,6 +152,8 @@ step "build build-tsan (clang, thread sanitizer)" build-tsan/build.log \
     build_tree build-tsan threaded_tests -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZOVA_TSAN=ON -DZOVA_WERROR=ON \
     -DZOVA_BUILD_BENCH=OFF
+step "build-arm64 (aarch64 cross build, render, paint and text tests under qemu)" \
+    build-arm64/test.log bash scripts/test-arm64.sh
 
 fuzz_targets=0
 if ! $quick &&

@@ -9,12 +9,37 @@
 namespace host {
 
 Bitmap::Bitmap(std::int32_t width, std::int32_t height) {
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return;
-    if (std::int64_t{width} * height > kMaxPixels) return;
-    try {
-        pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3, 0);
-    } catch (const std::bad_alloc&) {
+    Resize(width, height);
+}
+
+void Bitmap::Resize(std::int32_t width, std::int32_t height) {
+    Reshape(width, height, true);
+}
+
+void Bitmap::ResizeUncleared(std::int32_t width, std::int32_t height) {
+    Reshape(width, height, false);
+}
+
+void Bitmap::Reshape(std::int32_t width, std::int32_t height, bool clear) {
+    width_ = 0;
+    height_ = 0;
+    const bool valid = width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
+                       std::int64_t{width} * height <= kMaxPixels;
+    const std::size_t bytes =
+        valid ? static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3 : 0;
+    if (bytes < pixels_.capacity() / 2) std::vector<std::uint8_t>().swap(pixels_);
+    if (!valid) {
         pixels_.clear();
+        return;
+    }
+    try {
+        if (clear) {
+            pixels_.assign(bytes, 0);
+        } else {
+            pixels_.resize(bytes);
+        }
+    } catch (const std::bad_alloc&) {
+        std::vector<std::uint8_t>().swap(pixels_);
         return;
     }
     width_ = width;

@@ -38,6 +38,15 @@ class Bitmap {
     // their device lengths (device_scale.h), so it is the same as Bitmap(width, height) at 1.
     static Bitmap Covering(std::int32_t width, std::int32_t height, double density);
 
+    // Becomes what Bitmap(width, height) makes (all black, or empty), at its own density,
+    // keeping its storage when that is large enough and not more than twice what the new size
+    // needs: a window resized a few pixels at a time then costs one fill, not a new allocation
+    // with its page faults.
+    void Resize(std::int32_t width, std::int32_t height);
+    // The same, but the pixels stay as the storage holds them (the old ones at other places,
+    // black where it grew): for a bitmap about to be painted whole, which spares the fill.
+    void ResizeUncleared(std::int32_t width, std::int32_t height);
+
     // Its size (0 x 0 when empty), whether it is empty, its rectangle from (0, 0) and the bytes of
     // a row.
     std::int32_t Width() const { return width_; }
@@ -70,6 +79,8 @@ class Bitmap {
     friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
   private:
+    void Reshape(std::int32_t width, std::int32_t height, bool clear);
+
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
     std::vector<std::uint8_t> pixels_;

@@ -157,6 +157,14 @@ class Control {
     bool EnabledInForm() const;
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool transparent);
+    // Whether the control's WM_PAINT covers every pixel of its client area, as the predicate
+    // given says when asked (none given: no). The default erase then leaves such a control
+    // alone, and the erase of a paint round leaves out the children that are, since their
+    // paint follows in the same round: the same pixels, filled once.
+    void SetPaintsOpaquely(std::function<bool(Control&)> paintsOpaquely) {
+        paintsOpaquely_ = std::move(paintsOpaquely);
+    }
+    bool PaintsOpaquely() { return paintsOpaquely_ && paintsOpaquely_(*this); }
     bool Checked() const { return checked_; }
     void SetCheckedFlag(bool checked) { checked_ = checked; }
 
@@ -281,6 +289,7 @@ class Control {
     Color color_ = SystemColor(COLOR_BTNFACE);
     Font font_{};
     bool transparent_ = false;
+    std::function<bool(Control&)> paintsOpaquely_;
     bool checked_ = false;
     bool takesEnter_ = false;
     bool takesArrows_ = false;

@@ -1,6 +1,7 @@
 #include "host/ui/default_paint.h"
 
 #include "host/ui/paint.h"
+#include "host/ui/paint_dc_table.h"
 #include "host/ui/window_api.h"
 
 namespace host {
@@ -24,6 +25,37 @@ void PaintParentBeneath(Control& child, Canvas& childCanvas) {
     SendMessage(parent.GetHandle(), WM_PAINT, dc.Get(), 0);
 }
 
+// What remains of area with covered taken out, where that is a rectangle (covered spans the
+// whole of one side of area); area itself where it is not.
+Rect Uncovered(Rect area, Rect covered) {
+    const Rect both = IntersectRect(area, covered);
+    if (both.IsEmpty()) return area;
+    if (both == area) return Rect{};
+    if (both.Left == area.Left && both.Right == area.Right) {
+        if (both.Top == area.Top) return Rect{area.Left, both.Bottom, area.Right, area.Bottom};
+        if (both.Bottom == area.Bottom) return Rect{area.Left, area.Top, area.Right, both.Top};
+    }
+    if (both.Top == area.Top && both.Bottom == area.Bottom) {
+        if (both.Left == area.Left) return Rect{both.Right, area.Top, area.Right, area.Bottom};
+        if (both.Right == area.Right) return Rect{area.Left, area.Top, both.Left, area.Bottom};
+    }
+    return area;
+}
+
+// The part of the control's client area (client coordinates) that its erase fills: all of it,
+// less, in a paint round (dc from BeginPaint), the visible children that paint opaquely.
+Rect ErasedArea(Control& control, std::uint32_t dc) {
+    Rect area = control.ClientRect();
+    if (!IsPaintDC(dc)) return area;
+    const Point own = control.ClientOriginInForm();
+    for (Control* child : control.Children()) {
+        if (!child->Visible() || !child->PaintsOpaquely()) continue;
+        const Point at = child->ClientOriginInForm();
+        area = Uncovered(area, OffsetRect(child->ClientRect(), at.X - own.X, at.Y - own.Y));
+    }
+    return area;
+}
+
 }  // namespace
 
 LResult DefaultErase(Control& control, std::uint32_t dc) {
@@ -31,8 +63,9 @@ LResult DefaultErase(Control& control, std::uint32_t dc) {
     if (canvas == nullptr) return 0;
     if (control.Transparent() && control.Parent() != nullptr) {
         PaintParentBeneath(control, *canvas);
-    } else {
-        canvas->FillRect(control.ClientRect(), control.GetColor());
+    } else if (!control.PaintsOpaquely()) {
+        const Rect area = ErasedArea(control, dc);
+        if (!area.IsEmpty()) canvas->FillRect(area, control.GetColor());
     }
     return 1;
 }

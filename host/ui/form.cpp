@@ -112,18 +112,18 @@ void Form::CaptionChanged() {
 }
 
 // A canvas drawing on the back buffer holds its old size and density; the buffer is only
-// re-made when none does, and otherwise at the start of the next paint round. A new buffer is
-// black, so all of it is to be painted.
+// re-made when none does, and otherwise at the start of the next paint round.
 void Form::MatchBackBuffer() {
-    const double density = application_->Scale();
-    const DeviceScale scale(density);
+    const DeviceScale scale(application_->Scale());
     if (backBuffer_.Density() == scale.Factor() && backBuffer_.Width() == scale.ToDevice(Width()) &&
         backBuffer_.Height() == scale.ToDevice(Height())) {
         return;
     }
     const ApplicationState* state = CurrentState();
     if ((state != nullptr && state->PaintDepth > 0) || AnyDCOn(backBuffer_)) return;
-    backBuffer_ = Bitmap::Covering(Width(), Height(), density);
+    // The old storage is kept where it fits; the form is painted whole before it is shown.
+    backBuffer_.ResizeUncleared(scale.ToDevice(Width()), scale.ToDevice(Height()));
+    backBuffer_.SetDensity(scale.Factor());
     Invalidate();
 }
 

@@ -24,5 +24,11 @@ host::Control& NewTzPanel(host::Control& parent) {
     SetNormalStartColor(*data.Scheme, 0x00FFFFFF);
     SetNormalEndColor(*data.Scheme, 0x00E3DFDF);
     InstallMessageHook(control);
+    // An opaque panel's painter covers its whole client area (panel_painter.cpp), so the host
+    // need not erase it first, nor the parent beneath it.
+    control.SetPaintsOpaquely([](host::Control& panel) {
+        const TzControlData* record = GetControlData(panel);
+        return record != nullptr && record->Scheme != nullptr && !panel.Transparent();
+    });
     return control;
 }

@@ -31,10 +31,11 @@ GradientPair DownPair(const TzColorScheme& s) {
     return {s.DownStartColor, s.DownEndColor};
 }
 
-// Frees the old picture before the new one (all black) is made, so a rebuild never holds both.
+// The picture made anew, all black, in the old one's storage where that fits (a resize by a few
+// pixels), so that a rebuild never holds two.
 host::Bitmap& Renew(std::unique_ptr<host::Bitmap>& slot, std::int32_t width, std::int32_t height) {
-    slot.reset();
-    slot = std::make_unique<host::Bitmap>(width, height);
+    if (slot == nullptr) slot = std::make_unique<host::Bitmap>();
+    slot->Resize(width, height);
     return *slot;
 }
 

@@ -50,9 +50,14 @@ using namespace zova;
 void BuildPanelBackground(host::Control& control) {
     TzControlData* data = GetControlData(control);
     if (data == nullptr || data->Scheme == nullptr || data->PanelBack == nullptr) return;
-    data->PanelBack.reset();
-    data->PanelBack = std::make_unique<host::Bitmap>(control.Width(), control.Height());
+    // Made anew in the old picture's storage where that fits: all black for the plain frame,
+    // which is drawn on black; the smooth one is reduced and filled over every pixel.
     host::Bitmap& back = *data->PanelBack;
+    if (data->Smooth != 0) {
+        back.ResizeUncleared(control.Width(), control.Height());
+    } else {
+        back.Resize(control.Width(), control.Height());
+    }
     if (back.IsEmpty()) return;
     if (data->Smooth != 0) {
         BuildSmooth(control, *data, back);

@@ -5,6 +5,7 @@
 
 #include "host/gfx/canvas.h"
 #include "host/gfx/text_flags.h"
+#include "host/ui/paint.h"
 #include "pack/paint/painters.h"
 #include "pack/paint/picture.h"
 #include "pack/render/caption.h"
@@ -68,19 +69,15 @@ void CutFrameUnderCaption(host::Canvas& canvas, const host::Control& control,
                     control.GetColor());
 }
 
-}  // namespace
-
-}  // namespace zova
-
-using namespace zova;
-
-void PaintPanel(host::Control& control, std::uint32_t dc) {
-    std::optional<TzPicture> p = BeginPicture(control, dc);
-    if (!p) return;
-    const TzControlData& data = p->Data;
-    host::Canvas& canvas = p->Canvas;
-    canvas.FillRect(control.ClientRect(), data.OuterColor);
-    if (data.PanelBack != nullptr) canvas.Draw(0, 0, *data.PanelBack);
+// The whole look on canvas, at the control's client origin: OuterColor where the cached frame
+// picture does not reach, the picture, and the caption.
+void DrawPanel(host::Canvas& canvas, const host::Control& control, const TzControlData& data) {
+    const host::Rect client = control.ClientRect();
+    const host::Bitmap* back = data.PanelBack.get();
+    if (back == nullptr || back->Width() < client.Width() || back->Height() < client.Height()) {
+        canvas.FillRect(client, data.OuterColor);
+    }
+    if (back != nullptr) canvas.Draw(0, 0, *back);
     canvas.SetFont(control.GetFont());
     const CaptionPlace place = PlaceCaption(control, data);
     if (data.ShowCaption != 0 && data.CaptionPlacement == 0) {
@@ -90,5 +87,28 @@ void PaintPanel(host::Control& control, std::uint32_t dc) {
     DrawCaptionText(canvas, control.Caption(), place.Text,
                     place.Alignment | host::DT_SINGLELINE | host::DT_END_ELLIPSIS,
                     control.Enabled(), data.TextShadow != 0, data.CaptionShadowColor);
-    OutputAndFreeBitmap(p->Picture, p->Window, control.Transparent(), data.OuterColor);
+}
+
+}  // namespace
+
+}  // namespace zova
+
+using namespace zova;
+
+void PaintPanel(host::Control& control, std::uint32_t dc) {
+    if (control.Transparent()) {
+        std::optional<TzPicture> p = BeginPicture(control, dc);
+        if (!p) return;
+        DrawPanel(p->Canvas, control, p->Data);
+        OutputAndFreeBitmap(p->Picture, p->Window, true, p->Data.OuterColor);
+        return;
+    }
+    // An opaque panel is drawn straight on the window, as the picture would be copied there
+    // whole: the same pixels without a picture the size of the panel to fill and copy. A copy
+    // of the canvas keeps the settings of the caller's one as they were.
+    TzControlData* data = PaintableData(control);
+    host::Canvas* window = host::CanvasFromDC(dc);
+    if (data == nullptr || window == nullptr) return;
+    host::Canvas canvas = *window;
+    DrawPanel(canvas, control, *data);
 }

@@ -4,7 +4,8 @@
 //
 // A painter builds the whole look in Picture through Canvas, then copies it to Window with
 // OutputAndFreeBitmap, which frees the picture; the focus rectangle is drawn on Window after
-// the copy. The picture lives for one paint.
+// the copy. The picture lives for one paint. A painter whose look covers the control opaquely
+// may draw the same look straight on a copy of Window instead, sparing the picture.
 
 #include <cstdint>
 #include <memory>

@@ -12,13 +12,6 @@
 
 namespace zova {
 
-// The instruction sets a mix of a percent 1..99 can run on. Apply takes the fastest that the
-// processor has; the others stay reachable, so that tests can hold each to the formula.
-enum class TzMixPath : std::uint8_t { Fastest, Avx512, Avx2, Portable };
-
-// Whether this processor can run the path (Fastest and Portable always).
-bool TzMixPathRuns(TzMixPath path);
-
 class TzChannelMix {
   public:
     explicit TzChannelMix(std::int32_t percent);
@@ -30,9 +23,6 @@ class TzChannelMix {
     // neither.
     void Apply(std::uint8_t* out, const std::uint8_t* base, const std::uint8_t* overlay,
                std::size_t count) const;
-    // The same on the given path, which must run on this processor (TzMixPathRuns).
-    void Apply(std::uint8_t* out, const std::uint8_t* base, const std::uint8_t* overlay,
-               std::size_t count, TzMixPath path) const;
 
     // The defining formula for one channel.
     std::uint8_t Channel(std::uint8_t target, std::uint8_t overlay) const;

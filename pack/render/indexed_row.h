@@ -27,12 +27,6 @@ class TzIndexedPalette {
     std::size_t size_ = 0;
 };
 
-// The instruction sets an expansion can run on; Fastest takes the best the processor has.
-enum class TzIndexedPath : std::uint8_t { Fastest, Avx512, Portable };
-
-// Whether this processor can run the path (Fastest and Portable always).
-bool TzIndexedPathRuns(TzIndexedPath path);
-
 // What a painter promises of the indexes of its rows.
 enum class TzIndexedSpan : std::uint8_t {
     Any,
@@ -57,8 +51,7 @@ class TzIndexedRow {
     // Writes the row's pixels to out (three bytes each, blue, green, red), each the colour of
     // the greatest index marked at or before it, and clears the marks for the next row. Every
     // index must be below the palette's size.
-    void Paint(std::uint8_t* out, const TzIndexedPalette& palette,
-               TzIndexedPath path = TzIndexedPath::Fastest);
+    void Paint(std::uint8_t* out, const TzIndexedPalette& palette);
 
   private:
     std::vector<std::uint16_t> marks_;  // 0 where no index begins, padded to whole groups

@@ -62,14 +62,18 @@ std::unique_ptr<TzMixTieRule> MakeRule(std::int32_t percent) {
         rule->Threshold.Set(i, v == 0 ? 0 : ScaledThreshold(v));
     }
     bool any = false;
+    rule->TieMixes.assign(std::size_t{1} << 16, 0);
     for (int t = 0; t < 256; ++t) {
         for (int o = 0; o < 256; ++o) {
             const int mix = t * (100 - percent) + o * percent;
-            const auto q = static_cast<std::uint8_t>(mix / 100 + 1);
-            if (mix % 100 != 50 ||
-                !rule->RoundsOdd(static_cast<std::uint8_t>(t), static_cast<std::uint8_t>(o), q)) {
-                continue;
-            }
+            if (mix % 100 != 50) continue;
+            const int k = mix / 100;
+            const auto q = static_cast<std::uint8_t>(k + 1);
+            const bool odd =
+                rule->RoundsOdd(static_cast<std::uint8_t>(t), static_cast<std::uint8_t>(o), q);
+            rule->TieMixes[static_cast<std::size_t>(t) << 8 | static_cast<std::size_t>(o)] =
+                static_cast<std::uint8_t>(odd ? k | 1 : (k + 1) & ~1);
+            if (!odd) continue;
             const std::size_t first = q % 2 == 1 ? 0 : 4;  // the rows of this kind's t set
             AddToSieve(rule->Sieve, first, t);
             AddToSieve(rule->Sieve, first + 2, o);

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace zova {
 
@@ -34,9 +35,16 @@ struct TzMixTieRule {
     // and its o in the sets of its kind.
     std::array<std::array<std::uint8_t, 16>, 8> Sieve{};
 
+    // The mix of every tie (t, o) at 256 * t + o, as the rule decides it, for the paths that
+    // decide ties one at a time: one load instead of the rule's six.
+    std::vector<std::uint8_t> TieMixes;
+
     bool RoundsOdd(std::uint8_t t, std::uint8_t o, std::uint8_t q) const {
         const int sum = Target[t] + Overlay[o];
         return (q % 2 == 1 ? sum : -sum) > Threshold[q];
+    }
+    std::uint8_t TieMix(std::uint8_t t, std::uint8_t o) const {
+        return TieMixes[std::size_t{t} << 8 | o];
     }
 };
 

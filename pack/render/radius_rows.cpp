@@ -16,11 +16,10 @@
 #include <limits>
 #include <vector>
 
-#include <immintrin.h>
-
 #include "pack/render/gradient_rows.h"
 #include "pack/render/indexed_row.h"
 #include "pack/render/pixel_mirror.h"
+#include "pack/render/simd_kernels.h"
 
 namespace zova {
 
@@ -32,60 +31,15 @@ std::uint64_t Offset(std::int64_t position, std::int64_t centre) {
     return static_cast<std::uint64_t>(position >= centre ? position - centre : centre - position);
 }
 
-// The least r with r * r >= n, for n below 2^63 in 64 bits with a double square root: that root
-// is within one of floor(sqrt(n)), and the comparisons make it exact without a branch, so that a
-// batch of them runs in vector registers.
-inline std::uint64_t CeilSqrt(std::uint64_t n) {
-    auto r = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(n)));
-    r -= static_cast<std::uint64_t>(r * r > n);
-    r += static_cast<std::uint64_t>((r + 1) * (r + 1) <= n);  // now floor(sqrt(n))
-    return r + static_cast<std::uint64_t>(r * r < n);
+// Where each of n steps begins in a walk (step_pixels.h), on the chosen path.
+void StepPixels(const std::uint32_t* starts, std::size_t n, std::uint32_t b2, std::uint32_t offset,
+                std::uint32_t* at, bool rightward) {
+    Kernels().StepPixels32(starts, n, b2, offset, at, rightward);
 }
 
-// The same for n below 2^24 in 32 bits with a float root. Such an n converts exactly, and its
-// correctly rounded root truncates to floor(sqrt(n)), or to one more just below a square
-// (where that one more is already the answer), so one comparison is enough.
-inline std::uint32_t CeilSqrt(std::uint32_t n) {
-    const auto r = static_cast<std::uint32_t>(std::sqrt(static_cast<float>(n)));
-    return r + static_cast<std::uint32_t>(r * r < n);
-}
-
-// Where each of n steps begins in a walk, counted from the walk's lowest column, so that the
-// pixels rise along at: root - offset going right, offset - root in reverse order going left,
-// root being CeilSqrt(starts[i] - b2). Built also for AVX-512, whose registers hold eight or
-// sixteen of them.
-template <int kDirection, typename Unsigned>
-inline __attribute__((always_inline)) void StepPixelsBody(const Unsigned* starts, std::size_t n,
-                                                          Unsigned b2, Unsigned offset,
-                                                          Unsigned* at) {
-    for (std::size_t i = 0; i < n; ++i) {
-        const Unsigned root = CeilSqrt(starts[i] - b2);
-        if (kDirection > 0) {
-            at[i] = root - offset;
-        } else {
-            at[n - 1 - i] = offset - root;
-        }
-    }
-}
-
-template <int kDirection, typename Unsigned>
-void StepPixelsDefault(const Unsigned* starts, std::size_t n, Unsigned b2, Unsigned offset,
-                       Unsigned* at) {
-    StepPixelsBody<kDirection>(starts, n, b2, offset, at);
-}
-
-template <int kDirection, typename Unsigned>
-__attribute__((target("avx512f,avx512dq"))) void StepPixelsAvx512(const Unsigned* starts,
-                                                                  std::size_t n, Unsigned b2,
-                                                                  Unsigned offset, Unsigned* at) {
-    StepPixelsBody<kDirection>(starts, n, b2, offset, at);
-}
-
-template <int kDirection, typename Unsigned>
-void StepPixels(const Unsigned* starts, std::size_t n, Unsigned b2, Unsigned offset, Unsigned* at) {
-    static const bool avx512 = __builtin_cpu_supports("avx512dq") != 0;
-    (avx512 ? StepPixelsAvx512<kDirection, Unsigned>
-            : StepPixelsDefault<kDirection, Unsigned>)(starts, n, b2, offset, at);
+void StepPixels(const std::uint64_t* starts, std::size_t n, std::uint64_t b2, std::uint64_t offset,
+                std::uint64_t* at, bool rightward) {
+    Kernels().StepPixels64(starts, n, b2, offset, at, rightward);
 }
 
 class RadiusRows final : public TzGradientRows {
@@ -266,8 +220,8 @@ class RadiusRows final : public TzGradientRows {
         // (reversed) runs from the column right of it, count + a - root.
         const std::size_t steps = last - first;
         Unsigned* const at = StepPixelsOf<Unsigned>();
-        StepPixels<kDirection>(starts + first + 1, steps, b2,
-                               kDirection > 0 ? a : static_cast<Unsigned>(count) + a, at);
+        StepPixels(starts + first + 1, steps, b2,
+                   kDirection > 0 ? a : static_cast<Unsigned>(count) + a, at, kDirection > 0);
         auto index = static_cast<std::uint16_t>(kDirection > 0 ? first + 1 : colours - last);
 #pragma GCC unroll 8
         for (std::size_t i = 0; i < steps; ++i, ++index) indexed_.Mark(at[i], index);

@@ -134,6 +134,26 @@ TEST_F(PaintTest, DefaultPaintErasesWithTheControlsColour) {
     EXPECT_EQ(Screen().GetPixel(30, 30), kRed);
 }
 
+// A child that says its paint covers its client area is left out of its parent's erase in a
+// paint round and not erased itself: a child that breaks the promise (painting nothing) shows
+// the new back buffer's black. Painting on a given canvas, the parent erases everything.
+TEST_F(PaintTest, ChildrenThatPaintOpaquelyAreNotErased) {
+    form->SetColor(kRed);
+    Control& band = AddControl(*form, Rect{0, 0, 40, form->ClientRect().Height()});
+    band.SetColor(kBlue);
+    PaintSeen seen;
+    OwnerDrawn(band, seen, [](Canvas&) {});
+    band.SetPaintsOpaquely([](Control&) { return true; });
+    ShowForm();
+    EXPECT_EQ(Screen().GetPixel(60, 20), kRed);
+    EXPECT_EQ(Screen().GetPixel(20, 20), MakeRgb(0, 0, 0));
+    Bitmap own(form->ClientRect().Width(), form->ClientRect().Height());
+    Canvas canvas(own);
+    const ScopedDC dc(canvas);
+    SendMessage(form->GetHandle(), WM_PAINT, dc.Get(), 0);
+    EXPECT_EQ(own.GetPixel(20, 20), kRed);
+}
+
 // Whatever lies over a repainted pixel is painted again after it: children over their
 // parent, later siblings over earlier ones.
 TEST_F(PaintTest, EverythingOverARepaintedAreaIsPaintedAgainInTreeOrder) {

@@ -39,7 +39,10 @@ void HeadlessBackend::MoveWindow(WindowId window, Rect clientRect) {
     WindowState& state = found->second;
     if (clientRect.Width() != state.ClientRect.Width() ||
         clientRect.Height() != state.ClientRect.Height()) {
-        state.Screen = ScreenFor(clientRect);
+        const DeviceScale scale(scale_);
+        state.Screen.Resize(scale.ToDevice(clientRect.Width()),
+                            scale.ToDevice(clientRect.Height()));
+        state.Screen.SetDensity(scale.Factor());
     }
     state.ClientRect = clientRect;
 }

@@ -67,7 +67,9 @@ TEST(BlendBitmap, MatchesTheDoubleFormulaForEveryPairAndPercent) {
 // Rows of every length up to a few vector blocks, of pseudo-random bytes, at every percent:
 // the ends of rows and the edges between blocks mix like the rest, whether BlendBitmap mixes
 // in place or ComposeBackground mixes base and overlay into a third bitmap.
-TEST(BlendBitmap, RowsOfAnyLengthMatchTheFormula) {
+class MixOnEachPath : public render_test::OnEachSimdPath {};
+
+TEST_P(MixOnEachPath, RowsOfAnyLengthMatchTheFormula) {
     std::uint32_t seed = 12345;
     const auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;
@@ -95,33 +97,30 @@ TEST(BlendBitmap, RowsOfAnyLengthMatchTheFormula) {
     }
 }
 
-// Each instruction-set path this processor has, not only the fastest that BlendBitmap takes:
-// all 65536 pairs at every percent, into a third run and in place, starting one byte into the
+// All 65536 pairs at every percent, into a third run and in place, starting one byte into the
 // runs so that no block is aligned and the last one is partial.
-TEST(ChannelMix, EveryPathTheProcessorRunsMatchesTheFormula) {
+TEST_P(MixOnEachPath, EveryPairAndPercentMatchesTheFormula) {
     std::vector<std::uint8_t> base(65537), overlay(65537);
     for (std::size_t i = 0; i < 65536; ++i) {
         base[i + 1] = static_cast<std::uint8_t>(i);
         overlay[i + 1] = static_cast<std::uint8_t>(i >> 8);
     }
     const std::size_t count = 65536 - 13;
-    for (const zova::TzMixPath path :
-         {zova::TzMixPath::Avx512, zova::TzMixPath::Avx2, zova::TzMixPath::Portable}) {
-        if (!zova::TzMixPathRuns(path)) continue;
-        SCOPED_TRACE(testing::Message() << "path " << static_cast<int>(path));
-        for (std::int32_t percent = 1; percent <= 99; ++percent) {
-            const zova::TzChannelMix mix(percent);
-            std::vector<std::uint8_t> apart(count), inPlace(base.begin() + 1, base.end() - 13);
-            mix.Apply(apart.data(), base.data() + 1, overlay.data() + 1, count, path);
-            mix.Apply(inPlace.data(), inPlace.data(), overlay.data() + 1, count, path);
-            for (std::size_t i = 0; i < count; ++i) {
-                const int want = Formula(base[i + 1], overlay[i + 1], percent);
-                ASSERT_EQ(apart[i], want) << "percent " << percent << " at " << i;
-                ASSERT_EQ(inPlace[i], want) << "percent " << percent << " at " << i << " in place";
-            }
+    for (std::int32_t percent = 1; percent <= 99; ++percent) {
+        const zova::TzChannelMix mix(percent);
+        std::vector<std::uint8_t> apart(count), inPlace(base.begin() + 1, base.end() - 13);
+        mix.Apply(apart.data(), base.data() + 1, overlay.data() + 1, count);
+        mix.Apply(inPlace.data(), inPlace.data(), overlay.data() + 1, count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const int want = Formula(base[i + 1], overlay[i + 1], percent);
+            ASSERT_EQ(apart[i], want) << "percent " << percent << " at " << i;
+            ASSERT_EQ(inPlace[i], want) << "percent " << percent << " at " << i << " in place";
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, MixOnEachPath, render_test::EverySimdPath(),
+                         render_test::SimdPathTestName);
 
 TEST(BlendBitmap, ExtremePercentsExtrapolateAndClamp) {
     for (const std::int32_t percent : {INT_MIN, -1000, 150, INT_MAX}) {

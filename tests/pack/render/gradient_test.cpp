@@ -153,7 +153,9 @@ struct CompareCase {
 
 // The engine finds colour steps over squared distances and copies rows; pixel for pixel it must
 // give what the definition gives, on rectangles inside, across and beyond the bitmap's edges.
-TEST(DrawGradient, EveryKindMatchesThePerPixelDefinition) {
+class GradientOnEachPath : public render_test::OnEachSimdPath {};
+
+TEST_P(GradientOnEachPath, EveryKindMatchesThePerPixelDefinition) {
     const CompareCase cases[] = {
         {{0, 0, 37, 23}, 0x000000, 0xFFFFFF},
         {{0, 0, 37, 23}, 0xFFFFFF, 0x000000},
@@ -179,8 +181,9 @@ TEST(DrawGradient, EveryKindMatchesThePerPixelDefinition) {
 
 // The radial kind copies each row below the centre from its mirror above it: even and odd sides
 // (the centre rounded down), centres near or past the bitmap's top and bottom rows, one-row and
-// two-row rectangles; and whole bitmaps up to 4000 x 3000, where runs of one colour are long.
-TEST(DrawGradient, LargeAndMirroredRectanglesMatchThePerPixelDefinition) {
+// two-row rectangles; whole bitmaps up to 4000 x 3000, where runs of one colour are long; and a
+// strip wide enough for squared distances beyond 2^24, which take 64-bit roots.
+TEST_P(GradientOnEachPath, LargeAndMirroredRectanglesMatchThePerPixelDefinition) {
     struct SizedCase {
         host::Size Bitmap;
         Rect R;
@@ -192,6 +195,7 @@ TEST(DrawGradient, LargeAndMirroredRectanglesMatchThePerPixelDefinition) {
         {{16, 12}, {0, -9, 16, 12}},      {{16, 12}, {0, 0, 16, 21}},
         {{16, 12}, {3, 1, 4, 11}},        {{16, 12}, {-3, 4, 13, 5}},
         {{1000, 700}, {0, 0, 1000, 700}}, {{4000, 3000}, {0, 0, 4000, 3000}},
+        {{8400, 3}, {0, 0, 8400, 3}},
     };
     for (std::uint8_t kind : {gkDiagonalTopLeft, gkDiagonalTopRight, gkRadial}) {
         for (const SizedCase& c : cases) {
@@ -204,6 +208,9 @@ TEST(DrawGradient, LargeAndMirroredRectanglesMatchThePerPixelDefinition) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, GradientOnEachPath, render_test::EverySimdPath(),
+                         render_test::SimdPathTestName);
 
 TEST(DrawGradient, EmptyInvertedAndOutsideRectanglesDrawNothing) {
     const Bitmap untouched = Filled(8, 6, kBackground);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "pack/render/indexed_row.h"
+#include "tests/pack/render/render_support.h"
 
 namespace {
 
@@ -55,7 +56,9 @@ std::vector<Mark> RandomMarks(std::mt19937& random, std::size_t count, double ga
 // pixel, and blocks spanning more indexes than a register of the palette holds), and, for a
 // row that promises narrow spans, at most one step a pixel. Each row is written between guard
 // bytes that must stay.
-TEST(IndexedRow, EveryPathPaintsTheGreatestIndexMarkedSoFar) {
+class IndexedRow : public render_test::OnEachSimdPath {};
+
+TEST_P(IndexedRow, PaintsTheGreatestIndexMarkedSoFar) {
     std::mt19937 random(7);
     zova::TzIndexedPalette palette;
     std::vector<std::uint32_t> colours;
@@ -66,45 +69,40 @@ TEST(IndexedRow, EveryPathPaintsTheGreatestIndexMarkedSoFar) {
         colours.push_back(colour);
     }
     constexpr std::uint8_t kGuard = 0xA5;
-    for (const zova::TzIndexedPath path :
-         {zova::TzIndexedPath::Fastest, zova::TzIndexedPath::Avx512,
-          zova::TzIndexedPath::Portable}) {
-        if (!zova::TzIndexedPathRuns(path)) continue;
-        for (const zova::TzIndexedSpan span :
-             {zova::TzIndexedSpan::Any, zova::TzIndexedSpan::Narrow}) {
-            SCOPED_TRACE(testing::Message() << "path " << static_cast<int>(path) << ", span "
-                                            << static_cast<int>(span));
-            zova::TzIndexedRow row(2000, span);
-            for (const std::size_t count :
-                 {1, 2, 15, 16, 17, 31, 33, 63, 64, 65, 100, 191, 1999, 2000, 47, 3}) {
-                for (const double gap : {40.0, 4.0, 1.0, 0.3}) {
-                    const bool narrow = span == zova::TzIndexedSpan::Narrow;
-                    const auto first = static_cast<std::uint16_t>(random() % 100);
-                    std::vector<Mark> marks =
-                        RandomMarks(random, count, gap, first, colours.size());
-                    if (narrow) {  // one step a pixel, each one index up
-                        marks.erase(
-                            std::unique(marks.begin(), marks.end(),
-                                        [](const Mark& a, const Mark& b) { return a.At == b.At; }),
-                            marks.end());
-                        for (std::size_t i = 0; i < marks.size(); ++i) {
-                            marks[i].Index = static_cast<std::uint16_t>(first + 1 + i);
-                        }
+    for (const zova::TzIndexedSpan span : {zova::TzIndexedSpan::Any, zova::TzIndexedSpan::Narrow}) {
+        SCOPED_TRACE(testing::Message() << "span " << static_cast<int>(span));
+        zova::TzIndexedRow row(2000, span);
+        for (const std::size_t count :
+             {1, 2, 15, 16, 17, 31, 33, 63, 64, 65, 100, 191, 1999, 2000, 47, 3}) {
+            for (const double gap : {40.0, 4.0, 1.0, 0.3}) {
+                const bool narrow = span == zova::TzIndexedSpan::Narrow;
+                const auto first = static_cast<std::uint16_t>(random() % 100);
+                std::vector<Mark> marks = RandomMarks(random, count, gap, first, colours.size());
+                if (narrow) {  // one step a pixel, each one index up
+                    marks.erase(
+                        std::unique(marks.begin(), marks.end(),
+                                    [](const Mark& a, const Mark& b) { return a.At == b.At; }),
+                        marks.end());
+                    for (std::size_t i = 0; i < marks.size(); ++i) {
+                        marks[i].Index = static_cast<std::uint16_t>(first + 1 + i);
                     }
-                    row.Start(count, first);
-                    for (const Mark& mark : marks) row.Mark(mark.At, mark.Index);
-                    std::vector<std::uint8_t> out(3 * count + 2, kGuard);
-                    row.Paint(out.data() + 1, palette, path);
-                    const std::vector<std::uint8_t> want = Expected(count, first, marks, colours);
-                    ASSERT_TRUE(std::equal(want.begin(), want.end(), out.begin() + 1))
-                        << count << " pixels, gap " << gap;
-                    ASSERT_EQ(out.front(), kGuard);
-                    ASSERT_EQ(out.back(), kGuard) << count << " pixels, gap " << gap;
                 }
+                row.Start(count, first);
+                for (const Mark& mark : marks) row.Mark(mark.At, mark.Index);
+                std::vector<std::uint8_t> out(3 * count + 2, kGuard);
+                row.Paint(out.data() + 1, palette);
+                const std::vector<std::uint8_t> want = Expected(count, first, marks, colours);
+                ASSERT_TRUE(std::equal(want.begin(), want.end(), out.begin() + 1))
+                    << count << " pixels, gap " << gap;
+                ASSERT_EQ(out.front(), kGuard);
+                ASSERT_EQ(out.back(), kGuard) << count << " pixels, gap " << gap;
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, IndexedRow, render_test::EverySimdPath(),
+                         render_test::SimdPathTestName);
 
 TEST(IndexedPalette, ReversedHoldsTheColoursLastFirst) {
     zova::TzIndexedPalette palette;

@@ -5,13 +5,17 @@
 #include <vector>
 
 #include "pack/render/pixel_mirror.h"
+#include "tests/pack/render/render_support.h"
 
 namespace {
 
 // Runs of every length around the sixteen-pixel blocks, the source ending exactly at the end
 // of its allocation (so no read may run past it) and the target between guard bytes.
-TEST(CopyPixelsMirrored, ReversesThePixelsAndTouchesNothingElse) {
-    for (const std::size_t count : {0, 1, 2, 15, 16, 17, 31, 32, 33, 47, 1000}) {
+class CopyPixelsMirrored : public render_test::OnEachSimdPath {};
+
+TEST_P(CopyPixelsMirrored, ReversesThePixelsAndTouchesNothingElse) {
+    for (const std::size_t count :
+         {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 15, 16, 17, 31, 32, 33, 47, 1000}) {
         std::vector<std::uint8_t> from(3 * count);
         for (std::size_t i = 0; i < from.size(); ++i)
             from[i] = static_cast<std::uint8_t>(i * 7 + 1);
@@ -27,5 +31,8 @@ TEST(CopyPixelsMirrored, ReversesThePixelsAndTouchesNothingElse) {
         EXPECT_EQ(to.back(), 0xA5) << count << " pixels";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, CopyPixelsMirrored, render_test::EverySimdPath(),
+                         render_test::SimdPathTestName);
 
 }  // namespace

@@ -59,4 +59,25 @@ testing::AssertionResult SamePicture(const host::Bitmap& actual, const host::Bit
     return failure;
 }
 
+void OnEachSimdPath::SetUp() {
+    before_ = zova::ChosenSimdPath();
+    if (!zova::ProcessorRuns(GetParam())) {
+        GTEST_SKIP() << "this processor does not run the " << zova::SimdPathName(GetParam())
+                     << " path";
+    }
+    zova::UseSimdPath(GetParam());
+}
+
+void OnEachSimdPath::TearDown() {
+    zova::UseSimdPath(before_);
+}
+
+testing::internal::ParamGenerator<zova::SimdPath> EverySimdPath() {
+    return testing::Values(zova::SimdPath::Portable, zova::SimdPath::Avx2, zova::SimdPath::Avx512);
+}
+
+std::string SimdPathTestName(const testing::TestParamInfo<zova::SimdPath>& info) {
+    return zova::SimdPathName(info.param);
+}
+
 }  // namespace render_test

@@ -1,0 +1,304 @@
+// The kernels in AVX2 registers (with the SSSE3 byte shuffles below them), for the processors
+// that have AVX2 but not the AVX-512 set: most desktops and laptops.
+#if defined(__x86_64__)
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+
+#include <immintrin.h>
+
+#include "pack/render/mix_tie_rule.h"
+#include "pack/render/simd_kernels.h"
+#include "pack/render/step_pixels.h"
+
+namespace zova {
+namespace {
+
+#define ZOVA_AVX2 __attribute__((target("avx2")))
+#define ZOVA_AVX2_INLINE ZOVA_AVX2 inline __attribute__((always_inline))
+
+// The channel mix, 32 bytes at a time. The integer pass gives each byte its even neighbour at a
+// tie; for a percent with odd ties, the ties of a block are looked up in the sieve, and only the
+// candidates among them are decided by the rule, one by one.
+constexpr std::size_t kMixBlock = 32;
+
+// The sieve's rows, each in both 128-bit halves.
+struct Sieve {
+    __m256i Rows[8];
+};
+
+// 0xFF where byte x is in the set whose rows are low (x < 128) and high, given x's low nibbles
+// and bit, the bit (x / 16) % 8.
+ZOVA_AVX2_INLINE __m256i InSet(__m256i low, __m256i high, __m256i x, __m256i nibbles, __m256i bit) {
+    const __m256i row = _mm256_blendv_epi8(_mm256_shuffle_epi8(low, nibbles),
+                                           _mm256_shuffle_epi8(high, nibbles), x);
+    return _mm256_cmpeq_epi8(_mm256_and_si256(row, bit), bit);
+}
+
+// The bits of the ties of a block (t, o) that may round to the odd neighbour; q_odd has the top
+// bit of each byte set where the tie's q is odd.
+ZOVA_AVX2_INLINE std::uint32_t Candidates(const Sieve& sieve, __m256i t, __m256i o, __m256i ties,
+                                          __m256i qOdd) {
+    const __m256i nibble = _mm256_set1_epi8(0x0F);
+    const __m256i bits =
+        _mm256_setr_epi8(1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16,
+                         32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128);
+    const __m256i tLow = _mm256_and_si256(t, nibble);
+    const __m256i oLow = _mm256_and_si256(o, nibble);
+    const __m256i tBit =
+        _mm256_shuffle_epi8(bits, _mm256_and_si256(_mm256_srli_epi16(t, 4), nibble));
+    const __m256i oBit =
+        _mm256_shuffle_epi8(bits, _mm256_and_si256(_mm256_srli_epi16(o, 4), nibble));
+    const auto& r = sieve.Rows;
+    const __m256i up =
+        _mm256_and_si256(InSet(r[0], r[1], t, tLow, tBit), InSet(r[2], r[3], o, oLow, oBit));
+    const __m256i down =
+        _mm256_and_si256(InSet(r[4], r[5], t, tLow, tBit), InSet(r[6], r[7], o, oLow, oBit));
+    // At a tie q = k + 1: k is even where q is odd, and only up can give the odd neighbour.
+    const __m256i candidates = _mm256_and_si256(ties, _mm256_blendv_epi8(down, up, qOdd));
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(candidates));
+}
+
+// (mix + add) div 100 in each sixteen-bit lane, as the high half of a product with 5243 shifted
+// by 3, exact up to 43698.
+ZOVA_AVX2_INLINE __m256i Hundredth(__m256i mix, std::int16_t add) {
+    return _mm256_srli_epi16(
+        _mm256_mulhi_epu16(_mm256_add_epi16(mix, _mm256_set1_epi16(add)), _mm256_set1_epi16(5243)),
+        3);
+}
+
+// The integer mix of a block of 32 bytes t of the target and o of the overlay: Even, each byte
+// rounded to its even neighbour at a tie, and Tie, 1 where a byte is a tie.
+struct MixedBlock {
+    __m256i T, O, Q, Tie, Even;
+};
+
+ZOVA_AVX2_INLINE MixedBlock MixOf(__m256i weights, const std::uint8_t* base,
+                                  const std::uint8_t* overlay) {
+    MixedBlock m;
+    m.T = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base));
+    m.O = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(overlay));
+    // o * take + t * keep is N, at most 25500, so the signed sixteen-bit sums never saturate.
+    const __m256i mixLow = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(m.O, m.T), weights);
+    const __m256i mixHigh = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(m.O, m.T), weights);
+    // q = (N + 50) div 100 and (N + 49) div 100 differ exactly at a tie, by one; the unpacks and
+    // the packs all work within 128-bit halves, so bytes come back in order.
+    m.Q = _mm256_packus_epi16(Hundredth(mixLow, 50), Hundredth(mixHigh, 50));
+    const __m256i below = _mm256_packus_epi16(Hundredth(mixLow, 49), Hundredth(mixHigh, 49));
+    m.Tie = _mm256_sub_epi8(m.Q, below);
+    // At a tie q is k + 1, and its even neighbour q less its low bit.
+    m.Even = _mm256_sub_epi8(m.Q, _mm256_and_si256(m.Tie, m.Q));
+    return m;
+}
+
+// Stores a mixed block, its ties that the sieve leaves as candidates decided by the rule.
+ZOVA_AVX2_INLINE void StoreWithTies(const MixedBlock& m, std::uint8_t* out,
+                                    const std::uint8_t* overlay, const TzMixTieRule& rule,
+                                    const Sieve& sieve) {
+    // Each byte's top bit, shifted in from its low bit, says whether its q is odd.
+    const __m256i ties = _mm256_sub_epi8(_mm256_setzero_si256(), m.Tie);
+    std::uint32_t marked = Candidates(sieve, m.T, m.O, ties, _mm256_slli_epi16(m.Q, 7));
+    alignas(32) std::uint8_t was[kMixBlock];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(was), m.T);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), m.Even);
+    for (; marked != 0; marked &= marked - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(marked));
+        out[i] = rule.TieMix(was[i], overlay[i]);
+    }
+}
+
+ZOVA_AVX2 void Mix(std::uint8_t* out, const std::uint8_t* base, const std::uint8_t* overlay,
+                   std::size_t count, std::int32_t percent, const TzMixTieRule* rule) {
+    // (take, keep) in each pair of bytes, to match the pairs (o, t) that maddubs multiplies.
+    const __m256i weights =
+        _mm256_set1_epi16(static_cast<std::int16_t>(percent | ((100 - percent) << 8)));
+    std::size_t i = 0;
+    if (rule == nullptr) {
+        for (; i + kMixBlock <= count; i += kMixBlock) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                                MixOf(weights, base + i, overlay + i).Even);
+        }
+    } else {
+        Sieve sieve;
+        for (std::size_t r = 0; r < 8; ++r) {
+            sieve.Rows[r] = _mm256_broadcastsi128_si256(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(rule->Sieve[r].data())));
+        }
+        // Most blocks of a picture mixed with one like it hold no tie, and the sieve costs more
+        // than the integer pass, so it is looked up only where there is one. Ties come in
+        // patches, which makes that branch hard to predict: it is taken for two blocks at once.
+        for (; i + 2 * kMixBlock <= count; i += 2 * kMixBlock) {
+            const MixedBlock first = MixOf(weights, base + i, overlay + i);
+            const MixedBlock second = MixOf(weights, base + i + kMixBlock, overlay + i + kMixBlock);
+            const __m256i ties = _mm256_or_si256(first.Tie, second.Tie);
+            if (_mm256_testz_si256(ties, ties) != 0) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), first.Even);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + kMixBlock), second.Even);
+            } else {
+                StoreWithTies(first, out + i, overlay + i, *rule, sieve);
+                StoreWithTies(second, out + i + kMixBlock, overlay + i + kMixBlock, *rule, sieve);
+            }
+        }
+    }
+    kPortableKernels.Mix(out + i, base + i, overlay + i, count - i, percent, rule);
+}
+
+// The indexed row. The running maximum works sixteen marks at a time, so the row's whole groups
+// of 32 cover it.
+constexpr std::size_t kIndexBlock = 16;
+
+// Every element of each 128-bit lane set to the lane's last sixteen-bit element.
+ZOVA_AVX2_INLINE __m256i LastOfEachLane(__m256i x) {
+    const __m256i top = _mm256_shufflehi_epi16(x, 0xFF);
+    return _mm256_unpackhi_epi64(top, top);
+}
+
+// Turns the marks into the index of every pixel, a running maximum: within each 128-bit lane by
+// shifts, from the low lane to the high one, then with the greatest index before. Each block's
+// own maximum is found apart from the blocks before it, so that only one max a block waits on
+// the last.
+ZOVA_AVX2 void IndexesOf(std::uint16_t* marks, std::size_t count) {
+    __m256i before = _mm256_setzero_si256();
+    for (std::size_t p = 0; p < count; p += kIndexBlock) {
+        __m256i index = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(marks + p));
+        index = _mm256_max_epu16(index, _mm256_slli_si256(index, 2));
+        index = _mm256_max_epu16(index, _mm256_slli_si256(index, 4));
+        index = _mm256_max_epu16(index, _mm256_slli_si256(index, 8));
+        // The low lane moved up, zeros below it.
+        const __m256i lowLane = _mm256_permute2x128_si256(index, index, 0x08);
+        index = _mm256_max_epu16(index, LastOfEachLane(lowLane));
+        const __m256i greatest = LastOfEachLane(_mm256_permute4x64_epi64(index, 0xFF));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(marks + p), _mm256_max_epu16(index, before));
+        before = _mm256_max_epu16(before, greatest);
+    }
+}
+
+// The colours (dwords) of the eight indexes from index on: two permutes of the sixteen palette
+// entries from the first index, or a gather where the indexes span more than that (which
+// kNarrow rows never do).
+template <bool kNarrow>
+ZOVA_AVX2_INLINE __m256i ColoursOf(const std::uint16_t* index, const std::uint32_t* table) {
+    const std::uint32_t first = index[0];
+    const __m256i indexes =
+        _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(index)));
+    const __m256i local = _mm256_sub_epi32(indexes, _mm256_set1_epi32(static_cast<int>(first)));
+    if (kNarrow || _mm256_movemask_epi8(_mm256_cmpgt_epi32(local, _mm256_set1_epi32(15))) == 0) {
+        const auto* window = reinterpret_cast<const __m256i*>(table + first);
+        const __m256i low = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(window), local);
+        const __m256i high = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(window + 1), local);
+        // Bit 3 of the local index, moved to the sign, chooses the second eight.
+        return _mm256_castps_si256(
+            _mm256_blendv_ps(_mm256_castsi256_ps(low), _mm256_castsi256_ps(high),
+                             _mm256_castsi256_ps(_mm256_slli_epi32(local, 28))));
+    }
+    return _mm256_i32gather_epi32(reinterpret_cast<const int*>(table), indexes, 4);
+}
+
+// Eight colours packed into the low 24 bytes: the three colour bytes of each dword within each
+// lane, then the lanes' twelve bytes side by side.
+ZOVA_AVX2_INLINE __m256i Packed(__m256i colours) {
+    const __m256i bytes = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1,
+                                           0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+    return _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(colours, bytes),
+                                       _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 7, 7));
+}
+
+constexpr std::size_t kPaintBlock = 8;
+
+// Eight pixels a store of 32 bytes, each store's last eight bytes written again by the next;
+// the last few pixels, where a store would pass the row's end, one by one.
+template <bool kNarrow>
+ZOVA_AVX2 void PaintIndexedRun(std::uint8_t* out, std::uint16_t* marks, std::size_t count,
+                               const std::uint32_t* table) {
+    IndexesOf(marks, count);
+    std::size_t p = 0;
+    for (; 3 * p + 32 <= 3 * count; p += kPaintBlock) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 3 * p),
+                            Packed(ColoursOf<kNarrow>(marks + p, table)));
+    }
+    for (; p < count; ++p) std::memcpy(out + 3 * p, table + marks[p], 3);
+    std::memset(marks, 0, sizeof(*marks) * ((count + kIndexBlock - 1) / kIndexBlock * kIndexBlock));
+}
+
+void PaintIndexed(std::uint8_t* out, std::uint16_t* marks, std::size_t count,
+                  const std::uint32_t* colours, bool narrow) {
+    (narrow ? PaintIndexedRun<true> : PaintIndexedRun<false>)(out, marks, count, colours);
+}
+
+// The mirrored copy, four pixels (twelve bytes) a shuffle: each load ends with the block's last
+// byte and each store begins with the target block's first, so that loops stay inside the runs
+// while six pixels are left, and the portable copy does the rest.
+constexpr std::size_t kMirrorBlock = 4;
+
+ZOVA_AVX2 void CopyMirrored(std::uint8_t* to, const std::uint8_t* from, std::size_t count) {
+    // Byte j of the mirrored block is byte j % 3 of pixel 3 - j / 3, four bytes into the load.
+    const __m128i mirror = _mm_setr_epi8(13, 14, 15, 10, 11, 12, 7, 8, 9, 4, 5, 6, -1, -1, -1, -1);
+    std::size_t done = 0;
+    for (; done + kMirrorBlock + 2 <= count; done += kMirrorBlock) {
+        const std::uint8_t* block = from + 3 * (count - done - kMirrorBlock);
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block - 4));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 3 * done),
+                         _mm_shuffle_epi8(pixels, mirror));
+    }
+    kPortableKernels.CopyMirrored(to + 3 * done, from, count - done);
+}
+
+// Eight 32-bit roots a register, as the compiler vectorises them.
+ZOVA_AVX2 void StepPixels32(const std::uint32_t* starts, std::size_t n, std::uint32_t b2,
+                            std::uint32_t offset, std::uint32_t* at, bool rightward) {
+    StepPixelsBody(starts, n, b2, offset, at, rightward);
+}
+
+// CeilSqrt of four n below 2^52, which doubles hold exactly: the double root, floored, is within
+// one of floor(sqrt(n)), and the comparisons make it exact. Roots stay below 2^26, so their
+// squares are 32-bit products.
+ZOVA_AVX2_INLINE __m256i CeilSqrt4(__m256i n) {
+    const __m256i magic = _mm256_set1_epi64x(0x4330000000000000);  // the bits of 2^52
+    const __m256d magicD = _mm256_castsi256_pd(magic);
+    const __m256d d = _mm256_sub_pd(_mm256_castsi256_pd(_mm256_or_si256(n, magic)), magicD);
+    const __m256d root =
+        _mm256_round_pd(_mm256_sqrt_pd(d), _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+    __m256i r = _mm256_xor_si256(_mm256_castpd_si256(_mm256_add_pd(root, magicD)), magic);
+    const __m256i one = _mm256_set1_epi64x(1);
+    // The comparisons give -1 where they hold.
+    r = _mm256_add_epi64(r, _mm256_cmpgt_epi64(_mm256_mul_epu32(r, r), n));
+    const __m256i next = _mm256_add_epi64(r, one);
+    r = _mm256_sub_epi64(
+        r, _mm256_cmpgt_epi64(_mm256_add_epi64(n, one), _mm256_mul_epu32(next, next)));
+    return _mm256_sub_epi64(r, _mm256_cmpgt_epi64(n, _mm256_mul_epu32(r, r)));
+}
+
+constexpr std::uint64_t kExactInDoubles = std::uint64_t{1} << 52;
+constexpr std::size_t kRoots64 = 4;
+
+ZOVA_AVX2 void StepPixels64(const std::uint64_t* starts, std::size_t n, std::uint64_t b2,
+                            std::uint64_t offset, std::uint64_t* at, bool rightward) {
+    std::size_t i = 0;
+    if (n > 0 && starts[n - 1] - b2 < kExactInDoubles) {
+        const __m256i square = _mm256_set1_epi64x(static_cast<long long>(b2));
+        const __m256i shift = _mm256_set1_epi64x(static_cast<long long>(offset));
+        for (; i + kRoots64 <= n; i += kRoots64) {
+            const __m256i root = CeilSqrt4(_mm256_sub_epi64(
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(starts + i)), square));
+            if (rightward) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(at + i),
+                                    _mm256_sub_epi64(root, shift));
+            } else {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(at + n - kRoots64 - i),
+                                    _mm256_permute4x64_epi64(_mm256_sub_epi64(shift, root), 0x1B));
+            }
+        }
+    }
+    kPortableKernels.StepPixels64(starts + i, n - i, b2, offset, rightward ? at + i : at,
+                                  rightward);
+}
+
+}  // namespace
+
+const SimdKernels kAvx2Kernels = {Mix, PaintIndexed, CopyMirrored, StepPixels32, StepPixels64};
+
+}  // namespace zova
+
+#endif

@@ -8,6 +8,7 @@
 #include "host/backend/sdl/sdl_texture_presenter.h"
 #include "host/backend/sdl/x11_errors.h"
 #include "host/backend/sdl/x11_window_kind.h"
+#include "host/backend/sdl/x11_window_map.h"
 #include "host/gfx/device_scale.h"
 
 namespace host {
@@ -72,9 +73,9 @@ SdlWindow::~SdlWindow() {
 
 void SdlWindow::Show(bool visible) {
     if (visible) {
-        SDL_ShowWindow(window_);
+        if (!MapX11WindowWithoutWaiting(window_)) SDL_ShowWindow(window_);
     } else {
-        SDL_HideWindow(window_);
+        if (!WithdrawX11WindowWithoutWaiting(window_)) SDL_HideWindow(window_);
     }
 }
 

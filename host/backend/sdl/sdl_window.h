@@ -48,7 +48,8 @@ class SdlWindow {
     // SDL's window id, which SDL's events name; never 0.
     WindowId Id() const { return SDL_GetWindowID(window_); }
 
-    // Shows or hides the window.
+    // Shows or hides the window, never waiting for the window manager (x11_window_map.h): a
+    // window it keeps unmapped (on another desktop, say) shows once the manager maps it.
     void Show(bool visible);
     // A window that sits between two host pixels (a window manager placed it) stays where it is
     // while it is asked for the place it already has.

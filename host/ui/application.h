@@ -1,8 +1,8 @@
 #pragma once
 // The application: its caption (the title of message boxes), its forms, and the message loop.
 //
-// The loop serves, in this order: posted messages and backend input (tasks that other threads
-// posted to the mailbox run when their Wake event is taken), then paint messages for
+// The loop serves, in this order: tasks that other threads posted to the mailbox (at every pass,
+// whatever woke the loop), posted messages and backend input, then paint messages for
 // every control with something invalid (parents before children, so the picture is always
 // whole), then presents the changed part of each form's back buffer to the backend once, then
 // the timers that are due. With nothing to do it blocks in the backend until the next event or

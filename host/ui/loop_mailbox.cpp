@@ -13,13 +13,14 @@ bool LoopMailbox::Post(std::function<void()> task) {
     return true;
 }
 
-void LoopMailbox::RunPosted() {
+bool LoopMailbox::RunPosted() {
     std::vector<std::function<void()>> tasks;
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         tasks.swap(tasks_);
     }
     for (const std::function<void()>& task : tasks) task();
+    return !tasks.empty();
 }
 
 void LoopMailbox::Close() {

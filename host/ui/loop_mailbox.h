@@ -3,10 +3,11 @@
 //
 // The loop runs on one thread and nothing in the window system is locked; a thread that has
 // something for it posts a task here instead. Posting wakes the loop through the backend
-// (Backend::Wake), and the loop runs the tasks on its own thread when it takes the Wake event,
-// in the order they were posted. The application closes its mailbox when it ends: later posts
-// are refused and tasks not yet run are dropped, so a thread holding the mailbox (it is shared)
-// never reaches a backend or an application that is gone.
+// (Backend::Wake), and the loop runs the tasks on its own thread, in the order they were posted,
+// at every pass it makes, whatever woke it: a wake that the system lost (a full event queue)
+// delays a task only until the next event of any kind. The application closes its mailbox when
+// it ends: later posts are refused and tasks not yet run are dropped, so a thread holding the
+// mailbox (it is shared) never reaches a backend or an application that is gone.
 
 #include <functional>
 #include <mutex>
@@ -31,8 +32,9 @@ class LoopMailbox {
     // queued, once the mailbox is closed.
     bool Post(std::function<void()> task);
 
-    // The loop's thread: runs the tasks posted so far; those they post wait for the next wake.
-    void RunPosted();
+    // The loop's thread: runs the tasks posted so far (those they post wait for the next pass);
+    // true when there were any.
+    bool RunPosted();
     // The loop's thread, when the application ends.
     void Close();
 

@@ -42,7 +42,8 @@ void Application::RunLoop(const std::function<bool()>& keepRunning) {
 
 bool Application::ServeOnce(bool readInput) {
     FreeDestroyed();
-    bool did = DeliverPosted();
+    bool did = mailbox_->RunPosted();
+    did = DeliverPosted() || did;
     if (readInput) {
         while (const std::optional<BackendEvent> event = backend_->WaitEvent(backend_->NowMs())) {
             HandleEvent(*event);
@@ -85,10 +86,7 @@ void Application::HandleEvent(const BackendEvent& event) {
         Quit();
         return;
     }
-    if (event.EventType == BackendEvent::Type::Wake) {
-        mailbox_->RunPosted();
-        return;
-    }
+    if (event.EventType == BackendEvent::Type::Wake) return;  // the next pass runs the tasks
     Form* form = nullptr;
     for (Form* f : formList_) {
         if (f->Window() == event.Window) form = f;

@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -217,6 +218,25 @@ TEST_F(SdlBackendOnDummyDisplay, ReturnsNothingWhenTheDeadlineHasPassed) {
     Drain();
     EXPECT_FALSE(backend_->WaitEvent(backend_->NowMs()));
     EXPECT_FALSE(backend_->WaitEvent(0));
+}
+
+// SDL's queue holds a limited number of events and refuses a wake pushed into it when full.
+TEST_F(SdlBackendOnDummyDisplay, AWakeThatTheFullQueueRefusedStillComesOnce) {
+    Drain();
+    SDL_Event filler{};
+    filler.type = SDL_LASTEVENT - 1;  // a user event type nobody registered
+    while (SDL_PushEvent(&filler) == 1) {
+    }
+    backend_->Wake();
+    const auto wakes = [](const std::vector<BackendEvent>& events) {
+        return std::count_if(events.begin(), events.end(), [](const BackendEvent& event) {
+            return event.EventType == BackendEvent::Type::Wake;
+        });
+    };
+    EXPECT_EQ(wakes(Drain()), 1);
+    EXPECT_EQ(wakes(Drain()), 0);
+    backend_->Wake();
+    EXPECT_EQ(wakes(Drain()), 1);
 }
 
 TEST_F(SdlBackendOnDummyDisplay, RoundTripsUtf8ThroughTheClipboard) {

@@ -98,7 +98,8 @@ int main(int argc, char** argv) {
     form.SetClientSize(320, 200);
     BoxState state;
     host::Control& box = BuildBox(form, state);
-    if (argc == 3 && std::strcmp(argv[1], "--box-when") == 0) OpenBoxWhenFileAppears(app, form, argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--box-when") == 0)
+        OpenBoxWhenFileAppears(app, form, argv[2]);
     // Focus goes only to a control that can be seen, so the form is shown first.
     form.Show();
     box.SetFocus();

@@ -1,6 +1,7 @@
 // Work handed to the loop from another thread: it runs on the loop's thread, in order, when
-// the loop takes the wake, and nothing runs once the application has ended. The tests that
-// post while the loop serves are the ones the thread sanitizer build watches for races.
+// the loop takes the wake or wakes for anything else, and nothing runs once the application has
+// ended. The tests that post while the loop serves are the ones the thread sanitizer build
+// watches for races.
 
 #include <atomic>
 #include <thread>
@@ -83,6 +84,25 @@ TEST_F(LoopMailboxTest, PostsRacingTheEndAreRunBeforeItOrRefused) {
     EXPECT_GE(accepted, 100);
     EXPECT_LE(ran, accepted);
     EXPECT_FALSE(ranAfterTheEnd);
+}
+
+// A backend whose system drops every wake, as a full event queue does.
+class BackendLosingWakes : public HeadlessBackend {
+  public:
+    void Wake() override {}
+};
+
+TEST(LoopMailboxWithLostWakes, TasksRunWhenTheLoopWakesForAnythingElse) {
+    BackendLosingWakes backend;
+    Application app(backend, "lost wakes");
+    Form& form = app.NewForm("main");
+    form.Show();
+    app.ProcessPending();
+    bool ran = false;
+    std::thread([&] { app.Mailbox()->Post([&] { ran = true; }); }).join();
+    backend.MovePointer(form.Window(), 5, 5);
+    app.RunNested([&] { return !ran; });
+    EXPECT_TRUE(ran);
 }
 
 TEST_F(LoopMailboxTest, AfterTheApplicationEndsPostsAreRefusedAndPendingTasksDropped) {

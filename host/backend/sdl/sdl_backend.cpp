@@ -50,6 +50,12 @@ std::optional<WindowId> WindowOfSdlEvent(const SDL_Event& event) {
     }
 }
 
+BackendEvent WakeEvent() {
+    BackendEvent wake;
+    wake.EventType = BackendEvent::Type::Wake;
+    return wake;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(std::string* error) {
@@ -113,21 +119,18 @@ void SdlBackend::CapturePointer(bool capture) {
 
 std::optional<BackendEvent> SdlBackend::WaitEvent(std::optional<std::uint64_t> deadlineMs) {
     SDL_Event event;
-    while (NextSdlEvent(event, deadlineMs)) {
+    for (;;) {
+        if (wakeRefused_.exchange(false)) return WakeEvent();
+        if (!NextSdlEvent(event, deadlineMs)) return std::nullopt;
         std::optional<BackendEvent> served = Serve(event);
         // A long composition comes in a buffer of SDL's that the receiver frees.
         if (event.type == SDL_TEXTEDITING_EXT) SDL_free(event.editExt.text);
         if (served) return served;
     }
-    return std::nullopt;
 }
 
 std::optional<BackendEvent> SdlBackend::Serve(const SDL_Event& event) {
-    if (event.type == wakeEventType_) {
-        BackendEvent wake;
-        wake.EventType = BackendEvent::Type::Wake;
-        return wake;
-    }
+    if (event.type == wakeEventType_) return WakeEvent();
     const std::optional<WindowId> window = WindowOfSdlEvent(event);
     if (!window) return TranslateSdlEvent(event);
     SdlWindow* found = Find(*window);
@@ -150,7 +153,7 @@ std::optional<BackendEvent> SdlBackend::Serve(const SDL_Event& event) {
 void SdlBackend::Wake() {
     SDL_Event event{};
     event.type = wakeEventType_;
-    SDL_PushEvent(&event);
+    if (SDL_PushEvent(&event) != 1) wakeRefused_ = true;
 }
 
 std::uint64_t SdlBackend::NowMs() const {

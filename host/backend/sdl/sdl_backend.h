@@ -10,6 +10,7 @@
 // how the factor is chosen); places, sizes and pointer positions are the host's on the way in
 // and out, so the host never sees the screen's pixels.
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -51,7 +52,9 @@ class SdlBackend final : public Backend {
     // Events of windows that no longer exist are dropped; exposure and size changes are served
     // here (the window shows its kept picture again) and never reach the host.
     std::optional<BackendEvent> WaitEvent(std::optional<std::uint64_t> deadlineMs) override;
-    // Pushes a user event of the backend's own type (SDL_PushEvent is safe on any thread).
+    // Pushes a user event of the backend's own type (SDL_PushEvent is safe on any thread). When
+    // SDL refuses it (its queue is full), the wake is remembered and the next WaitEvent returns
+    // it: a full queue ends the wait anyway, so the Wake comes no later than it would have.
     void Wake() override;
     std::uint64_t NowMs() const override;
 
@@ -83,7 +86,8 @@ class SdlBackend final : public Backend {
     std::unique_ptr<SdlVideo> video_;
     double scale_;
     double desktopScale_;
-    std::uint32_t wakeEventType_;  // registered with SDL when the backend starts
+    std::uint32_t wakeEventType_;           // registered with SDL when the backend starts
+    std::atomic<bool> wakeRefused_{false};  // a Wake that SDL's queue had no room for
     SdlCursors cursors_;
     std::map<WindowId, std::unique_ptr<SdlWindow>> windows_;
 };

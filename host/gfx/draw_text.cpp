@@ -33,8 +33,10 @@ std::int64_t LineLeft(const Rect& r, std::int64_t lineWidth, std::uint32_t flags
 
 std::int64_t FirstLineTop(const Rect& r, std::int64_t lineHeight, std::uint32_t flags) {
     if (!(flags & DT_SINGLELINE)) return r.Top;
+    // Half the rectangle's height rounds toward zero (down, but up when the height is negative:
+    // B < T), half the line's height down.
     if (flags & DT_VCENTER) {
-        return r.Top + HalfFloor(std::int64_t{r.Bottom} - r.Top) - HalfFloor(lineHeight);
+        return r.Top + (std::int64_t{r.Bottom} - r.Top) / 2 - HalfFloor(lineHeight);
     }
     if (flags & DT_BOTTOM) return std::int64_t{r.Bottom} - lineHeight;
     return r.Top;
@@ -80,8 +82,11 @@ std::int32_t DrawTextAt(Bitmap& bitmap, Rect clip, Point origin, const Font& fon
         return result;
     }
     const Rect bounds = IntersectRect(clip, bitmap.Bounds());
-    const Rect area =
-        flags & DT_NOCLIP ? bounds : IntersectRect(ClipLogicalRect(r, origin, clip), bounds);
+    // An inverted rectangle lays the text out against its edges as given and clips to the same
+    // rectangle set right.
+    const Rect area = flags & DT_NOCLIP
+                          ? bounds
+                          : IntersectRect(ClipLogicalRect(NormalizeRect(r), origin, clip), bounds);
     if (!area.IsEmpty()) PaintLines(bitmap, area, origin, font, scaled, shaped, r, top, flags);
     return result;
 }

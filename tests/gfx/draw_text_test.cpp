@@ -181,6 +181,27 @@ TEST(DrawTextClip, NothingChangesOutsideTheRectangleOrTheClip) {
     }
 }
 
+// GDI lays the text out against the edges as given and clips to the normalised rectangle; with
+// B < T half the (negative) height rounds toward zero. Ink boxes and results are GDI's (whose
+// text was not anti-aliased: ours may reach one more column at either end).
+TEST(DrawTextClip, AnInvertedRectangleClipsToItsNormalisedRectangle) {
+    // "Save" centred at (30 + 20 - w) / 2 runs past both edges; only 20..29 stays.
+    const DrawnText across =
+        DrawText("Save", Rect{30, 5, 20, 25}, DT_CENTER | DT_NOPREFIX, {80, 30});
+    EXPECT_TRUE(InkBox(across.Picture) == (Rect{20, 9, 30, 15}));
+
+    const std::uint32_t vcentre = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
+    const DrawnText upward = DrawText("Save", Rect{10, 30, 60, 20}, vcentre, {80, 40});
+    EXPECT_TRUE(Inside(InkBox(upward.Picture), Rect{10, 21, 38, 29}));
+    EXPECT_TRUE(upward.Picture ==
+                DrawText("Save", Rect{10, 20, 60, 30}, vcentre, {80, 40}).Picture);
+
+    const Rect upsideDown{193, 128, 255, 119};
+    const std::uint32_t centred = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+    EXPECT_EQ(DrawText("&Save as", upsideDown, centred, {260, 140}).Result, 3);
+    EXPECT_EQ(DrawText("&Save as", upsideDown, centred | DT_CALCRECT).R.Bottom, 131);
+}
+
 TEST(DrawTextClip, ExtremeRectanglesAndOriginsAreSafeAndSaturate) {
     const Rect everything{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
     DrawnText drawn = DrawText("Abc", everything, DT_CENTER | DT_VCENTER | DT_SINGLELINE);

@@ -18,8 +18,9 @@
 //                                button gets the focus and WM_KEYDOWN VK_SPACE, and the key-up
 //                                comes to it as WM_KEYUP VK_SPACE
 //   Escape                       to the cancel button the same way, wherever the focus is;
-//                                not while a control holds the pointer capture: Escape then
-//                                belongs to that control's drag (a splitter's ends on it)
+//                                while a control holds the pointer capture, Escape goes to
+//                                that control instead: it belongs to the drag (a splitter's
+//                                ends on it)
 // A key-down the navigation took has its key-up dropped too.
 // Typed text becomes WM_CHAR, one per code point, for a focused control that takes characters;
 // an input method's composition becomes WM_IME_COMPOSITION for it, the text kept here while the

@@ -65,8 +65,11 @@ void InputRouter::KeyDown(Form& form, const BackendEvent& event) {
         return;
     }
     // During a drag (a control holds the pointer) Escape is the drag's: the control ends it.
-    if (event.Key == VK_ESCAPE && capture_ == 0 &&
-        RedirectToButton(form.CancelButton(), event.Key, lParam)) {
+    if (event.Key == VK_ESCAPE && capture_ != 0) {
+        SendMessage(capture_, WM_KEYDOWN, event.Key, lParam);
+        return;
+    }
+    if (event.Key == VK_ESCAPE && RedirectToButton(form.CancelButton(), event.Key, lParam)) {
         return;
     }
     SendMessage(KeyTarget(form)->GetHandle(), WM_KEYDOWN, event.Key, lParam);
@@ -82,7 +85,9 @@ void InputRouter::KeyUp(Form& form, const BackendEvent& event) {
         return;
     }
     if (!form.Enabled()) return;
-    SendMessage(KeyTarget(form)->GetHandle(), WM_KEYUP, event.Key, kKeyUpBits);
+    const Handle target =
+        event.Key == VK_ESCAPE && capture_ != 0 ? capture_ : KeyTarget(form)->GetHandle();
+    SendMessage(target, WM_KEYUP, event.Key, kKeyUpBits);
 }
 
 bool InputRouter::HandleNavigationKey(Form& form, std::uint32_t key, bool shift) {

@@ -52,6 +52,9 @@ class SplitterDrag {
             case WM_TIMER:
                 if (message.WParam == kEscapePollTimerId) PollEscape(splitter);
                 break;
+            case WM_KEYDOWN:
+                if (message.WParam == VK_ESCAPE) Cancel(splitter);
+                break;
             default:
                 break;
         }
@@ -126,7 +129,11 @@ class SplitterDrag {
             KillTimer(splitter.GetHandle(), kEscapePollTimerId);
             return;
         }
-        if (GetKeyState(VK_ESCAPE) >= 0) return;
+        if (GetKeyState(VK_ESCAPE) < 0) Cancel(splitter);
+    }
+
+    void Cancel(Control& splitter) {
+        if (!dragging_) return;
         if (Control* previous = Previous()) SetSizeAlong(*previous, startSize_);
         End(splitter);
     }

@@ -13,10 +13,11 @@
 // that its edge next to the splitter follows the pointer (its width for left or right alignment,
 // its height for top or bottom), limited so that the sibling keeps at least minSizePrev pixels
 // and the rest of the parent at least minSizeNext (0: no minimum); releasing the button ends the
-// drag. Escape held during a drag, polled every 100 ms on the splitter's timer 123, restores the
-// remembered size and ends the drag. The drag handling is installed in the splitter's handler
-// chain at creation, so handlers added later (a control pack's) run before it. The parent owns
-// the splitter.
+// drag. Escape during a drag restores the remembered size and ends the drag: its key press, which
+// comes to the splitter while it holds the capture, and Escape held down, polled every 100 ms on
+// the splitter's timer 123 (the poll alone would miss a short tap). The drag handling is
+// installed in the splitter's handler chain at creation, so handlers added later (a control
+// pack's) run before it. The parent owns the splitter.
 
 #include <cstdint>
 

@@ -145,14 +145,15 @@ TEST_F(KeyboardTest, DefaultAndCancelButtonsGetEnterAndEscapeAsSpace) {
     EXPECT_EQ(log, (std::vector<std::string>{"b down 32", "b up 32"}));
 }
 
-// A drag holds the pointer; Escape then belongs to it and must not click the cancel button too.
-TEST_F(KeyboardTest, EscapeDuringADragGoesToTheFocusedControlNotTheCancelButton) {
+// A drag holds the pointer; Escape then belongs to it, not to the focused control, and must not
+// click the cancel button either.
+TEST_F(KeyboardTest, EscapeDuringADragGoesToTheControlHoldingThePointer) {
     form->SetCancelButton(b);
     ShowForm();
     SetCapture(e->GetHandle());
     TapKey(*app, backend, *form, VK_ESCAPE);
     EXPECT_EQ(FocusName(), "a");
-    EXPECT_EQ(log, (std::vector<std::string>{"a down 27", "a up 27"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"e down 27", "e up 27"}));
 
     log.clear();
     ReleaseCapture();

@@ -137,6 +137,7 @@ TEST_F(SplitterTest, WithoutMinimumsTheSplitterStaysInsideItsParent) {
     Release(Point{900, 50});
 }
 
+// Escape held down before the drag began sends no key press during it: the poll sees it.
 TEST_F(SplitterTest, EscapeHeldDuringTheDragRestoresTheSizeOnTheNextPoll) {
     Control& sibling = Aligned(Align::Top, 60);
     Control& splitter = NewSplitter(*form, 0, 0, 2);
@@ -147,19 +148,42 @@ TEST_F(SplitterTest, EscapeHeldDuringTheDragRestoresTheSizeOnTheNextPoll) {
     EXPECT_EQ(sibling.Height(), 90);
     RunFor(*app, backend, 250);  // polls without Escape change nothing
     EXPECT_EQ(sibling.Height(), 90);
+    Release(Along(splitter, true, 30));
 
     backend.KeyDown(form->Window(), VK_ESCAPE);
     app->ProcessPending();
-    EXPECT_EQ(sibling.Height(), 90);  // the poll, not the key message, cancels
+    Press(Along(splitter, true, 0));
+    MoveTo(Along(splitter, true, 20));
+    EXPECT_EQ(sibling.Height(), 110);
     RunFor(*app, backend, 100);
-    EXPECT_EQ(sibling.Height(), 60);
+    EXPECT_EQ(sibling.Height(), 90);
     EXPECT_EQ(GetCapture(), 0u);
     EXPECT_FALSE(TimerRunning(splitter.GetHandle(), 123));
 
     backend.KeyUp(form->Window(), VK_ESCAPE);
     MoveTo(Along(splitter, true, 40));
     Release(Along(splitter, true, 40));
-    EXPECT_EQ(sibling.Height(), 60);
+    EXPECT_EQ(sibling.Height(), 90);
+}
+
+// A tap shorter than the poll's interval: its key press reaches the splitter, which holds the
+// capture, wherever the keyboard focus is.
+TEST_F(SplitterTest, AQuickEscapeTapDuringTheDragRestoresTheSizeAtOnce) {
+    Control& sibling = Aligned(Align::Left, 60);
+    Control& splitter = NewSplitter(*form, 0, 0, 2);
+    Control& focused = AddControl(*form, Rect{200, 100, 220, 120}, kTabStopStyle);
+    ShowForm();
+    focused.SetFocus();
+    Press(Along(splitter, false, 0));
+    MoveTo(Along(splitter, false, 25));
+    EXPECT_EQ(sibling.Width(), 85);
+    TapKey(*app, backend, *form, VK_ESCAPE);
+    EXPECT_EQ(sibling.Width(), 60);
+    EXPECT_EQ(GetCapture(), 0u);
+    EXPECT_FALSE(TimerRunning(splitter.GetHandle(), 123));
+    MoveTo(Along(splitter, false, 40));
+    Release(Along(splitter, false, 40));
+    EXPECT_EQ(sibling.Width(), 60);
 }
 
 TEST_F(SplitterTest, LosingTheCaptureEndsTheDragAndKeepsTheSize) {

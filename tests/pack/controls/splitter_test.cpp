@@ -155,6 +155,18 @@ TEST_F(SplitterDragTest, EscapeTimerReachesTheHostThroughTheHook) {
     EXPECT_EQ(previous.Width(), 100) << "timer 123 polled Escape and restored the size";
 }
 
+TEST_F(SplitterDragTest, AQuickEscapeTapReachesTheHostThroughTheHook) {
+    backend.PressButton(form.Window(), 102, 50);
+    app.ProcessPending();
+    MovePointer(152, 50);
+    ASSERT_EQ(previous.Width(), 150);
+    backend.KeyDown(form.Window(), host::VK_ESCAPE);
+    backend.KeyUp(form.Window(), host::VK_ESCAPE);
+    app.ProcessPending();
+    EXPECT_EQ(previous.Width(), 100);
+    EXPECT_EQ(host::GetCapture(), 0u);
+}
+
 TEST_F(SplitterDragTest, HearsThatThePointerLeft) {
     const auto leaves = CountMessages(splitter, host::WM_MOUSELEAVE);
     MovePointer(102, 50);

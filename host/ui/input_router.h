@@ -24,7 +24,8 @@
 // A key-down the navigation took has its key-up dropped too.
 // Typed text becomes WM_CHAR, one per code point, for a focused control that takes characters;
 // an input method's composition becomes WM_IME_COMPOSITION for it, the text kept here while the
-// message is sent (text_input.h).
+// message is sent (text_input.h). A letter or digit typed with Alt held (and Ctrl not: Ctrl+Alt
+// stands for Alt Gr) is a mnemonic or a menu's key, not text: it comes as WM_SYSCHAR instead.
 
 #include <cstdint>
 #include <map>

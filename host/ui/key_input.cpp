@@ -37,6 +37,12 @@ std::uint32_t NextCodePoint(std::string_view text, std::size_t& at) {
     return code;
 }
 
+// What Alt makes a mnemonic of; Alt Gr's symbols and accented letters stay text.
+bool IsAsciiLetterOrDigit(std::uint32_t code) {
+    return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') ||
+           (code >= '0' && code <= '9');
+}
+
 }  // namespace
 
 Control* InputRouter::KeyTarget(Form& form) const {
@@ -129,8 +135,11 @@ void InputRouter::TextTyped(Form& form, const BackendEvent& event) {
     const Control* focused = form.FocusedControl();
     if (focused == nullptr || !focused->TakesChars()) return;
     const Handle target = focused->GetHandle();
+    const KeyboardState& keys = CurrentState()->Keys;
+    const bool alt = keys.IsDown(VK_MENU) && !keys.IsDown(VK_CONTROL);
     for (std::size_t at = 0; at < event.Text.size();) {
-        SendMessage(target, WM_CHAR, NextCodePoint(event.Text, at), 1);
+        const std::uint32_t code = NextCodePoint(event.Text, at);
+        SendMessage(target, alt && IsAsciiLetterOrDigit(code) ? WM_SYSCHAR : WM_CHAR, code, 1);
     }
 }
 

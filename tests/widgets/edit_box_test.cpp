@@ -75,6 +75,28 @@ TEST_F(EditBoxTest, TypedUtf8BecomesTheCaptionAndReplacesTheSelection) {
     EXPECT_EQ(box.Caption(), "x");
 }
 
+// Alt with a letter or digit is left for mnemonics and menus; what Alt Gr types stays text.
+TEST_F(EditBoxTest, AltWithALetterOrDigitIsNotTyped) {
+    struct Case {
+        std::initializer_list<std::uint32_t> Held;
+        const char* Text;
+        const char* Typed;
+    };
+    const Case cases[] = {
+        {{VK_MENU}, "f", ""},    {{VK_MENU, VK_SHIFT}, "F", ""},    {{VK_MENU}, "7", ""},
+        {{VK_MENU}, "@é", "@é"}, {{VK_CONTROL, VK_MENU}, "q", "q"}, {{}, "f", "f"},
+    };
+    Focus();
+    for (const Case& c : cases) {
+        box.SetCaption("");
+        for (std::uint32_t h : c.Held) backend.KeyDown(form->Window(), h);
+        TypeText(c.Text);
+        for (std::uint32_t h : c.Held) backend.KeyUp(form->Window(), h);
+        app->ProcessPending();
+        EXPECT_EQ(box.Caption(), c.Typed) << c.Text;
+    }
+}
+
 TEST_F(EditBoxTest, ArrowsHomeEndAndShiftSelectDeleteAndBackspaceRemove) {
     Focus();
     TypeText("one two three");

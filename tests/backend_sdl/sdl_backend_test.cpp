@@ -4,13 +4,21 @@
 
 #include <SDL2/SDL.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "host/backend/sdl/sdl_backend.h"
+#include "host/backend/sdl/x11_display_probe.h"
+#include "tests/backend_sdl/silent_server_support.h"
 #include "tests/backend_sdl/surface_read_support.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -74,6 +82,52 @@ TEST_F(DisplayEnvironment, RefusesADisplayThatCannotBeReached) {
     std::string error;
     EXPECT_EQ(SdlBackend::Create(&error), nullptr);
     EXPECT_EQ(error.rfind("no graphical display is available (", 0), 0u) << error;
+}
+
+std::size_t ThreadCount() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
+}
+
+bool HasChildren() {
+    return waitpid(-1, nullptr, WNOHANG) != -1 || errno != ECHILD;
+}
+
+// The probe asks from a child process: once it gives up, no process and no thread of it is left
+// waiting on the server (nor sharing Xlib's state with the program's own connection).
+TEST_F(DisplayEnvironment, AProbeThatGivesUpLeavesNothingBehind) {
+    std::string display;
+    const std::unique_ptr<host_test::SilentServer> server = host_test::SilentDisplay(display);
+    if (!server) GTEST_SKIP() << "no free X display number for a silent server";
+    Set("DISPLAY", display.c_str());
+    const std::size_t threads = ThreadCount();
+    const DisplayAnswer answer = ProbeX11Display(std::chrono::milliseconds(200));
+    if (answer == DisplayAnswer::Answered) GTEST_SKIP() << "built without Xlib: nothing probes";
+    EXPECT_EQ(answer, DisplayAnswer::Silent);
+    EXPECT_TRUE(server->TakeConnections()) << "the probe did not reach the server";
+    EXPECT_EQ(ThreadCount(), threads);
+    EXPECT_FALSE(HasChildren());
+}
+
+// SDL's events open the session bus, and libdbus without a bus starts one through the display:
+// a silent display is found out before either.
+TEST_F(DisplayEnvironment, ASilentDisplayIsGivenUpBeforeTheSessionBusIsTouched) {
+    std::string display;
+    const std::unique_ptr<host_test::SilentServer> server = host_test::SilentDisplay(display);
+    if (!server) GTEST_SKIP() << "no free X display number for a silent server";
+    const std::string busName = "zova-silent-bus-" + std::to_string(getpid());
+    host_test::SilentServer bus(busName);
+    ASSERT_TRUE(bus.Listening());
+    Set("DISPLAY", display.c_str());
+    Set("WAYLAND_DISPLAY", nullptr);
+    Set("SDL_VIDEODRIVER", nullptr);
+    Set("DBUS_SESSION_BUS_ADDRESS", ("unix:abstract=" + busName).c_str());
+    std::string error;
+    EXPECT_EQ(SdlBackend::Create(&error), nullptr);
+    EXPECT_EQ(error,
+              "no graphical display is available (the display " + display + " does not answer)");
+    EXPECT_FALSE(bus.TakeConnections());
+    EXPECT_FALSE(HasChildren());
 }
 
 class SdlBackendOnDummyDisplay : public DisplayEnvironment {

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # A display that fails the program, on an X server of the test's own. Stopped with SIGSTOP, it
-# does not answer: the program must end promptly on SIGTERM, and by itself after its time limit,
-# saying that the display does not answer. Killed while the program runs, the program must say
-# that the connection was lost. Each time with a plain failure status.
+# does not answer: the program must end promptly on SIGTERM, leaving no process behind, and by
+# itself after its time limit, saying that the display does not answer. Stopped while the program
+# shows its window, SIGTERM must still end the program within a few seconds (without closing its
+# windows, which would wait for the server), saying so. Killed while the program runs, the
+# program must say that the connection was lost. Each time with a plain failure status.
 # Usage: display_failure_test.sh PROGRAM NAME TITLE OUTPUT_DIR
 # (NAME: what the program calls itself in its messages; TITLE: the title of its window)
 # Exits with 77 (skipped) when Xvfb or xdotool is not installed.
@@ -66,12 +68,16 @@ expect_plain_failure() {
         fail "$1: expected the message '$name: ... $2'"
 }
 
-# Once the program waits on the server: it has a socket open (its connection).
+# Once the program waits on the server: it, or the child that probes the display for it, has a
+# socket open (the connection).
 terminate_app() {
-    local pid
+    local pid probe
     for _ in $(seq 1 300); do
         pid=$(pgrep -P "$app_parent")
-        [ -n "$pid" ] && ls -l "/proc/$pid/fd" 2>/dev/null | grep -q "socket:" && break
+        probe=$( [ -n "$pid" ] && pgrep -P "$pid")
+        for waiting in $pid $probe; do
+            ls -l "/proc/$waiting/fd" 2>/dev/null | grep -q "socket:" && break 2
+        done
         sleep 0.1
     done
     sleep 0.5
@@ -82,6 +88,7 @@ terminate_app() {
 run_app 0 terminate_app
 expect_plain_failure "SIGTERM" "$expected"
 [ $((ended - signalled)) -le 2 ] || fail "SIGTERM took $((ended - signalled))s to end the program"
+left=$(pgrep -f -x "$app") && fail "the program left processes behind: $left"
 echo "ok: SIGTERM ends the wait at once"
 
 run_app 0
@@ -90,6 +97,22 @@ expect_plain_failure "waiting" "$expected"
 echo "ok: the program gives up on the display by itself"
 
 kill -CONT "$server"
+# Once the program shows its window, the server stops answering and the program is asked to end.
+freeze_then_terminate() {
+    DISPLAY=$display timeout 30 xdotool search --sync --name "^$title\$" >/dev/null ||
+        fail "the program showed no window"
+    kill -STOP "$server"
+    sleep 0.5
+    kill -TERM "$(pgrep -P "$app_parent")"
+    signalled=$SECONDS
+}
+run_app 0 freeze_then_terminate
+kill -CONT "$server"
+expect_plain_failure "SIGTERM with the server frozen" \
+    "the display does not answer; ending without closing the windows"
+[ $((ended - signalled)) -le 6 ] || fail "SIGTERM took $((ended - signalled))s to end the program"
+echo "ok: SIGTERM ends a program whose display froze"
+
 # Once the program shows its window.
 kill_server() {
     DISPLAY=$display timeout 30 xdotool search --sync --name "^$title\$" >/dev/null ||

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "host/backend/sdl/connect_signal_guard.h"
+#include "host/backend/sdl/signal_watch.h"
 #include "host/backend/sdl/x11_display_probe.h"
 #include "host/backend/sdl/x11_errors.h"
 
@@ -58,16 +58,15 @@ std::string Silent() {
     return std::string("the display ") + std::getenv("DISPLAY") + " does not answer";
 }
 
-// Starts SDL's events, then its video on the display; what went wrong, or nothing.
+// Asks the display whether it answers, then starts SDL's events and its video on it; what went
+// wrong, or nothing. The probe comes first: SDL's events open the session bus, and without one
+// libdbus starts a bus through the display, which would hang on a silent server.
 std::string StartSdl(bool driverChosen) {
-    // With the events come SDL's signal handlers, which the guard stands in for meanwhile.
+    if (ConnectsToX11(driverChosen) && ProbeX11Display(kAnswerTimeLimit) == DisplayAnswer::Silent) {
+        return NoDisplay(Silent());
+    }
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
         return NoDisplay(SDL_GetError());
-    }
-    const bool x11 = ConnectsToX11(driverChosen);
-    const ConnectSignalGuard guard(x11 ? Silent() : "the display does not answer");
-    if (x11 && ProbeX11Display(kAnswerTimeLimit) == DisplayAnswer::Silent) {
-        return NoDisplay(Silent());
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return NoDisplay(SDL_GetError());
@@ -93,6 +92,8 @@ void SetHints() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // An input method's composition of any length comes whole, not cut at 32 bytes.
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    // Interrupt and terminate are the signal watch's (signal_watch.h).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 }
 
 }  // namespace
@@ -106,6 +107,8 @@ std::unique_ptr<SdlVideo> SdlVideo::Start(std::string* error) {
     }
 #endif
     SetHints();
+    auto signals = std::make_unique<SignalWatch>(
+        ConnectsToX11(driverChosen) ? Silent() : "the display does not answer");
     const std::string problem = StartSdl(driverChosen);
     if (!problem.empty()) {
         SDL_Quit();  // whatever part of SDL did start
@@ -114,18 +117,24 @@ std::unique_ptr<SdlVideo> SdlVideo::Start(std::string* error) {
     }
     // SDL starts with text input on; the host turns it on while a text field has the focus.
     SDL_StopTextInput();
-    return std::unique_ptr<SdlVideo>(new SdlVideo(std::make_unique<X11ErrorHandlers>()));
+    signals->Running();
+    return std::unique_ptr<SdlVideo>(
+        new SdlVideo(std::move(signals), std::make_unique<X11ErrorHandlers>()));
 }
 
-SdlVideo::SdlVideo(std::unique_ptr<X11ErrorHandlers> x11Errors)
-    : x11Errors_(std::move(x11Errors)) {}
+SdlVideo::SdlVideo(std::unique_ptr<SignalWatch> signals,
+                   std::unique_ptr<X11ErrorHandlers> x11Errors)
+    : signals_(std::move(signals)), x11Errors_(std::move(x11Errors)) {}
 
 SdlVideo::~SdlVideo() {
     SDL_StopTextInput();
-    // Also stops the event queue and puts back the signal handlers SDL installed. Closing the
-    // X connections may still bring in a late error, so the error handlers go after it.
+    signals_->Closing();
+    // Also stops the event queue. Closing the X connections may still bring in a late error, so
+    // the error handlers go after it; a signal meanwhile still ends a program whose display
+    // does not answer, so the watch goes last.
     SDL_Quit();
     x11Errors_.reset();
+    signals_.reset();
 }
 
 }  // namespace host

@@ -10,6 +10,7 @@ ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
+class SignalWatch;
 class X11ErrorHandlers;
 
 // SDL's video subsystem, started by Start and stopped with the object.
@@ -21,15 +22,17 @@ class SdlVideo {
     // SDL would then fall back to a display that exists only in memory; that happens only
     // when SDL_VIDEODRIVER asks for it. A server that does not answer within a few seconds
     // counts as unreachable, and while the connection waits an interrupt or terminate signal
-    // ends the program with that sentence (connect_signal_guard.h). Under X11 the X error
-    // handlers of x11_errors.h are Xlib's for as long as the video runs.
+    // ends the program with that sentence; once the video runs, either signal ends the session,
+    // and the program too when its display does not let it end (signal_watch.h). Under X11 the
+    // X error handlers of x11_errors.h are Xlib's for as long as the video runs.
     static std::unique_ptr<SdlVideo> Start(std::string* error);
     ~SdlVideo();
     SdlVideo(const SdlVideo&) = delete;
     SdlVideo& operator=(const SdlVideo&) = delete;
 
   private:
-    explicit SdlVideo(std::unique_ptr<X11ErrorHandlers> x11Errors);
+    SdlVideo(std::unique_ptr<SignalWatch> signals, std::unique_ptr<X11ErrorHandlers> x11Errors);
+    std::unique_ptr<SignalWatch> signals_;
     std::unique_ptr<X11ErrorHandlers> x11Errors_;
 };
 

@@ -2,9 +2,11 @@
 // Whether the X server named by DISPLAY answers, asked with a time limit.
 //
 // Xlib waits without end for the server's answer to a new connection, and a stopped or hung
-// server never gives one: a program would hang at start-up. The probe connects on a thread of
-// its own and gives up waiting when the time is up; the thread is then left to finish (or not)
-// by itself, and closes its connection if the server ever answers.
+// server never gives one: a program would hang at start-up. The probe connects from a child
+// process and gives up waiting when the time is up; the child is then ended and reaped, so
+// nothing of the probe is left behind (no process, no blocked thread, no Xlib state shared with
+// the program's own connection). While it runs, a signal that ends the program ends the child
+// too (signal_watch.h).
 
 #include <chrono>
 

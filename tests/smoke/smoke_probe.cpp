@@ -15,6 +15,8 @@
 //   smoke_probe transient-for WINDOW                           prints its WM_TRANSIENT_FOR, 0: none
 //   smoke_probe above UPPER LOWER                              exit 0 when UPPER is in front
 //   smoke_probe focus                                          prints the X input focus, 0: None
+//   smoke_probe ping WINDOW MS                                 exit 0 when its program answers a
+//                                                              _NET_WM_PING within MS
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +29,7 @@
 #include "host/gfx/bmp.h"
 #include "tests/smoke/close_request.h"
 #include "tests/smoke/png_read.h"
+#include "tests/smoke/window_ping.h"
 #include "tests/smoke/window_query.h"
 #include "tests/smoke/xwd_image.h"
 
@@ -196,6 +199,17 @@ int Close(char** args) {
     return 0;
 }
 
+int Ping(char** args) {
+    std::string error;
+    const std::optional<bool> answered =
+        smoke::PingWindow(WindowArgument(args[0]), std::atoi(args[1]), &error);
+    if (!answered) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    return *answered ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -208,6 +222,7 @@ int main(int argc, char** argv) {
     if (command == "find" && (argc == 4 || argc == 5)) return Find(argc - 2, argv + 2);
     if (command == "close" && argc == 3) return Close(argv + 2);
     if (command == "above" && argc == 4) return Above(argv + 2);
+    if (command == "ping" && argc == 4) return Ping(argv + 2);
     std::string error;
     if (command == "transient-for" && argc == 3) {
         return PrintWindow(smoke::TransientFor(WindowArgument(argv[2]), &error), error);
@@ -215,7 +230,7 @@ int main(int argc, char** argv) {
     if (command == "focus" && argc == 2) return PrintWindow(smoke::KeyboardFocus(&error), error);
     std::fprintf(
         stderr,
-        "usage: smoke_probe expect|pixel|png|size|scaled|find|close|transient-for|above|focus "
+        "usage: smoke_probe expect|pixel|png|size|scaled|find|close|transient-for|above|focus|ping "
         "...\n");
     return 2;
 }

@@ -135,6 +135,10 @@ std::optional<BackendEvent> SdlBackend::Serve(const SDL_Event& event) {
     if (!window) return TranslateSdlEvent(event);
     SdlWindow* found = Find(*window);
     if (found == nullptr) return std::nullopt;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SHOWN) {
+        found->Shown();
+        return std::nullopt;
+    }
     if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
         found->Represent();

@@ -140,8 +140,13 @@ void SdlWindow::SetScale(double scale) {
 }
 
 void SdlWindow::Raise() {
+    raiseWhenShown_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) == 0;
     SDL_RaiseWindow(window_);
     SDL_SetWindowInputFocus(window_);
+}
+
+void SdlWindow::Shown() {
+    if (raiseWhenShown_) Raise();
 }
 
 void SdlWindow::Present(const Bitmap& backBuffer, Rect area) {

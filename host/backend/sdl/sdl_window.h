@@ -65,8 +65,11 @@ class SdlWindow {
     // Whether the user may resize the window, so that its size changes are the host's news.
     bool Resizable() const { return frame_ == WindowFrame::ResizableDialog; }
     // To the front, with the keyboard focus: without a window manager nobody else would give it
-    // back when a dialog in front of the window goes.
+    // back when a dialog in front of the window goes. A window not shown yet (the window
+    // manager has still to map it) is raised again once it is (Shown).
     void Raise();
+    // SDL says that the window is shown now.
+    void Shown();
 
     // Takes the area of the back buffer into the kept picture and onto the screen. A back buffer
     // of another size than the kept picture replaces all of it and is shown whole.
@@ -95,6 +98,7 @@ class SdlWindow {
     WindowFrame frame_ = WindowFrame::Normal;
     Bitmap picture_;
     Bitmap enlarged_;
+    bool raiseWhenShown_ = false;
 };
 
 }  // namespace host

@@ -13,7 +13,8 @@
 // Exits 0 after BOXES boxes when at least half of them drew a late wake-up and the program lived
 // through all of those; 1 otherwise (Xlib's own error handler would have ended it with 1 at the
 // first one). At the end it sends two messages to a window that never existed, which the
-// program must report once and live through.
+// program must report once and live through; and last, a wake-up to the last box's window that
+// the server answers only while SDL stops, which must not end the program either.
 #include <dlfcn.h>
 
 #include <chrono>
@@ -112,6 +113,8 @@ class DialogCloser {
     void Join() {
         if (sender_.joinable()) sender_.join();
     }
+    // The X window of the last dialog asked to close; 0 before the first.
+    std::uint64_t LastWindow() const { return lastWindow_; }
 
   private:
     static constexpr std::uint32_t kTickMs = 20;
@@ -123,6 +126,7 @@ class DialogCloser {
         const std::optional<std::uint64_t> window = XWindowOf(top->Window());
         if (!window) Fail("the box has no X window");
         asked_ = top->GetHandle();
+        lastWindow_ = *window;
         Join();
         sender_ = std::thread([xwindow = *window] {
             std::this_thread::sleep_for(kDelay);
@@ -139,6 +143,7 @@ class DialogCloser {
     host::Application& app_;
     host::Form& main_;
     host::Handle asked_ = 0;
+    std::uint64_t lastWindow_ = 0;
     std::thread sender_;
 };
 
@@ -180,6 +185,19 @@ void SendToNoWindowTwice() {
     XSync(wakeUps.Connection, False);
 }
 
+// A wake-up to a window already gone, sent without waiting for the answer: Xlib reads the
+// server's BadWindow only when SDL closes its connection, after it put back the error handlers
+// it found when it started.
+void SendWakeUpAnsweredWhileSdlStops(std::uint64_t goneWindow) {
+    WakeUps& wakeUps = TheWakeUps();
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.message_type = wakeUps.Type;
+    event.xclient.format = 8;
+    RealSendEvent()(wakeUps.Connection, goneWindow, False, NoEventMask, &event);
+    XFlush(wakeUps.Connection);
+}
+
 int main(int argc, char** argv) {
     const int boxes = argc > 1 ? std::atoi(argv[1]) : 100;
     if (!InternWakeUpType()) {
@@ -209,6 +227,7 @@ int main(int argc, char** argv) {
     if (late > 0) SendToNoWindowTwice();
     std::printf("%d boxes closed, %d late wake-ups sent, %d boxes without one\n", boxes, late,
                 boxesWithout);
+    if (late > 0) SendWakeUpAnsweredWhileSdlStops(closer.LastWindow());
     // A close request that comes in while the loop is busy rather than waiting draws no
     // wake-up; a few boxes in a hundred go that way.
     return boxesWithout * 2 <= boxes ? 0 : 1;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Message boxes closed while SDL's wake-up messages to their windows are still on their way
 # (dialog_race_app.cpp): the program must live through every late message, report none of them,
-# report an error about a window that never existed once, and end with 0.
+# report an error about a window that never existed once, and end with 0, also when a late
+# message's error comes in only while SDL stops.
 # Usage: dialog_race_test.sh DIALOG_RACE_APP SMOKE_PROBE OUTPUT_DIR BOXES
 # Exits with 77 (skipped) when xvfb-run is not installed.
 set -euo pipefail

@@ -107,8 +107,9 @@ std::unique_ptr<SdlVideo> SdlVideo::Start(std::string* error) {
     }
 #endif
     SetHints();
-    auto signals = std::make_unique<SignalWatch>(
-        ConnectsToX11(driverChosen) ? Silent() : "the display does not answer");
+    const bool x11 = ConnectsToX11(driverChosen);
+    auto signals = std::make_unique<SignalWatch>(x11 ? Silent() : "the display does not answer");
+    auto x11Errors = std::make_unique<X11ErrorHandlers>(x11);
     const std::string problem = StartSdl(driverChosen);
     if (!problem.empty()) {
         SDL_Quit();  // whatever part of SDL did start
@@ -118,8 +119,7 @@ std::unique_ptr<SdlVideo> SdlVideo::Start(std::string* error) {
     // SDL starts with text input on; the host turns it on while a text field has the focus.
     SDL_StopTextInput();
     signals->Running();
-    return std::unique_ptr<SdlVideo>(
-        new SdlVideo(std::move(signals), std::make_unique<X11ErrorHandlers>()));
+    return std::unique_ptr<SdlVideo>(new SdlVideo(std::move(signals), std::move(x11Errors)));
 }
 
 SdlVideo::SdlVideo(std::unique_ptr<SignalWatch> signals,

@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <mutex>
 #include <optional>
-#include <string>
 
 namespace host {
 namespace {
@@ -48,11 +47,6 @@ struct HandlerState {
 HandlerState& State() {
     static HandlerState state;
     return state;
-}
-
-bool RunsOnX11() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver != nullptr && std::string(driver) == "x11";
 }
 
 bool WasDestroyed(HandlerState& state, XID window) {
@@ -110,10 +104,10 @@ std::optional<XID> XWindowOf(SDL_Window* window) {
 
 }  // namespace
 
-X11ErrorHandlers::X11ErrorHandlers() {
+X11ErrorHandlers::X11ErrorHandlers(bool x11) {
     HandlerState& state = State();
     const std::lock_guard<std::mutex> hold(state.Lock);
-    if (state.Installed || !RunsOnX11()) return;
+    if (state.Installed || !x11) return;
     state.PreviousError = XSetErrorHandler(OnError);
     state.PreviousIoError = XSetIOErrorHandler(OnIoError);
     state.Installed = true;
@@ -143,7 +137,7 @@ void NoteWindowDestroyed(SDL_Window* window) {
 
 namespace host {
 
-X11ErrorHandlers::X11ErrorHandlers() = default;
+X11ErrorHandlers::X11ErrorHandlers(bool) {}
 X11ErrorHandlers::~X11ErrorHandlers() = default;
 void NoteWindowDestroyed(SDL_Window*) {}
 

@@ -13,12 +13,13 @@
 
 namespace host {
 
-// While it lives, the handlers above are Xlib's (when SDL's video runs on X11; otherwise it does
-// nothing). Made after SDL's video starts, and ended after SDL_Quit, which closes the
-// connections and so may still bring in a late error.
+// While it lives, the handlers above are Xlib's (when SDL's video is to run on X11, x11;
+// otherwise it does nothing). Made before SDL's video starts: SDL keeps the handlers it finds
+// then and puts them back when it stops, just before it closes its connections, which may still
+// bring in a late error. Ended after SDL_Quit.
 class X11ErrorHandlers {
   public:
-    X11ErrorHandlers();
+    explicit X11ErrorHandlers(bool x11);
     ~X11ErrorHandlers();
     X11ErrorHandlers(const X11ErrorHandlers&) = delete;
     X11ErrorHandlers& operator=(const X11ErrorHandlers&) = delete;

@@ -5,6 +5,10 @@
 // smoke_app --box-when PATH also looks for the file PATH every 100 ms; when it appears, the
 // program deletes it and opens a message box "Zova box" over the form (titled "Zova smoke box"),
 // whatever state the form's window is in.
+//
+// smoke_app --flood fills SDL's event queue before the loop starts and then hands the loop a task
+// that turns the box blue, whose wake-up the full queue refuses.
+#include <SDL2/SDL_events.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -83,6 +87,17 @@ void OpenBoxWhenFileAppears(host::Application& app, host::Form& form, const std:
     });
 }
 
+void FloodThenTurnBlue(host::Application& app, host::Control& box, BoxState& state) {
+    SDL_Event filler{};
+    filler.type = SDL_LASTEVENT - 1;  // a user event type nobody registered
+    while (SDL_PushEvent(&filler) == 1) {
+    }
+    app.Mailbox()->Post([&box, &state] {
+        state.Blue = true;
+        box.Invalidate(false);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,6 +118,7 @@ int main(int argc, char** argv) {
     // Focus goes only to a control that can be seen, so the form is shown first.
     form.Show();
     box.SetFocus();
+    if (argc == 2 && std::strcmp(argv[1], "--flood") == 0) FloodThenTurnBlue(app, box, state);
     app.Run();
     return 0;
 }

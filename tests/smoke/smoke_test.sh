@@ -2,7 +2,8 @@
 # Drives smoke_app on a virtual X server with a window manager (openbox): finds its window by
 # title, clicks and types with xdotool, takes screenshots with xwd and checks their pixels,
 # hides and restores the window, then closes it the way a window manager does and expects exit
-# status 0. A second run ends by SIGTERM, which must also end the program cleanly.
+# status 0. A second run ends by SIGTERM, which must also end the program cleanly; a third hands
+# the loop a task while SDL's event queue is full, which must still run.
 # Usage: smoke_test.sh SMOKE_APP SMOKE_PROBE OUTPUT_DIR
 # Exits with 77 (skipped) when xvfb-run is not installed.
 set -euo pipefail
@@ -38,3 +39,9 @@ expect_exit_status 0 "closing the window"
 start_app "$title" "$app"
 kill -TERM "$app_pid"
 expect_exit_status 0 "SIGTERM"
+
+# A task handed to the loop while SDL's queue is full: its wake-up is refused, the task runs.
+start_app "$title" "$app" --flood
+expect_shot flooded 160 100 $blue
+"$probe" close "$window"
+expect_exit_status 0 "closing the window after the flood"

@@ -24,6 +24,7 @@ Application::Application(Backend& backend, std::string caption)
 // No other thread's task runs from here on. Every form is destroyed with its controls (messages
 // and extensions included) before any memory goes, and the dialogs last.
 Application::~Application() {
+    access_.reset();
     mailbox_->Close();
     const std::vector<Form*> forms = formList_;
     for (auto form = forms.rbegin(); form != forms.rend(); ++form) (*form)->Destroy();
@@ -84,6 +85,15 @@ std::optional<std::uint64_t> Application::NextTimerDeadline() const {
 Dialogs& Application::GetDialogs() {
     if (!dialogs_) dialogs_ = backend_->MakeDialogs(*this);
     return *dialogs_;
+}
+
+void Application::SetAccessObserver(std::unique_ptr<AccessObserver> observer) {
+    accessStarted_ = true;
+    access_ = std::move(observer);
+}
+
+Form* Application::ActiveForm() const {
+    return static_cast<Form*>(ControlFromHandle(activeForm_));
 }
 
 void Application::SetDialogs(std::unique_ptr<Dialogs> dialogs) {

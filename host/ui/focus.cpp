@@ -28,6 +28,7 @@ void Control::SetFocus() {
     if (form.focused_ != handle_) return;
     TextInputFollowsFocus(form);
     SendMessage(handle_, WM_SETFOCUS, old, 0);
+    if (form.focused_ == handle_) NotifyAccess(*this, AccessChange::Focused);
 }
 
 // A control that is hidden, disabled or destroyed gives up the focus (its own or a

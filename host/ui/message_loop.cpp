@@ -7,6 +7,10 @@
 namespace host {
 
 void Application::Run() {
+    if (!accessStarted_) {
+        accessStarted_ = true;
+        access_ = backend_->StartAccessibility(*this);
+    }
     if (Form* main = MainForm()) main->Show();
     RunLoop([] { return true; });
 }
@@ -118,9 +122,13 @@ void Application::HandleEvent(const BackendEvent& event) {
             }
             form->FocusFirstIfNone();
             TextInputFollowsFocus(*form);
+            activeForm_ = form->GetHandle();
+            NotifyAccess(*form, AccessChange::Activated);
             break;
         case BackendEvent::Type::FocusLost:
             state_->Keys.Clear();  // keys released elsewhere would otherwise stay down
+            if (activeForm_ == form->GetHandle()) activeForm_ = 0;
+            NotifyAccess(*form, AccessChange::Deactivated);
             break;
         default:
             state_->Input.Route(*this, *form, event);

@@ -45,6 +45,7 @@ void ListBox::SetItems(std::vector<std::string> items) {
     top_ = 0;
     lastPressRow_ = -1;
     Invalidate();
+    NotifyAccess(*this, AccessChange::Children);
 }
 
 std::int32_t ListBox::ItemHeight() const {
@@ -91,6 +92,7 @@ void ListBox::SetSelected(std::int32_t index) {
     if (wanted != selected_) {
         selected_ = wanted;
         Invalidate();
+        NotifyAccess(*this, AccessChange::Selection);
     }
     if (selected_ < 0) return;
     if (selected_ < top_) SetTopIndex(selected_);

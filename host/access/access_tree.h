@@ -1,0 +1,53 @@
+#pragma once
+// The shape of the accessibility tree: the application at the root, its shown forms below it,
+// each control's shown child controls below the control, and a list box's rows below the list.
+//
+// An object is named by an AccessRef (a control's handle, and a row for a list box's rows), so
+// a reference a client keeps to a destroyed control simply stops resolving. Positions are in
+// screen pixels: the host's pixels times the backend's whole enlargement factor.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "host/gfx/geometry.h"
+#include "host/ui/application.h"
+#include "host/ui/control.h"
+
+namespace host {
+
+struct AccessRef {
+    Handle ControlHandle = 0;  // 0: the application
+    std::int32_t Row = -1;     // a row of the list box ControlHandle names; -1: the control
+    bool IsApplication() const { return ControlHandle == 0; }
+    friend bool operator==(const AccessRef&, const AccessRef&) = default;
+};
+
+class AccessTree {
+  public:
+    AccessTree(Application& app, int screenScale) : app_(&app), scale_(std::max(1, screenScale)) {}
+
+    Application& App() const { return *app_; }
+    // The control of a control or row reference that still exists; null for the application
+    // and for anything gone (a destroyed control, a row beyond the list's end).
+    Control* ControlOf(AccessRef ref) const;
+    bool Exists(AccessRef ref) const { return ref.IsApplication() || ControlOf(ref) != nullptr; }
+
+    // Navigation, empty or -1 for an object that does not exist (and the application's parent).
+    std::optional<AccessRef> Parent(AccessRef ref) const;
+    std::vector<AccessRef> Children(AccessRef ref) const;
+    std::int32_t IndexInParent(AccessRef ref) const;
+
+    // Where the object lies on the screen (empty for the application and what is not shown).
+    Rect ScreenExtents(AccessRef ref) const;
+    // The deepest shown object under a screen point, searched from within (its own extents
+    // included); none when the point is outside it.
+    std::optional<AccessRef> ObjectAt(AccessRef within, Point screen) const;
+    int ScreenScale() const { return scale_; }
+
+  private:
+    Application* app_;
+    int scale_;
+};
+
+}  // namespace host

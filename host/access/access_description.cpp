@@ -106,7 +106,7 @@ AccessStates ControlStates(const Control& control, AccessRole role) {
     SetState(states, AccessState::Visible, control.Visible());
     SetState(states, AccessState::Showing,
              form->Visible() && (control.IsForm() || control.VisibleInForm()));
-    SetState(states, AccessState::Focusable, control.TabStop());
+    SetState(states, AccessState::Focusable, control.TabStop() && enabled);
     SetState(states, AccessState::Focused, control.Focused());
     if (control.IsForm()) {
         const Form& asForm = static_cast<const Form&>(control);

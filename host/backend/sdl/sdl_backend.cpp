@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <climits>
 
+#include "host/access/atspi_bridge.h"
 #include "host/backend/sdl/sdl_event_translate.h"
 #include "host/backend/sdl/sdl_scale.h"
 #include "host/backend/sdl/sdl_scale_choice.h"
+#include "host/backend/sdl/x11_atspi_bus.h"
 #include "host/dialogs/host_dialogs.h"
 #include "host/gfx/device_scale.h"
 
@@ -190,6 +192,10 @@ void SdlBackend::SetTextInput(WindowId window, std::optional<Rect> caret) {
 
 std::unique_ptr<Dialogs> SdlBackend::MakeDialogs(Application& app) {
     return std::make_unique<HostDialogs>(app);
+}
+
+std::unique_ptr<AccessObserver> SdlBackend::StartAccessibility(Application& app) {
+    return StartAtspiBridge(app, scale_, ReadX11AtSpiBus);
 }
 
 SdlWindow* SdlBackend::Find(WindowId window) const {

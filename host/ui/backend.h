@@ -127,8 +127,8 @@ class Backend {
     virtual std::unique_ptr<Dialogs> MakeDialogs(Application& app) = 0;
 
     // Connects the application to the desktop's accessibility bus, when there is one to reach;
-    // called once, as Application::Run begins. Null (the default): nothing is connected, and the
-    // program runs as it would without.
+    // called once, as Application::Run begins (once the main form shows). Null (the default):
+    // nothing is connected, and the program runs as it would without.
     virtual std::unique_ptr<AccessObserver> StartAccessibility(Application&) { return nullptr; }
 };
 

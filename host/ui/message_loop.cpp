@@ -7,11 +7,12 @@
 namespace host {
 
 void Application::Run() {
+    if (Form* main = MainForm()) main->Show();
+    // After the main form shows, so a client that reads the application at once finds it.
     if (!accessStarted_) {
         accessStarted_ = true;
         access_ = backend_->StartAccessibility(*this);
     }
-    if (Form* main = MainForm()) main->Show();
     RunLoop([] { return true; });
 }
 

@@ -78,6 +78,7 @@ class AtspiBridge : public AccessObserver {
 
     bool Start() {
         if (!dbus_connection_add_filter(connection_.get(), Filter, this, nullptr)) return false;
+        events_.Seed(AccessRef{});
         if (!Embed(connection_.get(), context_)) return false;
         watcher_ = std::make_unique<DBusWatchThread>(connection_.get(), tree_.App().Mailbox(),
                                                      [this] { Serve(); });

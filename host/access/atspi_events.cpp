@@ -50,38 +50,61 @@ void AtspiEvents::ChildrenChange(std::vector<DBusSignal>& out, Control& control,
     out.push_back(Event(ref, kWindowEvents, added ? "Create" : "Destroy", "", 0, 0, DBusString(name)));
 }
 
-void AtspiEvents::ChangedStates(std::vector<DBusSignal>& out, Control& control) {
-    const AccessStates now = Describe(*context_->Tree, RefOf(control)).States;
-    const auto told = toldStates_.find(control.GetHandle());
-    for (const auto& [state, name] : kToldStates) {
-        const auto bit = static_cast<std::size_t>(state);
-        const bool before = told != toldStates_.end() ? told->second.test(bit) : !now.test(bit);
-        if (before != now.test(bit)) StateChange(out, RefOf(control), name, now.test(bit));
+void AtspiEvents::Seed(AccessRef root) {
+    if (!root.IsApplication() && root.Row < 0) {
+        const AccessDescription d = Describe(*context_->Tree, root);
+        told_[root.ControlHandle] = Told{d.States, d.Name};
     }
-    toldStates_[control.GetHandle()] = now;
+    for (const AccessRef child : context_->Tree->Children(root)) {
+        if (child.Row < 0) Seed(child);
+    }
 }
 
-void AtspiEvents::Focus(std::vector<DBusSignal>& out, Control& control) {
-    if (Control* old = context_->Tree->ControlOf({focused_, -1}); old != nullptr && old != &control) {
-        StateChange(out, RefOf(*old), "focused", false);
+// A control never noted (made while hidden, say) is compared with what it says now, so its
+// first change goes untold rather than told wrongly.
+void AtspiEvents::ChangedStates(std::vector<DBusSignal>& out, Control& control) {
+    const AccessStates now = Describe(*context_->Tree, RefOf(control)).States;
+    const auto told = told_.try_emplace(control.GetHandle(), Told{now, {}}).first;
+    for (const auto& [state, name] : kToldStates) {
+        const auto bit = static_cast<std::size_t>(state);
+        if (told->second.States.test(bit) != now.test(bit)) StateChange(out, RefOf(control), name, now.test(bit));
     }
-    focused_ = control.GetHandle();
-    StateChange(out, RefOf(control), "focused", true);
-    out.push_back(Event(RefOf(control), kFocusEvents, "Focus", "", 0, 0, DBusInt32(0)));
+    told->second.States = now;
+}
+
+void AtspiEvents::ChangedName(std::vector<DBusSignal>& out, Control& control) {
+    std::string now = Describe(*context_->Tree, RefOf(control)).Name;
+    const auto [told, fresh] = told_.try_emplace(control.GetHandle());
+    if (!fresh && told->second.Name == now) return;
+    out.push_back(Event(RefOf(control), kObjectEvents, "PropertyChange", "accessible-name", 0, 0, DBusString(now)));
+    told->second.Name = std::move(now);
 }
 
 std::vector<DBusSignal> AtspiEvents::ForChange(Control& control, AccessChange change) {
     std::vector<DBusSignal> out;
     const AccessRef ref = RefOf(control);
+    const bool inTree = control.IsForm() || context_->Tree->IndexInParent(ref) >= 0;
     switch (change) {
         case AccessChange::Created:
-            if (control.Visible()) ChildrenChange(out, control, true);
-            break;
+            if (!control.Visible()) break;
+            ChildrenChange(out, control, true);
+            Seed(ref);
+            return out;
         case AccessChange::Destroyed:
             if (control.Visible()) ChildrenChange(out, control, false);
             StateChange(out, ref, "defunct", true);
-            toldStates_.erase(control.GetHandle());
+            told_.erase(control.GetHandle());
+            return out;
+        case AccessChange::Shown:
+            Seed(ref);
             break;
+        default:
+            break;
+    }
+    // A control not yet in the tree (its constructor setting its caption) or hidden from it has
+    // nothing to tell; a client will read it whole when it comes.
+    if (!inTree && change != AccessChange::Hidden) return out;
+    switch (change) {
         case AccessChange::Shown:
         case AccessChange::Hidden: {
             const bool shown = change == AccessChange::Shown;
@@ -91,8 +114,7 @@ std::vector<DBusSignal> AtspiEvents::ForChange(Control& control, AccessChange ch
             break;
         }
         case AccessChange::Name:
-            out.push_back(Event(ref, kObjectEvents, "PropertyChange", "accessible-name", 0, 0,
-                                DBusString(Describe(*context_->Tree, ref).Name)));
+            ChangedName(out, control);
             break;
         case AccessChange::Description:
             out.push_back(Event(ref, kObjectEvents, "PropertyChange", "accessible-description", 0, 0,
@@ -108,7 +130,11 @@ std::vector<DBusSignal> AtspiEvents::ForChange(Control& control, AccessChange ch
             break;
         }
         case AccessChange::Focused:
-            Focus(out, control);
+            StateChange(out, ref, "focused", true);
+            out.push_back(Event(ref, kFocusEvents, "Focus", "", 0, 0, DBusInt32(0)));
+            break;
+        case AccessChange::Unfocused:
+            StateChange(out, ref, "focused", false);
             break;
         case AccessChange::Value: {
             const std::optional<AccessValue> value = Describe(*context_->Tree, ref).Value;
@@ -135,6 +161,8 @@ std::vector<DBusSignal> AtspiEvents::ForChange(Control& control, AccessChange ch
             StateChange(out, ref, "active", active);
             break;
         }
+        case AccessChange::Created:
+        case AccessChange::Destroyed:
         case AccessChange::Text:
         case AccessChange::Children:
         case AccessChange::COUNT:

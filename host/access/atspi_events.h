@@ -7,6 +7,7 @@
 // told, so a client hears each change once and only real ones.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -21,6 +22,10 @@ class AtspiEvents {
   public:
     explicit AtspiEvents(const AtspiContext& context) : context_(&context) {}
 
+    // Takes note of what every object from root down says now, so that later changes are told
+    // against it. The bridge does it as it starts; controls made later are noted as they come.
+    void Seed(AccessRef root);
+
     // The signals for a change of control, in the order they are to be sent.
     std::vector<DBusSignal> ForChange(Control& control, AccessChange change);
     std::vector<DBusSignal> ForText(Control& control, bool inserted, std::size_t offset,
@@ -33,12 +38,15 @@ class AtspiEvents {
     void StateChange(std::vector<DBusSignal>& out, AccessRef ref, std::string_view state, bool on) const;
     void ChildrenChange(std::vector<DBusSignal>& out, Control& control, bool added) const;
     void ChangedStates(std::vector<DBusSignal>& out, Control& control);
-    void Focus(std::vector<DBusSignal>& out, Control& control);
+    void ChangedName(std::vector<DBusSignal>& out, Control& control);
 
+    // What a client was last told of a control (or could read when the note was taken).
+    struct Told {
+        AccessStates States;
+        std::string Name;
+    };
     const AtspiContext* context_;
-    // The checkable states last told of each control that reported a state change.
-    std::unordered_map<Handle, AccessStates> toldStates_;
-    Handle focused_ = 0;
+    std::unordered_map<Handle, Told> told_;
 };
 
 }  // namespace host

@@ -113,6 +113,7 @@ enum class AccessChange : std::uint8_t {
     States,       // checked, pressed or another bit of AccessibleTraits::States
     Enabled,
     Focused,      // took the focus
+    Unfocused,    // lost it
     Value,
     Text,         // an edit box's text
     Caret,        // an edit box's caret or selection

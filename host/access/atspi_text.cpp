@@ -11,7 +11,6 @@
 namespace host {
 namespace {
 
-constexpr std::uint32_t kCoordScreen = 0;
 constexpr std::uint32_t kCoordWindow = 1;
 
 std::u32string Text(AtspiContext& c, AccessRef ref) {

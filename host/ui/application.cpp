@@ -4,6 +4,7 @@
 
 #include "host/ui/application_state.h"
 #include "host/ui/dialogs.h"
+#include "host/ui/motion.h"
 #include "host/ui/window_api.h"
 
 namespace host {
@@ -19,6 +20,8 @@ Application::Application(Backend& backend, std::string caption)
       state_(std::make_unique<ApplicationState>(backend)),
       mailbox_(std::make_shared<LoopMailbox>(backend)) {
     current = this;
+    const std::optional<bool> animations = backend.AnimationsEnabled();
+    reduceMotion_ = ReduceMotionVariable().value_or(animations.has_value() && !*animations);
 }
 
 // No other thread's task runs from here on. Every form is destroyed with its controls (messages

@@ -99,6 +99,11 @@ class Application {
     // The form whose window has the system's keyboard focus, if any.
     Form* ActiveForm() const;
 
+    // Animations jump to their end (motion.h): from ZOVA_REDUCE_MOTION, else the desktop's
+    // setting as the backend reads it, when the application is made.
+    bool ReduceMotion() const { return reduceMotion_; }
+    void SetReduceMotion(bool reduce) { reduceMotion_ = reduce; }
+
   private:
     friend class Form;
     friend class Control;
@@ -128,6 +133,7 @@ class Application {
     std::unique_ptr<AccessObserver> access_;
     bool accessStarted_ = false;
     Handle activeForm_ = 0;
+    bool reduceMotion_ = false;
     bool terminated_ = false;
 };
 

@@ -130,6 +130,8 @@ class Backend {
     // called once, as Application::Run begins (once the main form shows). Null (the default):
     // nothing is connected, and the program runs as it would without.
     virtual std::unique_ptr<AccessObserver> StartAccessibility(Application&) { return nullptr; }
+    // The desktop's choice about animations, when the backend can read it (none: no choice).
+    virtual std::optional<bool> AnimationsEnabled() { return std::nullopt; }
 };
 
 }  // namespace host

@@ -10,6 +10,7 @@
 #include "host/backend/sdl/sdl_scale.h"
 #include "host/backend/sdl/sdl_scale_choice.h"
 #include "host/backend/sdl/x11_atspi_bus.h"
+#include "host/backend/sdl/xsettings.h"
 #include "host/dialogs/host_dialogs.h"
 #include "host/gfx/device_scale.h"
 
@@ -196,6 +197,10 @@ std::unique_ptr<Dialogs> SdlBackend::MakeDialogs(Application& app) {
 
 std::unique_ptr<AccessObserver> SdlBackend::StartAccessibility(Application& app) {
     return StartAtspiBridge(app, scale_, ReadX11AtSpiBus);
+}
+
+std::optional<bool> SdlBackend::AnimationsEnabled() {
+    return ReadX11EnableAnimations();
 }
 
 SdlWindow* SdlBackend::Find(WindowId window) const {

@@ -8,6 +8,7 @@
 #include "host/access/atspi_bus.h"
 #include "host/access/atspi_dispatch.h"
 #include "host/access/atspi_events.h"
+#include "host/access/atspi_listeners.h"
 #include "host/access/atspi_protocol.h"
 #include "host/access/dbus_codec.h"
 #include "host/access/dbus_watch_thread.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int kEmbedTimeoutMs = 3000;
 constexpr const char* kRegistryName = "org.a11y.atspi.Registry";
+constexpr const char* kRegistryPath = "/org/a11y/atspi/registry";
+constexpr const char* kRegistryInterface = "org.a11y.atspi.Registry";
 
 // Ends a connection made here (a private one must be closed before its last reference goes).
 struct ConnectionCloser {
@@ -59,6 +62,29 @@ bool Embed(DBusConnection* connection, AtspiContext& context) {
     return true;
 }
 
+// The events clients listen to now; from then on the registry's signals keep the list. A
+// registry that cannot say leaves every event counted as heard.
+void AskListeners(DBusConnection* connection, AtspiListeners& listeners) {
+    for (const char* member : {"EventListenerRegistered", "EventListenerDeregistered"}) {
+        const std::string rule = std::string("type='signal',interface='") + kRegistryInterface +
+                                 "',member='" + member + "'";
+        dbus_bus_add_match(connection, rule.c_str(), nullptr);  // sent, not waited for
+    }
+    Message call(dbus_message_new_method_call(kRegistryName, kRegistryPath, kRegistryInterface,
+                                              "GetRegisteredEvents"));
+    if (!call) return;
+    DBusError error;
+    dbus_error_init(&error);
+    Message reply(dbus_connection_send_with_reply_and_block(connection, call.get(), kEmbedTimeoutMs, &error));
+    dbus_error_free(&error);
+    const std::optional<std::vector<DBusValue>> values = reply ? ReadArguments(reply.get()) : std::nullopt;
+    if (!values || values->size() != 1 || values->front().Signature() != "a(ss)") return;
+    for (const DBusValue& listener : values->front().Items) {
+        listeners.Add(listener.Items[0].Text, listener.Items[1].Text);
+    }
+    listeners.Known();
+}
+
 class AtspiBridge : public AccessObserver {
   public:
     AtspiBridge(Application& app, int screenScale, Connection connection)
@@ -80,6 +106,7 @@ class AtspiBridge : public AccessObserver {
         if (!dbus_connection_add_filter(connection_.get(), Filter, this, nullptr)) return false;
         events_.Seed(AccessRef{});
         if (!Embed(connection_.get(), context_)) return false;
+        AskListeners(connection_.get(), listeners_);
         watcher_ = std::make_unique<DBusWatchThread>(connection_.get(), tree_.App().Mailbox(),
                                                      [this] { Serve(); });
         return watcher_->Started();
@@ -95,14 +122,31 @@ class AtspiBridge : public AccessObserver {
     }
 
   private:
-    // Calls wait for Serve; everything else (signals the bus sends) is left to libdbus.
+    // Calls wait for Serve; the registry's news of listeners is taken at once; everything else
+    // is left to libdbus.
     static DBusHandlerResult Filter(DBusConnection*, DBusMessage* message, void* self) {
+        if (dbus_message_get_type(message) == DBUS_MESSAGE_TYPE_SIGNAL) {
+            static_cast<AtspiBridge*>(self)->ListenerNews(message);
+            return DBUS_HANDLER_RESULT_NOT_YET_HANDLED;
+        }
         if (dbus_message_get_type(message) != DBUS_MESSAGE_TYPE_METHOD_CALL) {
             return DBUS_HANDLER_RESULT_NOT_YET_HANDLED;
         }
         dbus_message_ref(message);
         static_cast<AtspiBridge*>(self)->calls_.emplace_back(message);
         return DBUS_HANDLER_RESULT_HANDLED;
+    }
+
+    void ListenerNews(DBusMessage* message) {
+        const bool added = dbus_message_is_signal(message, kRegistryInterface, "EventListenerRegistered");
+        if (!added && !dbus_message_is_signal(message, kRegistryInterface, "EventListenerDeregistered")) return;
+        const std::optional<std::vector<DBusValue>> args = ReadArguments(message);
+        if (!args || args->size() < 2 || (*args)[0].Type != 's' || (*args)[1].Type != 's') return;
+        if (added) {
+            listeners_.Add((*args)[0].Text, (*args)[1].Text);
+        } else {
+            listeners_.Remove((*args)[0].Text, (*args)[1].Text);
+        }
     }
 
     void Serve() {
@@ -137,15 +181,17 @@ class AtspiBridge : public AccessObserver {
     }
 
     void SendAll(const std::vector<DBusSignal>& signals) {
-        if (signals.empty()) return;
+        bool sent = false;
         for (const DBusSignal& signal : signals) {
+            if (!listeners_.Hears(signal)) continue;
+            sent = true;
             Message message(dbus_message_new_signal(signal.Path.c_str(), signal.Interface.c_str(),
                                                     signal.Member.c_str()));
             if (message && AppendArguments(message.get(), signal.Args)) {
                 dbus_connection_send(connection_.get(), message.get(), nullptr);
             }
         }
-        Flush();
+        if (sent) Flush();
     }
 
     // Writes what waits to be sent, as far as the socket takes it now; the rest goes when the
@@ -161,6 +207,7 @@ class AtspiBridge : public AccessObserver {
     AtspiContext context_;
     AtspiDispatch dispatch_;
     AtspiEvents events_;
+    AtspiListeners listeners_;
     std::deque<Message> calls_;
     std::unique_ptr<DBusWatchThread> watcher_;
 };

@@ -182,7 +182,9 @@ def probe_demo(pid):
     app = wait_for(lambda: application("VIRErEzid"))
     if not check(app is not None, "VIRErEzid is on the accessibility bus"):
         return 1
-    frame = wait_for(lambda: find(app, "frame", "VIRErEzid v1.1"))
+    # A first reading that timed out while the program drew its first picture leaves the
+    # client's copy of the application empty: it is dropped before each new try.
+    frame = wait_for(lambda: app.clear_cache() or find(app, "frame", "VIRErEzid v1.1"))
     if not check(frame is not None, "its main form is a frame"):
         return 1
     # A client's calls time out after 800 ms, and the program's first paint (fonts, cached

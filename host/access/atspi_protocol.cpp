@@ -99,7 +99,10 @@ std::optional<AccessInterface> AtspiInterfaceOf(std::string_view name) {
 std::string AtspiPathOf(AccessRef ref) {
     if (ref.IsApplication()) return std::string(kAtspiRootPath);
     std::string path = std::string(kAtspiPathPrefix) + std::to_string(ref.ControlHandle);
-    if (ref.Row >= 0) path += "_" + std::to_string(ref.Row);
+    if (ref.Row >= 0) {
+        path += '_';
+        path += std::to_string(ref.Row);
+    }
     return path;
 }
 

@@ -2,17 +2,29 @@
 
 namespace host {
 
+// Built by appending: GCC 12 misreads "x" + std::string at -O2 (-Wrestrict).
 std::string DBusValue::Signature() const {
+    std::string signature;
     switch (Type) {
         case 'a':
-            return "a" + ElementSignature;
+            signature += 'a';
+            signature += ElementSignature;
+            break;
         case 'r':
-            return "(" + SignatureOf(Items) + ")";
+            signature += '(';
+            signature += SignatureOf(Items);
+            signature += ')';
+            break;
         case 'e':
-            return "{" + SignatureOf(Items) + "}";
+            signature += '{';
+            signature += SignatureOf(Items);
+            signature += '}';
+            break;
         default:
-            return std::string(1, Type);
+            signature += Type;
+            break;
     }
+    return signature;
 }
 
 std::string SignatureOf(const std::vector<DBusValue>& values) {

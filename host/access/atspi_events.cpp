@@ -16,6 +16,20 @@ AccessRef RefOf(const Control& control) {
     return AccessRef{control.GetHandle(), -1};
 }
 
+// Where the control stands (or stood, just hidden) among its shown siblings.
+std::int32_t PlaceAmongShown(Control& control) {
+    std::int32_t place = 0;
+    const auto count = [&](const auto& siblings) {
+        for (const Control* sibling : siblings) {
+            if (sibling == &control) return place;
+            if (sibling->Visible() && !sibling->IsDestroyed()) ++place;
+        }
+        return std::int32_t{-1};
+    };
+    if (control.IsForm()) return count(static_cast<Form&>(control).GetApplication().Forms());
+    return count(control.Parent()->Children());
+}
+
 // The states a control's owner sets, which a state change may have moved.
 constexpr std::pair<AccessState, std::string_view> kToldStates[] = {
     {AccessState::Checked, "checked"},   {AccessState::Pressed, "pressed"},
@@ -44,7 +58,7 @@ void AtspiEvents::ChildrenChange(std::vector<DBusSignal>& out, Control& control,
     const std::optional<AccessRef> parent = tree.Parent(ref);
     if (!parent) return;
     out.push_back(Event(*parent, kObjectEvents, "ChildrenChanged", added ? "add" : "remove",
-                        tree.IndexInParent(ref), 0, context_->Ref(ref)));
+                        PlaceAmongShown(control), 0, context_->Ref(ref)));
     if (!control.IsForm()) return;
     const std::string name = Describe(tree, ref).Name;
     out.push_back(Event(ref, kWindowEvents, added ? "Create" : "Destroy", "", 0, 0, DBusString(name)));

@@ -81,13 +81,17 @@ TEST_F(AtspiEventsTest, ChildrenAndWindowsComeAndGo) {
     Control& extra = NewPushButton(*form, "three");
     const std::string formId = Id(*form);
     const std::string extraId = Id(extra);
+    second->SetVisible(false);  // it was the second of the form's shown children
     extra.Destroy();
     Form& other = app->NewForm("Other");
     other.Show();
     const std::string otherId = Id(other);
     EXPECT_EQ(listener->Heard, (std::vector<std::string>{
                                    "ChildrenChanged add 3 " + formId,
-                                   "ChildrenChanged remove 3 " + formId,
+                                   "StateChanged showing 0 " + Id(*second),
+                                   "StateChanged visible 0 " + Id(*second),
+                                   "ChildrenChanged remove 1 " + formId,
+                                   "ChildrenChanged remove 2 " + formId,
                                    "StateChanged defunct 1 " + extraId,
                                    "StateChanged showing 1 " + otherId,
                                    "StateChanged visible 1 " + otherId,

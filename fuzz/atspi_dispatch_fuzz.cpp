@@ -126,7 +126,7 @@ std::vector<host::Handle> Handles(const host::AccessTree& tree, host::AccessRef 
     std::vector<host::Handle> handles;
     if (!ref.IsApplication()) handles.push_back(ref.ControlHandle);
     for (const host::AccessRef child : tree.Children(ref)) {
-        if (child.Row >= 0) continue;
+        if (child.IsPart()) continue;
         const std::vector<host::Handle> below = Handles(tree, child);
         handles.insert(handles.end(), below.begin(), below.end());
     }
@@ -141,7 +141,7 @@ std::string AnyPath(FuzzedDataProvider& in, const std::vector<host::Handle>& han
         case 1:
             return std::string(host::kAtspiCachePath);
         case 2:
-            return host::AtspiPathOf({handle, in.ConsumeIntegralInRange(0, 4)});
+            return host::AtspiPathOf({handle, in.ConsumeIntegralInRange(-2, 4)});
         case 3:
             return std::string(host::kAtspiPathPrefix) + in.ConsumeRandomLengthString(12);
         default:

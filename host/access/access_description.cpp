@@ -160,6 +160,22 @@ AccessDescription DescribeRow(const ListBox& list, std::int32_t row) {
     return d;
 }
 
+// The list's scroll bar: its value is the first row shown, which a client may set.
+AccessDescription DescribeScrollBar(const ListBox& list) {
+    AccessDescription d;
+    d.Role = AccessRole::ScrollBar;
+    SetState(d.States, AccessState::Enabled, list.EnabledInForm());
+    SetState(d.States, AccessState::Sensitive, list.EnabledInForm());
+    SetState(d.States, AccessState::Visible);
+    SetState(d.States, AccessState::Showing, list.VisibleInForm());
+    SetState(d.States, AccessState::Vertical);
+    d.Value = AccessValue{0, static_cast<double>(list.MaxTop()), static_cast<double>(list.TopIndex()), 1, true};
+    d.Interfaces.set(static_cast<std::size_t>(AccessInterface::Accessible));
+    d.Interfaces.set(static_cast<std::size_t>(AccessInterface::Component));
+    d.Interfaces.set(static_cast<std::size_t>(AccessInterface::Value));
+    return d;
+}
+
 std::vector<AccessRelation> Relations(const Control& control) {
     std::vector<AccessRelation> relations;
     if (const Control* label = LabelOf(control)) {
@@ -207,6 +223,7 @@ AccessRole RoleOf(const AccessTree& tree, AccessRef ref) {
     if (ref.IsApplication()) return AccessRole::Unknown;
     const Control* control = tree.ControlOf(ref);
     if (control == nullptr) return AccessRole::Unknown;
+    if (ref.Row == AccessRef::kScrollBar) return AccessRole::ScrollBar;
     return ref.Row >= 0 ? AccessRole::ListItem : ControlRole(*control);
 }
 
@@ -220,6 +237,7 @@ AccessDescription Describe(const AccessTree& tree, AccessRef ref) {
     }
     Control* control = tree.ControlOf(ref);
     if (control == nullptr) return d;
+    if (ref.Row == AccessRef::kScrollBar) return DescribeScrollBar(*static_cast<const ListBox*>(control));
     if (ref.Row >= 0) return DescribeRow(*static_cast<const ListBox*>(control), ref.Row);
     d.Role = ControlRole(*control);
     char32_t mnemonic = 0;

@@ -11,7 +11,7 @@ namespace host {
 namespace {
 
 ListBox* ListOf(const AccessTree& tree, AccessRef ref) {
-    if (ref.Row >= 0) return nullptr;
+    if (ref.IsPart()) return nullptr;
     return dynamic_cast<ListBox*>(tree.ControlOf(ref));
 }
 
@@ -19,7 +19,7 @@ ListBox* ListOf(const AccessTree& tree, AccessRef ref) {
 
 bool DoAction(const AccessTree& tree, AccessRef ref, std::int32_t index) {
     Control* control = tree.ControlOf(ref);
-    if (control == nullptr || ref.Row >= 0 || index < 0) return false;
+    if (control == nullptr || ref.IsPart() || index < 0) return false;
     if (const AccessibleTraits* traits = control->GetAccessibleTraits()) {
         if (static_cast<std::size_t>(index) >= traits->Actions(*control).size()) return false;
         return traits->DoAction(*control, static_cast<std::size_t>(index));
@@ -30,7 +30,14 @@ bool DoAction(const AccessTree& tree, AccessRef ref, std::int32_t index) {
 
 bool SetValue(const AccessTree& tree, AccessRef ref, double value) {
     Control* control = tree.ControlOf(ref);
-    if (control == nullptr || ref.Row >= 0 || !std::isfinite(value)) return false;
+    if (control == nullptr || !std::isfinite(value)) return false;
+    if (ref.Row == AccessRef::kScrollBar) {
+        auto* list = static_cast<ListBox*>(control);
+        if (value < 0 || value > list->MaxTop()) return false;
+        list->SetTopIndex(static_cast<std::int32_t>(value + 0.5));
+        return true;
+    }
+    if (ref.IsPart()) return false;
     const AccessibleTraits* traits = control->GetAccessibleTraits();
     if (traits == nullptr) return false;
     const std::optional<AccessValue> range = traits->Value(*control);
@@ -40,7 +47,7 @@ bool SetValue(const AccessTree& tree, AccessRef ref, double value) {
 
 bool GrabFocus(const AccessTree& tree, AccessRef ref) {
     Control* control = tree.ControlOf(ref);
-    if (control == nullptr || ref.Row >= 0) return false;
+    if (control == nullptr || ref.IsPart()) return false;
     if (control->IsForm()) {
         Form& form = static_cast<Form&>(*control);
         if (!form.Visible()) return false;

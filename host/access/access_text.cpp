@@ -12,7 +12,7 @@ namespace host {
 namespace {
 
 EditBox* EditOf(const AccessTree& tree, AccessRef ref) {
-    if (ref.Row >= 0) return nullptr;
+    if (ref.IsPart()) return nullptr;
     return dynamic_cast<EditBox*>(tree.ControlOf(ref));
 }
 
@@ -42,7 +42,7 @@ bool IsSpace(char32_t c) {
 std::optional<std::u32string> TextOf(const AccessTree& tree, AccessRef ref) {
     if (const EditBox* box = EditOf(tree, ref)) return box->Model().Text();
     const Control* control = tree.ControlOf(ref);
-    if (control == nullptr || ref.Row >= 0 || dynamic_cast<const Label*>(control) == nullptr) {
+    if (control == nullptr || ref.IsPart() || dynamic_cast<const Label*>(control) == nullptr) {
         return std::nullopt;
     }
     return DecodeUtf8(Describe(tree, ref).Name);

@@ -30,15 +30,17 @@ Control* AccessTree::ControlOf(AccessRef ref) const {
     if (ref.IsApplication()) return nullptr;
     Control* control = ControlFromHandle(ref.ControlHandle);
     if (control == nullptr || control->IsDestroyed()) return nullptr;
-    if (ref.Row < 0) return ref.Row == -1 ? control : nullptr;
+    if (!ref.IsPart()) return control;
     const ListBox* list = AsList(control);
-    return list != nullptr && ref.Row < list->Count() ? control : nullptr;
+    if (list == nullptr) return nullptr;
+    if (ref.Row == AccessRef::kScrollBar) return list->ScrollBarShown() ? control : nullptr;
+    return ref.Row >= 0 && ref.Row < list->Count() ? control : nullptr;
 }
 
 std::optional<AccessRef> AccessTree::Parent(AccessRef ref) const {
     const Control* control = ControlOf(ref);
     if (control == nullptr) return std::nullopt;
-    if (ref.Row >= 0) return AccessRef{ref.ControlHandle, -1};
+    if (ref.IsPart()) return AccessRef{ref.ControlHandle, -1};
     if (control->IsForm()) return AccessRef{};
     return AccessRef{control->Parent()->GetHandle(), -1};
 }
@@ -52,11 +54,12 @@ std::vector<AccessRef> AccessTree::Children(AccessRef ref) const {
         return children;
     }
     const Control* control = ControlOf(ref);
-    if (control == nullptr || ref.Row >= 0) return children;
+    if (control == nullptr || ref.IsPart()) return children;
     if (const ListBox* list = AsList(control)) {
         for (std::int32_t row = 0; row < list->Count(); ++row) {
             children.push_back({ref.ControlHandle, row});
         }
+        if (list->ScrollBarShown()) children.push_back({ref.ControlHandle, AccessRef::kScrollBar});
         return children;
     }
     for (const Control* child : control->Children()) {
@@ -68,6 +71,7 @@ std::vector<AccessRef> AccessTree::Children(AccessRef ref) const {
 std::int32_t AccessTree::IndexInParent(AccessRef ref) const {
     const std::optional<AccessRef> parent = Parent(ref);
     if (!parent) return -1;
+    if (ref.Row == AccessRef::kScrollBar) return AsList(ControlOf(ref))->Count();
     if (ref.Row >= 0) return ref.Row;
     const std::vector<AccessRef> siblings = Children(*parent);
     const auto at = std::find(siblings.begin(), siblings.end(), ref);
@@ -81,10 +85,12 @@ Rect AccessTree::ScreenExtents(AccessRef ref) const {
     if (!Shown(form) || (!control->IsForm() && !control->VisibleInForm())) return Rect{};
     Rect inForm = control->IsForm() ? RectOfSize(form.Width(), form.Height())
                                     : control->WindowRectInForm();
-    if (ref.Row >= 0) {
+    if (ref.IsPart()) {
+        const ListBox& list = *AsList(control);
         const Point origin = control->ClientOriginInForm();
-        const Rect row = RowRectInClient(*AsList(control), ref.Row);
-        inForm = OffsetRect(row, origin.X, origin.Y);
+        const Rect part = ref.Row == AccessRef::kScrollBar ? list.ScrollBarArea()
+                                                           : RowRectInClient(list, ref.Row);
+        inForm = OffsetRect(part, origin.X, origin.Y);
     }
     const Rect onScreen = OffsetRect(inForm, form.Left(), form.Top());
     return Rect{onScreen.Left * scale_, onScreen.Top * scale_, onScreen.Right * scale_,

@@ -1,6 +1,7 @@
 #pragma once
 // The shape of the accessibility tree: the application at the root, its shown forms below it,
-// each control's shown child controls below the control, and a list box's rows below the list.
+// each control's shown child controls below the control, and a list box's rows (and its scroll
+// bar while it shows one) below the list.
 //
 // An object is named by an AccessRef (a control's handle, and a row for a list box's rows), so
 // a reference a client keeps to a destroyed control simply stops resolving. Positions are in
@@ -17,9 +18,14 @@
 namespace host {
 
 struct AccessRef {
+    static constexpr std::int32_t kScrollBar = -2;  // Row of a list box's scroll bar
+
     Handle ControlHandle = 0;  // 0: the application
-    std::int32_t Row = -1;     // a row of the list box ControlHandle names; -1: the control
+    // A row of the list box ControlHandle names, its scroll bar (kScrollBar), or -1: the control
+    std::int32_t Row = -1;
     bool IsApplication() const { return ControlHandle == 0; }
+    // A part of a control (a row, a scroll bar) rather than the control itself.
+    bool IsPart() const { return Row != -1; }
     friend bool operator==(const AccessRef&, const AccessRef&) = default;
 };
 

@@ -82,7 +82,7 @@ DBusReply State(AtspiContext& c, AccessRef ref, const std::vector<DBusValue>&) {
 
 DBusReply Attributes(AtspiContext& c, AccessRef ref, const std::vector<DBusValue>&) {
     std::vector<DBusValue> entries;
-    if (const Control* control = c.Tree->ControlOf(ref); control != nullptr && ref.Row < 0) {
+    if (const Control* control = c.Tree->ControlOf(ref); control != nullptr && !ref.IsPart()) {
         entries.push_back(DBusEntry(DBusString("class"), DBusString(control->ClassName())));
     }
     entries.push_back(DBusEntry(DBusString("toolkit"), DBusString(kToolkitName)));

@@ -90,7 +90,7 @@ DBusReply SizeReply(AtspiContext& c, AccessRef ref, const std::vector<DBusValue>
 
 DBusReply Layer(AtspiContext& c, AccessRef ref, const std::vector<DBusValue>&) {
     const Control* control = c.Tree->ControlOf(ref);
-    const bool window = control != nullptr && control->IsForm() && ref.Row < 0;
+    const bool window = control != nullptr && control->IsForm() && !ref.IsPart();
     return AtspiReply({DBusUInt32(window ? kLayerWindow : kLayerWidget)});
 }
 

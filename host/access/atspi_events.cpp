@@ -4,6 +4,7 @@
 #include "host/gfx/utf8.h"
 #include "host/ui/form.h"
 #include "host/widgets/edit_box.h"
+#include "host/widgets/list_box.h"
 
 namespace host {
 namespace {
@@ -65,12 +66,12 @@ void AtspiEvents::ChildrenChange(std::vector<DBusSignal>& out, Control& control,
 }
 
 void AtspiEvents::Seed(AccessRef root) {
-    if (!root.IsApplication() && root.Row < 0) {
+    if (!root.IsApplication() && !root.IsPart()) {
         const AccessDescription d = Describe(*context_->Tree, root);
         told_[root.ControlHandle] = Told{d.States, d.Name};
     }
     for (const AccessRef child : context_->Tree->Children(root)) {
-        if (child.Row < 0) Seed(child);
+        if (!child.IsPart()) Seed(child);
     }
 }
 
@@ -166,6 +167,12 @@ std::vector<DBusSignal> AtspiEvents::ForChange(Control& control, AccessChange ch
             break;
         case AccessChange::Selection:
             out.push_back(Event(ref, kObjectEvents, "SelectionChanged", "", 0, 0, DBusInt32(0)));
+            break;
+        case AccessChange::Scrolled:
+            if (const auto* list = dynamic_cast<const ListBox*>(&control); list != nullptr && list->ScrollBarShown()) {
+                out.push_back(Event({control.GetHandle(), AccessRef::kScrollBar}, kObjectEvents, "PropertyChange",
+                                    "accessible-value", 0, 0, DBusDouble(list->TopIndex())));
+            }
             break;
         case AccessChange::Activated:
         case AccessChange::Deactivated: {

@@ -99,7 +99,9 @@ std::optional<AccessInterface> AtspiInterfaceOf(std::string_view name) {
 std::string AtspiPathOf(AccessRef ref) {
     if (ref.IsApplication()) return std::string(kAtspiRootPath);
     std::string path = std::string(kAtspiPathPrefix) + std::to_string(ref.ControlHandle);
-    if (ref.Row >= 0) {
+    if (ref.Row == AccessRef::kScrollBar) {
+        path += "_s";
+    } else if (ref.Row >= 0) {
         path += '_';
         path += std::to_string(ref.Row);
     }
@@ -115,6 +117,7 @@ std::optional<AccessRef> AtspiRefOfPath(std::string_view path) {
     if (!handle) return std::nullopt;
     if (split == std::string_view::npos) return AccessRef{*handle, -1};
     const std::string_view rowText = rest.substr(split + 1);
+    if (rowText == "s") return AccessRef{*handle, AccessRef::kScrollBar};
     std::optional<std::uint32_t> row = rowText == "0" ? std::optional<std::uint32_t>(0)
                                                       : ParseNumber(rowText);
     if (!row || *row > 0x7FFFFFFF) return std::nullopt;

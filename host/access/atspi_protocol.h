@@ -47,7 +47,7 @@ std::string_view AtspiInterfaceName(AccessInterface which);
 std::optional<AccessInterface> AtspiInterfaceOf(std::string_view name);
 
 // Object paths: the application at the root path, a control at the prefix and its handle, a
-// list row at the prefix, the list's handle, '_' and the row.
+// list row at the prefix, the list's handle, '_' and the row, a list's scroll bar with "_s".
 std::string AtspiPathOf(AccessRef ref);
 std::optional<AccessRef> AtspiRefOfPath(std::string_view path);
 

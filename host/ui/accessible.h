@@ -119,6 +119,7 @@ enum class AccessChange : std::uint8_t {
     Caret,        // an edit box's caret or selection
     Selection,    // a list box's selected row
     Children,     // children that are not controls (a list box's rows) changed
+    Scrolled,     // a list box's first shown row (its scroll bar's value)
     Activated,    // a form became the active window
     Deactivated,
     COUNT

@@ -70,13 +70,15 @@ Rect ListBox::RowsArea() const {
     return area;
 }
 
+Rect ListBox::ScrollBarArea() const {
+    if (!ScrollBarShown()) return Rect{};
+    const Rect client = ClientRect();
+    return Rect{RowsArea().Right, client.Top, client.Right, client.Bottom};
+}
+
 VerticalScrollBar ListBox::Bar() const {
     VerticalScrollBar bar;
-    if (ScrollBarShown()) {
-        const Rect client = ClientRect();
-        bar.Set(Rect{RowsArea().Right, client.Top, client.Right, client.Bottom}, Count(),
-                VisibleRows(), top_);
-    }
+    if (ScrollBarShown()) bar.Set(ScrollBarArea(), Count(), VisibleRows(), top_);
     return bar;
 }
 
@@ -104,6 +106,7 @@ void ListBox::SetTopIndex(std::int32_t index) {
     if (top == top_) return;
     top_ = top;
     Invalidate();
+    NotifyAccess(*this, AccessChange::Scrolled);
 }
 
 void ListBox::Choose(std::int32_t index) {

@@ -181,6 +181,34 @@ TEST_F(AtspiDispatchTest, TheListSelectsARowAsAUserWould) {
     EXPECT_EQ(list->Selected(), -1);
 }
 
+TEST_F(AtspiDispatchTest, AListThatScrollsShowsItsScrollBarWhoseValueIsTheFirstRowShown) {
+    const std::string path = PathOf(*list);
+    EXPECT_EQ(Property(path, kAccessible, "ChildCount").Values[0].Items[0].Int, 3);  // all fit
+    list->SetItems(std::vector<std::string>(20, "row"));
+    ASSERT_TRUE(list->ScrollBarShown());
+    EXPECT_EQ(Property(path, kAccessible, "ChildCount").Values[0].Items[0].Int, 21);
+    const std::string bar = Call(path, kAccessible, "GetChildAtIndex", {DBusInt32(20)}).Values[0].Items[1].Text;
+    EXPECT_EQ(bar, path + "_s");
+    EXPECT_EQ(Call(bar, kAccessible, "GetRoleName").Values[0].Text, "scroll bar");
+    const auto set = [&](double value) {
+        return Call(bar, "org.freedesktop.DBus.Properties", "Set",
+                    {DBusString("org.a11y.atspi.Value"), DBusString("CurrentValue"), DBusVariant(DBusDouble(value))});
+    };
+    EXPECT_FALSE(set(5).IsError());
+    EXPECT_EQ(list->TopIndex(), 5);
+    const double last = Property(bar, "org.a11y.atspi.Value", "MaximumValue").Values[0].Items[0].Double;
+    EXPECT_EQ(last, list->MaxTop());
+    EXPECT_TRUE(set(last + 1).IsError());
+    EXPECT_EQ(list->TopIndex(), 5);
+    // The bar lies at the list's right edge, inside it.
+    const DBusReply extents = Call(bar, "org.a11y.atspi.Component", "GetExtents", {DBusUInt32(1)});
+    const DBusReply listExtents = Call(path, "org.a11y.atspi.Component", "GetExtents", {DBusUInt32(1)});
+    EXPECT_EQ(extents.Values[0].Items[0].Int + extents.Values[0].Items[2].Int + 2,
+              listExtents.Values[0].Items[0].Int + listExtents.Values[0].Items[2].Int);  // less the sunken edge
+    list->SetItems({"one"});
+    EXPECT_EQ(Call(bar, kAccessible, "GetRole").ErrorName, "org.freedesktop.DBus.Error.UnknownObject");
+}
+
 TEST_F(AtspiDispatchTest, TheSplitterValueIsSetThroughItsProperty) {
     Control& left = NewControl(*form, "PANE", kChildStyle);
     left.SetAlign(Align::Left);

@@ -4,7 +4,8 @@
 
 #ifdef ZOVA_SDL_WITH_X11
 #include <X11/Xatom.h>
-#include <X11/Xlib.h>
+
+#include "host/backend/sdl/x11_property.h"
 #endif
 
 namespace host {
@@ -15,23 +16,13 @@ std::string ReadX11AtSpiBus() {
     if (name == nullptr || *name == '\0') return {};
     Display* display = XOpenDisplay(name);
     if (display == nullptr) return {};
-    std::string address;
+    constexpr long kMaxAddress = 4096;  // an address is short; this is far more than any
     const Atom property = XInternAtom(display, "AT_SPI_BUS", True);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    // An address is short; 1024 longs (4 KiB) is far more than any.
-    if (property != None &&
-        XGetWindowProperty(display, DefaultRootWindow(display), property, 0, 1024, False, XA_STRING,
-                           &type, &format, &count, &after, &data) == Success &&
-        type == XA_STRING && format == 8 && data != nullptr) {
-        address.assign(reinterpret_cast<const char*>(data), count);
-    }
-    if (data != nullptr) XFree(data);
+    const std::optional<std::string> address =
+        property != None ? ReadX11Property(display, DefaultRootWindow(display), property, XA_STRING, kMaxAddress)
+                         : std::nullopt;
     XCloseDisplay(display);
-    return address;
+    return address.value_or(std::string{});
 #else
     return {};
 #endif

@@ -4,7 +4,7 @@
 #include <string>
 
 #ifdef ZOVA_SDL_WITH_X11
-#include <X11/Xlib.h>
+#include "host/backend/sdl/x11_property.h"
 #endif
 
 namespace host {
@@ -97,23 +97,18 @@ std::optional<bool> ReadX11EnableAnimations() {
     const Atom property = XInternAtom(display, "_XSETTINGS_SETTINGS", False);
     XGrabServer(display);  // the owner cannot go between the two requests
     const Window owner = XGetSelectionOwner(display, selectionAtom);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    if (owner != None &&
-        XGetWindowProperty(display, owner, property, 0, 1 << 16, False, property, &type, &format,
-                           &count, &after, &data) == Success &&
-        type == property && format == 8 && data != nullptr) {
+    constexpr long kMaxSettings = 1 << 18;  // a desktop's settings take a few KiB
+    const std::optional<std::string> bytes =
+        owner != None ? ReadX11Property(display, owner, property, property, kMaxSettings) : std::nullopt;
+    XUngrabServer(display);
+    XCloseDisplay(display);
+    if (bytes) {
+        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
         if (const std::optional<std::int32_t> value =
-                XSettingsInteger(std::span<const std::uint8_t>(data, count), "Gtk/EnableAnimations")) {
+                XSettingsInteger(std::span<const std::uint8_t>(data, bytes->size()), "Gtk/EnableAnimations")) {
             enabled = *value != 0;
         }
     }
-    XUngrabServer(display);
-    if (data != nullptr) XFree(data);
-    XCloseDisplay(display);
     return enabled;
 #else
     return std::nullopt;

@@ -149,17 +149,25 @@ class AtspiBridge : public AccessObserver {
         }
     }
 
+    // Answers what has come, writes the answers, and goes on while writing brought in more
+    // (a client that sends its next call at once); after kServeRounds the rest waits for a task
+    // of its own, so a flood of calls cannot hold the loop.
     void Serve() {
+        constexpr int kServeRounds = 64;
         DBusConnection* connection = connection_.get();
-        for (;;) {
+        for (int round = 0; round < kServeRounds; ++round) {
             while (dbus_connection_dispatch(connection) == DBUS_DISPATCH_DATA_REMAINS) {
             }
-            if (calls_.empty()) break;
-            Message call = std::move(calls_.front());
-            calls_.pop_front();
-            Answer(call.get());
+            if (!calls_.empty()) {
+                Message call = std::move(calls_.front());
+                calls_.pop_front();
+                Answer(call.get());
+                continue;
+            }
+            Flush();
+            if (dbus_connection_get_dispatch_status(connection) != DBUS_DISPATCH_DATA_REMAINS) return;
         }
-        Flush();
+        watcher_->ServeSoon();
     }
 
     void Answer(DBusMessage* message) {
@@ -191,15 +199,20 @@ class AtspiBridge : public AccessObserver {
                 dbus_connection_send(connection_.get(), message.get(), nullptr);
             }
         }
-        if (sent) Flush();
+        if (!sent) return;
+        Flush();
+        if (watcher_ && dbus_connection_get_dispatch_status(connection_.get()) == DBUS_DISPATCH_DATA_REMAINS) {
+            watcher_->ServeSoon();
+        }
     }
 
     // Writes what waits to be sent, as far as the socket takes it now; the rest goes when the
-    // watch sees the socket writable.
+    // watch sees the socket writable. Writing may read what came meanwhile into libdbus's
+    // queue, where no descriptor shows it: Serve goes on with it, or a serve task is asked for.
     void Flush() {
-        if (dbus_connection_get_is_connected(connection_.get())) {
-            dbus_connection_read_write(connection_.get(), 0);
-        }
+        DBusConnection* connection = connection_.get();
+        if (!dbus_connection_get_is_connected(connection)) return;
+        dbus_connection_read_write(connection, 0);
     }
 
     Connection connection_;

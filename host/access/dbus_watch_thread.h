@@ -9,7 +9,8 @@
 // thread; the thread touches nothing but descriptor numbers. At rest both sleep: no wake-ups.
 //
 // A connection whose incoming queue fills outside a wait (a blocking call, a write that read)
-// also gets a serve task, through libdbus's dispatch-status callback.
+// also gets a serve task, through libdbus's dispatch-status callback where libdbus calls it, and
+// ServeSoon where it does not.
 
 #include <condition_variable>
 #include <functional>
@@ -35,6 +36,9 @@ class DBusWatchThread {
     DBusWatchThread& operator=(const DBusWatchThread&) = delete;
 
     bool Started() const { return thread_.joinable(); }
+    // The loop's thread: serve() runs again soon, from a task of its own (for what libdbus read
+    // into its queue outside a wait, where no descriptor will show it).
+    void ServeSoon() { PostServe(); }
 
   private:
     static dbus_bool_t AddWatch(DBusWatch* watch, void* self);

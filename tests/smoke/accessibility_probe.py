@@ -196,6 +196,13 @@ def probe_demo(pid):
     if table != MAIN_FORM:
         for row in table:
             print("   ", row)
+    # Every answer goes out at once: a client's call never waits for the next one to arrive
+    # (each stall would cost a client's 800 ms timeout).
+    frame.clear_cache()
+    started = time.monotonic()
+    again = [(d, r, n) for d, r, n, _ in walk(frame)]
+    took = time.monotonic() - started
+    check(again == MAIN_FORM and took < 2.0, "the table is read again, fresh, in %.2f s" % took)
 
     # "click" on "+ 10" twice raises the upper progress bar by 20.
     plus = find(frame, "push button", "+ 10")

@@ -92,7 +92,7 @@ endfunction()
 zova_install_headers(host/gfx bitmap.h bmp.h canvas.h color.h device_scale.h font.h geometry.h
                      public_api.h region.h resources.h system_colors.h text.h text_flags.h)
 zova_install_headers(host/ui accessible.h application.h backend.h command_line.h control.h
-                     dialogs.h form.h loop_mailbox.h messages.h paint.h window_api.h)
+                     dialogs.h form.h loop_mailbox.h messages.h motion.h paint.h window_api.h)
 # The host's own controls and dialogs are public; edit_text.h and scroll_bar.h come along
 # because the edit box and the list box hold their parts by value.
 zova_install_headers(host/widgets panel.h splitter.h label.h push_button.h edit_box.h edit_text.h

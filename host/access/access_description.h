@@ -21,7 +21,10 @@
 #include <vector>
 
 #include "host/access/access_tree.h"
+#include "host/gfx/public_api.h"
 #include "host/ui/accessible.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -92,3 +95,5 @@ AccessRole RoleOf(const AccessTree& tree, AccessRef ref);
 std::string WithoutMarks(std::string_view caption, char32_t* mnemonic = nullptr);
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

@@ -8,6 +8,9 @@
 #include <cstdint>
 
 #include "host/access/access_tree.h"
+#include "host/gfx/public_api.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -26,3 +29,5 @@ bool IsChildSelected(const AccessTree& tree, AccessRef list, std::int32_t index)
 bool ClearSelection(const AccessTree& tree, AccessRef list);
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "host/access/access_tree.h"
+#include "host/gfx/public_api.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -53,3 +56,5 @@ bool CutText(const AccessTree& tree, AccessRef ref, std::int32_t start, std::int
 bool PasteText(const AccessTree& tree, AccessRef ref, std::int32_t position);
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

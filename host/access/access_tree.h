@@ -12,8 +12,11 @@
 #include <vector>
 
 #include "host/gfx/geometry.h"
+#include "host/gfx/public_api.h"
 #include "host/ui/application.h"
 #include "host/ui/control.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -57,3 +60,5 @@ class AccessTree {
 };
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

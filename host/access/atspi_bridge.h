@@ -21,8 +21,11 @@
 #include <memory>
 #include <string>
 
+#include "host/gfx/public_api.h"
 #include "host/ui/accessible.h"
 #include "host/ui/application.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -32,3 +35,5 @@ std::unique_ptr<AccessObserver> StartAtspiBridge(Application& app, int screenSca
                                                  const std::function<std::string()>& rootWindowAddress);
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

@@ -18,7 +18,10 @@
 #include <string_view>
 #include <vector>
 
+#include "host/gfx/public_api.h"
 #include "host/ui/messages.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -142,3 +145,5 @@ void NotifyAccessTextReplaced(Control& control, std::u32string_view before,
                               std::u32string_view after);
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

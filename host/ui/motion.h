@@ -9,6 +9,10 @@
 
 #include <optional>
 
+#include "host/gfx/public_api.h"
+
+ZOVA_PUBLIC_BEGIN
+
 namespace host {
 
 // The running application's choice; without one, the environment variable's.
@@ -18,3 +22,5 @@ bool MotionReduced();
 std::optional<bool> ReduceMotionVariable();
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

@@ -6,7 +6,8 @@ small GTK 3 window is read first: if even it cannot be seen, the environment is 
 test fails loudly instead of passing on nothing. Then VIRErEzid: the table of objects of its
 main form, the "click" action on "+ 10" raising the upper progress bar, a Tab that brings a
 focus event for the next control, the message box of "Default button" as an alert with its
-text, and the splitter moved by setting its value.
+text, the splitter moved by setting its value, and no wake-ups at rest; and with NO_AT_BRIDGE=1
+the program stays off the bus and prints nothing.
 
     accessibility_probe.py VIRERZID_PATH
 """
@@ -166,10 +167,23 @@ def context_switches(pid):
     return total
 
 
+def refused(path):
+    """With NO_AT_BRIDGE=1 the program stays off the bus and says nothing about it."""
+    env = dict(os.environ, NO_AT_BRIDGE="1")
+    demo = subprocess.Popen([path], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    pump(3)
+    absent = application("VIRErEzid") is None
+    demo.terminate()
+    out, err = demo.communicate()
+    check(absent, "with NO_AT_BRIDGE=1 the program is not on the accessibility bus")
+    check(out == b"" and err == b"", "and prints nothing (%r %r)" % (out[:80], err[:80]))
+
+
 def main():
     if not sanity():
         print("FAIL: the environment cannot show even a GTK window; nothing more to learn")
         return 1
+    refused(sys.argv[1])
     demo = subprocess.Popen([sys.argv[1]])
     try:
         return probe_demo(demo.pid)

@@ -33,13 +33,18 @@ constexpr int kMaxCalls = 64;
 constexpr std::size_t kMaxDepth = 3;
 constexpr std::size_t kMaxText = 64;
 
-const std::array<std::string, 12> kInterfaces{
-    "org.a11y.atspi.Accessible",       "org.a11y.atspi.Application",
-    "org.a11y.atspi.Component",        "org.a11y.atspi.Action",
-    "org.a11y.atspi.Value",            "org.a11y.atspi.Text",
-    "org.a11y.atspi.EditableText",     "org.a11y.atspi.Selection",
-    "org.a11y.atspi.Cache",            "org.freedesktop.DBus.Properties",
-    "org.freedesktop.DBus.Introspectable", ""};
+const std::array<std::string, 12> kInterfaces{"org.a11y.atspi.Accessible",
+                                              "org.a11y.atspi.Application",
+                                              "org.a11y.atspi.Component",
+                                              "org.a11y.atspi.Action",
+                                              "org.a11y.atspi.Value",
+                                              "org.a11y.atspi.Text",
+                                              "org.a11y.atspi.EditableText",
+                                              "org.a11y.atspi.Selection",
+                                              "org.a11y.atspi.Cache",
+                                              "org.freedesktop.DBus.Properties",
+                                              "org.freedesktop.DBus.Introspectable",
+                                              ""};
 
 // Every member the bridge knows, with the signature it wants, and the property names.
 struct Vocabulary {
@@ -51,8 +56,10 @@ const Vocabulary& Words() {
     static const Vocabulary words = [] {
         Vocabulary v;
         for (std::size_t i = 0; i < static_cast<std::size_t>(host::AccessInterface::COUNT); ++i) {
-            const host::AtspiInterfaceTable& table = host::AtspiTableOf(static_cast<host::AccessInterface>(i));
-            for (const auto& [name, method] : table.Methods) v.Methods.emplace_back(name, method.Signature);
+            const host::AtspiInterfaceTable& table =
+                host::AtspiTableOf(static_cast<host::AccessInterface>(i));
+            for (const auto& [name, method] : table.Methods)
+                v.Methods.emplace_back(name, method.Signature);
             for (const auto& [name, property] : table.Properties) v.Properties.emplace_back(name);
         }
         v.Methods.emplace_back("Get", "ss");
@@ -83,9 +90,11 @@ std::string AnyText(FuzzedDataProvider& in) {
 DBusValue BasicValue(FuzzedDataProvider& in, char type) {
     switch (type) {
         case 'i':
-            return host::DBusInt32(in.ConsumeBool() ? in.ConsumeIntegralInRange(-2, 40) : in.ConsumeIntegral<std::int32_t>());
+            return host::DBusInt32(in.ConsumeBool() ? in.ConsumeIntegralInRange(-2, 40)
+                                                    : in.ConsumeIntegral<std::int32_t>());
         case 'u':
-            return host::DBusUInt32(in.ConsumeBool() ? in.ConsumeIntegralInRange(0u, 8u) : in.ConsumeIntegral<std::uint32_t>());
+            return host::DBusUInt32(in.ConsumeBool() ? in.ConsumeIntegralInRange(0u, 8u)
+                                                     : in.ConsumeIntegral<std::uint32_t>());
         case 'b':
             return host::DBusBoolean(in.ConsumeBool());
         case 'd':
@@ -105,7 +114,8 @@ DBusValue AnyValue(FuzzedDataProvider& in, std::size_t depth) {
         case 6: {
             std::vector<DBusValue> items;
             const int count = in.ConsumeIntegralInRange(0, 3);
-            for (int i = 0; i < count; ++i) items.push_back(host::DBusInt32(in.ConsumeIntegral<std::int32_t>()));
+            for (int i = 0; i < count; ++i)
+                items.push_back(host::DBusInt32(in.ConsumeIntegral<std::int32_t>()));
             return host::DBusArray("i", std::move(items));
         }
         case 7: {
@@ -134,7 +144,8 @@ std::vector<host::Handle> Handles(const host::AccessTree& tree, host::AccessRef 
 }
 
 std::string AnyPath(FuzzedDataProvider& in, const std::vector<host::Handle>& handles) {
-    const host::Handle handle = handles[in.ConsumeIntegralInRange<std::size_t>(0, handles.size() - 1)];
+    const host::Handle handle =
+        handles[in.ConsumeIntegralInRange<std::size_t>(0, handles.size() - 1)];
     switch (in.ConsumeIntegralInRange(0, 6)) {
         case 0:
             return std::string(host::kAtspiRootPath);
@@ -152,12 +163,15 @@ std::string AnyPath(FuzzedDataProvider& in, const std::vector<host::Handle>& han
 host::DBusCall AnyCall(FuzzedDataProvider& in, const std::vector<host::Handle>& handles) {
     host::DBusCall call;
     call.Path = AnyPath(in, handles);
-    call.Interface = in.ConsumeIntegralInRange(0, 9) == 0
-                         ? in.ConsumeRandomLengthString(kMaxText)
-                         : kInterfaces[in.ConsumeIntegralInRange<std::size_t>(0, kInterfaces.size() - 1)];
+    call.Interface =
+        in.ConsumeIntegralInRange(0, 9) == 0
+            ? in.ConsumeRandomLengthString(kMaxText)
+            : kInterfaces[in.ConsumeIntegralInRange<std::size_t>(0, kInterfaces.size() - 1)];
     const auto& methods = Words().Methods;
-    const auto& [member, signature] = methods[in.ConsumeIntegralInRange<std::size_t>(0, methods.size() - 1)];
-    call.Member = in.ConsumeIntegralInRange(0, 19) == 0 ? in.ConsumeRandomLengthString(kMaxText) : member;
+    const auto& [member, signature] =
+        methods[in.ConsumeIntegralInRange<std::size_t>(0, methods.size() - 1)];
+    call.Member =
+        in.ConsumeIntegralInRange(0, 19) == 0 ? in.ConsumeRandomLengthString(kMaxText) : member;
     if (in.ConsumeIntegralInRange(0, 4) != 0) {
         for (const char type : signature) call.Args.push_back(BasicValue(in, type));
     } else {
@@ -218,7 +232,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < kMaxCalls && in.remaining_bytes() > 0; ++i) {
         switch (in.ConsumeIntegralInRange(0, 15)) {
             case 0:  // a control goes while a client holds its path
-                if (host::Control* c = tree.ControlOf({handles[in.ConsumeIntegralInRange<std::size_t>(0, handles.size() - 1)], -1});
+                if (host::Control* c = tree.ControlOf(
+                        {handles[in.ConsumeIntegralInRange<std::size_t>(0, handles.size() - 1)],
+                         -1});
                     c != nullptr && !c->IsForm()) {
                     c->Destroy();
                 }

@@ -24,7 +24,8 @@ AccessRole HostRole(const Control& control) {
 }
 
 AccessRole ControlRole(const Control& control) {
-    if (const AccessibleTraits* traits = control.GetAccessibleTraits()) return traits->Role(control);
+    if (const AccessibleTraits* traits = control.GetAccessibleTraits())
+        return traits->Role(control);
     return HostRole(control);
 }
 
@@ -138,8 +139,10 @@ AccessInterfaces Interfaces(AccessRole role, const AccessDescription& d) {
     if (role == AccessRole::Label || role == AccessRole::Entry) {
         interfaces.set(static_cast<std::size_t>(AccessInterface::Text));
     }
-    if (role == AccessRole::Entry) interfaces.set(static_cast<std::size_t>(AccessInterface::EditableText));
-    if (role == AccessRole::List) interfaces.set(static_cast<std::size_t>(AccessInterface::Selection));
+    if (role == AccessRole::Entry)
+        interfaces.set(static_cast<std::size_t>(AccessInterface::EditableText));
+    if (role == AccessRole::List)
+        interfaces.set(static_cast<std::size_t>(AccessInterface::Selection));
     return interfaces;
 }
 
@@ -169,7 +172,8 @@ AccessDescription DescribeScrollBar(const ListBox& list) {
     SetState(d.States, AccessState::Visible);
     SetState(d.States, AccessState::Showing, list.VisibleInForm());
     SetState(d.States, AccessState::Vertical);
-    d.Value = AccessValue{0, static_cast<double>(list.MaxTop()), static_cast<double>(list.TopIndex()), 1, true};
+    d.Value = AccessValue{0, static_cast<double>(list.MaxTop()),
+                          static_cast<double>(list.TopIndex()), 1, true};
     d.Interfaces.set(static_cast<std::size_t>(AccessInterface::Accessible));
     d.Interfaces.set(static_cast<std::size_t>(AccessInterface::Component));
     d.Interfaces.set(static_cast<std::size_t>(AccessInterface::Value));
@@ -237,7 +241,8 @@ AccessDescription Describe(const AccessTree& tree, AccessRef ref) {
     }
     Control* control = tree.ControlOf(ref);
     if (control == nullptr) return d;
-    if (ref.Row == AccessRef::kScrollBar) return DescribeScrollBar(*static_cast<const ListBox*>(control));
+    if (ref.Row == AccessRef::kScrollBar)
+        return DescribeScrollBar(*static_cast<const ListBox*>(control));
     if (ref.Row >= 0) return DescribeRow(*static_cast<const ListBox*>(control), ref.Row);
     d.Role = ControlRole(*control);
     char32_t mnemonic = 0;

@@ -41,7 +41,8 @@ bool SetValue(const AccessTree& tree, AccessRef ref, double value) {
     const AccessibleTraits* traits = control->GetAccessibleTraits();
     if (traits == nullptr) return false;
     const std::optional<AccessValue> range = traits->Value(*control);
-    if (!range || !range->Settable || value < range->Minimum || value > range->Maximum) return false;
+    if (!range || !range->Settable || value < range->Minimum || value > range->Maximum)
+        return false;
     return traits->SetValue(*control, value);
 }
 

@@ -49,13 +49,15 @@ std::optional<std::u32string> TextOf(const AccessTree& tree, AccessRef ref) {
 }
 
 std::int32_t CaretOffset(const AccessTree& tree, AccessRef ref) {
-    if (const EditBox* box = EditOf(tree, ref)) return static_cast<std::int32_t>(box->Model().Caret());
+    if (const EditBox* box = EditOf(tree, ref))
+        return static_cast<std::int32_t>(box->Model().Caret());
     return TextOf(tree, ref) ? 0 : -1;
 }
 
 bool SetCaretOffset(const AccessTree& tree, AccessRef ref, std::int32_t offset) {
     EditBox* box = EditOf(tree, ref);
-    if (box == nullptr || offset < 0 || static_cast<std::size_t>(offset) > box->Model().Text().size()) {
+    if (box == nullptr || offset < 0 ||
+        static_cast<std::size_t>(offset) > box->Model().Text().size()) {
         return false;
     }
     box->Select(static_cast<std::size_t>(offset), static_cast<std::size_t>(offset));
@@ -86,7 +88,7 @@ TextRange UnitAt(std::u32string_view text, std::int32_t offset, TextUnit unit) {
             return TextRange{offset, offset + 1};
         case TextUnit::Word: {
             auto start = static_cast<std::size_t>(offset);
-            while (start > 0 && IsSpace(text[start]) ) --start;
+            while (start > 0 && IsSpace(text[start])) --start;
             while (start > 0 && !IsSpace(text[start - 1])) --start;
             std::size_t end = start;
             while (end < text.size() && !IsSpace(text[end])) ++end;
@@ -121,8 +123,7 @@ std::int32_t OffsetAtPoint(const AccessTree& tree, AccessRef ref, Point screen) 
     EditBox* box = EditOf(tree, ref);
     if (box == nullptr) return 0;
     const int scale = tree.ScreenScale();
-    const std::int32_t x =
-        screen.X / scale - box->GetForm()->Left() - box->ClientOriginInForm().X;
+    const std::int32_t x = screen.X / scale - box->GetForm()->Left() - box->ClientOriginInForm().X;
     return static_cast<std::int32_t>(box->PositionAtX(x));
 }
 
@@ -147,7 +148,8 @@ bool DeleteText(const AccessTree& tree, AccessRef ref, std::int32_t start, std::
     if (box == nullptr) return false;
     const std::optional<TextRange> range = ValidRange(start, end, box->Model().Text().size());
     if (!range) return false;
-    box->ReplaceRange(static_cast<std::size_t>(range->Start), static_cast<std::size_t>(range->End), {});
+    box->ReplaceRange(static_cast<std::size_t>(range->Start), static_cast<std::size_t>(range->End),
+                      {});
     return true;
 }
 

@@ -83,8 +83,8 @@ Rect AccessTree::ScreenExtents(AccessRef ref) const {
     if (control == nullptr) return Rect{};
     Form& form = *control->GetForm();
     if (!Shown(form) || (!control->IsForm() && !control->VisibleInForm())) return Rect{};
-    Rect inForm = control->IsForm() ? RectOfSize(form.Width(), form.Height())
-                                    : control->WindowRectInForm();
+    Rect inForm =
+        control->IsForm() ? RectOfSize(form.Width(), form.Height()) : control->WindowRectInForm();
     if (ref.IsPart()) {
         const ListBox& list = *AsList(control);
         const Point origin = control->ClientOriginInForm();

@@ -31,7 +31,8 @@ DBusValue StateSet(const AccessStates& states) {
 DBusValue InterfaceNames(const AccessInterfaces& interfaces) {
     std::vector<DBusValue> names;
     for (std::size_t i = 0; i < interfaces.size(); ++i) {
-        if (interfaces.test(i)) names.push_back(DBusString(AtspiInterfaceName(static_cast<AccessInterface>(i))));
+        if (interfaces.test(i))
+            names.push_back(DBusString(AtspiInterfaceName(static_cast<AccessInterface>(i))));
     }
     return DBusArray("s", std::move(names));
 }
@@ -119,17 +120,20 @@ const AtspiInterfaceTable& AtspiAccessibleTable() {
             {"GetInterfaces", {"", Interfaces}},
         },
         {
-            {"Name", {[](AtspiContext& c, AccessRef ref) { return DBusString(Describe(*c.Tree, ref).Name); }}},
-            {"Description",
-             {[](AtspiContext& c, AccessRef ref) { return DBusString(Describe(*c.Tree, ref).Description); }}},
+            {"Name", {[](AtspiContext& c, AccessRef ref) {
+                 return DBusString(Describe(*c.Tree, ref).Name);
+             }}},
+            {"Description", {[](AtspiContext& c, AccessRef ref) {
+                 return DBusString(Describe(*c.Tree, ref).Description);
+             }}},
             {"Parent", {[](AtspiContext& c, AccessRef ref) { return c.ParentRef(ref); }}},
-            {"ChildCount",
-             {[](AtspiContext& c, AccessRef ref) {
+            {"ChildCount", {[](AtspiContext& c, AccessRef ref) {
                  return DBusInt32(static_cast<std::int32_t>(c.Tree->Children(ref).size()));
              }}},
             {"Locale", {[](AtspiContext&, AccessRef) { return DBusString("C"); }}},
-            {"AccessibleId",
-             {[](AtspiContext&, AccessRef ref) { return DBusString(AtspiPathOf(ref).substr(kAtspiPathPrefix.size())); }}},
+            {"AccessibleId", {[](AtspiContext&, AccessRef ref) {
+                 return DBusString(AtspiPathOf(ref).substr(kAtspiPathPrefix.size()));
+             }}},
             {"HelpText", {[](AtspiContext&, AccessRef) { return DBusString(""); }}},
         },
     };

@@ -90,8 +90,7 @@ const AtspiInterfaceTable& AtspiActionTable() {
             {"DoAction", {"i", Do}},
         },
         {
-            {"NActions",
-             {[](AtspiContext& c, AccessRef ref) {
+            {"NActions", {[](AtspiContext& c, AccessRef ref) {
                  return DBusInt32(static_cast<std::int32_t>(Describe(*c.Tree, ref).Actions.size()));
              }}},
         },
@@ -103,12 +102,16 @@ const AtspiInterfaceTable& AtspiValueTable() {
     static const AtspiInterfaceTable table{
         {},
         {
-            {"MinimumValue", {[](AtspiContext& c, AccessRef ref) { return DBusDouble(ValueOf(c, ref).Minimum); }}},
-            {"MaximumValue", {[](AtspiContext& c, AccessRef ref) { return DBusDouble(ValueOf(c, ref).Maximum); }}},
-            {"MinimumIncrement",
-             {[](AtspiContext& c, AccessRef ref) { return DBusDouble(ValueOf(c, ref).Increment); }}},
+            {"MinimumValue",
+             {[](AtspiContext& c, AccessRef ref) { return DBusDouble(ValueOf(c, ref).Minimum); }}},
+            {"MaximumValue",
+             {[](AtspiContext& c, AccessRef ref) { return DBusDouble(ValueOf(c, ref).Maximum); }}},
+            {"MinimumIncrement", {[](AtspiContext& c, AccessRef ref) {
+                 return DBusDouble(ValueOf(c, ref).Increment);
+             }}},
             {"CurrentValue",
-             {[](AtspiContext& c, AccessRef ref) { return DBusDouble(ValueOf(c, ref).Current); }, SetCurrent}},
+             {[](AtspiContext& c, AccessRef ref) { return DBusDouble(ValueOf(c, ref).Current); },
+              SetCurrent}},
             {"Text", {[](AtspiContext&, AccessRef) { return DBusString(""); }}},
         },
     };
@@ -124,16 +127,19 @@ const AtspiInterfaceTable& AtspiSelectionTable() {
             {"IsChildSelected", {"i", IndexOperation<IsChildSelected>}},
             {"DeselectChild", {"i", IndexOperation<DeselectChild>}},
             // One row at most is selected: selecting all is refused.
-            {"SelectAll", {"", [](AtspiContext&, AccessRef, const std::vector<DBusValue>&) {
-                 return AtspiReply({DBusBoolean(false)});
-             }}},
-            {"ClearSelection", {"", [](AtspiContext& c, AccessRef ref, const std::vector<DBusValue>&) {
-                 return AtspiReply({DBusBoolean(ClearSelection(*c.Tree, ref))});
-             }}},
+            {"SelectAll",
+             {"", [](AtspiContext&, AccessRef,
+                     const std::vector<DBusValue>&) { return AtspiReply({DBusBoolean(false)}); }}},
+            {"ClearSelection",
+             {"",
+              [](AtspiContext& c, AccessRef ref, const std::vector<DBusValue>&) {
+                  return AtspiReply({DBusBoolean(ClearSelection(*c.Tree, ref))});
+              }}},
         },
         {
-            {"NSelectedChildren",
-             {[](AtspiContext& c, AccessRef ref) { return DBusInt32(SelectedCount(*c.Tree, ref)); }}},
+            {"NSelectedChildren", {[](AtspiContext& c, AccessRef ref) {
+                 return DBusInt32(SelectedCount(*c.Tree, ref));
+             }}},
         },
     };
     return table;

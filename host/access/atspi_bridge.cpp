@@ -52,7 +52,8 @@ bool Embed(DBusConnection* connection, AtspiContext& context) {
     if (!call || !AppendArguments(call.get(), {context.Ref(AccessRef{})})) return false;
     DBusError error;
     dbus_error_init(&error);
-    Message reply(dbus_connection_send_with_reply_and_block(connection, call.get(), kEmbedTimeoutMs, &error));
+    Message reply(
+        dbus_connection_send_with_reply_and_block(connection, call.get(), kEmbedTimeoutMs, &error));
     dbus_error_free(&error);
     if (!reply) return false;
     const std::optional<std::vector<DBusValue>> values = ReadArguments(reply.get());
@@ -75,9 +76,11 @@ void AskListeners(DBusConnection* connection, AtspiListeners& listeners) {
     if (!call) return;
     DBusError error;
     dbus_error_init(&error);
-    Message reply(dbus_connection_send_with_reply_and_block(connection, call.get(), kEmbedTimeoutMs, &error));
+    Message reply(
+        dbus_connection_send_with_reply_and_block(connection, call.get(), kEmbedTimeoutMs, &error));
     dbus_error_free(&error);
-    const std::optional<std::vector<DBusValue>> values = reply ? ReadArguments(reply.get()) : std::nullopt;
+    const std::optional<std::vector<DBusValue>> values =
+        reply ? ReadArguments(reply.get()) : std::nullopt;
     if (!values || values->size() != 1 || values->front().Signature() != "a(ss)") return;
     for (const DBusValue& listener : values->front().Items) {
         listeners.Add(listener.Items[0].Text, listener.Items[1].Text);
@@ -88,7 +91,10 @@ void AskListeners(DBusConnection* connection, AtspiListeners& listeners) {
 class AtspiBridge : public AccessObserver {
   public:
     AtspiBridge(Application& app, int screenScale, Connection connection)
-        : connection_(std::move(connection)), tree_(app, screenScale), dispatch_(context_), events_(context_) {
+        : connection_(std::move(connection)),
+          tree_(app, screenScale),
+          dispatch_(context_),
+          events_(context_) {
         context_.Tree = &tree_;
         context_.BusName = dbus_bus_get_unique_name(connection_.get());
         const std::weak_ptr<LoopMailbox> mailbox = app.Mailbox();
@@ -138,8 +144,11 @@ class AtspiBridge : public AccessObserver {
     }
 
     void ListenerNews(DBusMessage* message) {
-        const bool added = dbus_message_is_signal(message, kRegistryInterface, "EventListenerRegistered");
-        if (!added && !dbus_message_is_signal(message, kRegistryInterface, "EventListenerDeregistered")) return;
+        const bool added =
+            dbus_message_is_signal(message, kRegistryInterface, "EventListenerRegistered");
+        if (!added &&
+            !dbus_message_is_signal(message, kRegistryInterface, "EventListenerDeregistered"))
+            return;
         const std::optional<std::vector<DBusValue>> args = ReadArguments(message);
         if (!args || args->size() < 2 || (*args)[0].Type != 's' || (*args)[1].Type != 's') return;
         if (added) {
@@ -165,7 +174,8 @@ class AtspiBridge : public AccessObserver {
                 continue;
             }
             Flush();
-            if (dbus_connection_get_dispatch_status(connection) != DBUS_DISPATCH_DATA_REMAINS) return;
+            if (dbus_connection_get_dispatch_status(connection) != DBUS_DISPATCH_DATA_REMAINS)
+                return;
         }
         watcher_->ServeSoon();
     }
@@ -173,17 +183,21 @@ class AtspiBridge : public AccessObserver {
     void Answer(DBusMessage* message) {
         DBusCall call;
         call.Path = dbus_message_get_path(message) != nullptr ? dbus_message_get_path(message) : "";
-        call.Interface = dbus_message_get_interface(message) != nullptr ? dbus_message_get_interface(message) : "";
-        call.Member = dbus_message_get_member(message) != nullptr ? dbus_message_get_member(message) : "";
+        call.Interface = dbus_message_get_interface(message) != nullptr
+                             ? dbus_message_get_interface(message)
+                             : "";
+        call.Member =
+            dbus_message_get_member(message) != nullptr ? dbus_message_get_member(message) : "";
         std::optional<std::vector<DBusValue>> args = ReadArguments(message);
         const DBusReply answer = args ? (call.Args = std::move(*args), dispatch_.Call(call))
                                       : AtspiError(kErrorInvalidArgs, "arguments too large");
         if (dbus_message_get_no_reply(message)) return;
-        Message reply(answer.IsError()
-                          ? dbus_message_new_error(message, answer.ErrorName.c_str(), answer.ErrorMessage.c_str())
-                          : dbus_message_new_method_return(message));
+        Message reply(answer.IsError() ? dbus_message_new_error(message, answer.ErrorName.c_str(),
+                                                                answer.ErrorMessage.c_str())
+                                       : dbus_message_new_method_return(message));
         if (!reply || !AppendArguments(reply.get(), answer.Values)) {
-            reply.reset(dbus_message_new_error(message, DBUS_ERROR_NO_MEMORY, "the answer could not be made"));
+            reply.reset(dbus_message_new_error(message, DBUS_ERROR_NO_MEMORY,
+                                               "the answer could not be made"));
         }
         if (reply) dbus_connection_send(connection_.get(), reply.get(), nullptr);
     }
@@ -201,7 +215,8 @@ class AtspiBridge : public AccessObserver {
         }
         if (!sent) return;
         Flush();
-        if (watcher_ && dbus_connection_get_dispatch_status(connection_.get()) == DBUS_DISPATCH_DATA_REMAINS) {
+        if (watcher_ &&
+            dbus_connection_get_dispatch_status(connection_.get()) == DBUS_DISPATCH_DATA_REMAINS) {
             watcher_->ServeSoon();
         }
     }
@@ -227,8 +242,8 @@ class AtspiBridge : public AccessObserver {
 
 }  // namespace
 
-std::unique_ptr<AccessObserver> StartAtspiBridge(Application& app, int screenScale,
-                                                 const std::function<std::string()>& rootWindowAddress) {
+std::unique_ptr<AccessObserver> StartAtspiBridge(
+    Application& app, int screenScale, const std::function<std::string()>& rootWindowAddress) {
     const std::string address = FindAccessibilityBus(rootWindowAddress);
     if (address.empty()) return nullptr;
     Connection connection = Connect(address);

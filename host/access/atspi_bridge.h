@@ -31,8 +31,8 @@ namespace host {
 
 // screenScale: the backend's whole enlargement of its windows. rootWindowAddress: the X root
 // window's AT_SPI_BUS property, for a session without a bus (may be empty).
-std::unique_ptr<AccessObserver> StartAtspiBridge(Application& app, int screenScale,
-                                                 const std::function<std::string()>& rootWindowAddress);
+std::unique_ptr<AccessObserver> StartAtspiBridge(
+    Application& app, int screenScale, const std::function<std::string()>& rootWindowAddress);
 
 }  // namespace host
 

@@ -34,8 +34,8 @@ std::string AskSessionBus(const std::string& sessionAddress) {
     DBusConnection* session = dbus_connection_open_private(sessionAddress.c_str(), &error);
     std::string address;
     if (session != nullptr && dbus_bus_register(session, &error)) {
-        DBusMessage* call = dbus_message_new_method_call("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus",
-                                                         "GetAddress");
+        DBusMessage* call = dbus_message_new_method_call("org.a11y.Bus", "/org/a11y/bus",
+                                                         "org.a11y.Bus", "GetAddress");
         DBusMessage* reply = call != nullptr ? dbus_connection_send_with_reply_and_block(
                                                    session, call, kCallTimeoutMs, &error)
                                              : nullptr;

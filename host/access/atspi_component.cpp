@@ -70,7 +70,8 @@ DBusReply Extents(AtspiContext& c, AccessRef ref, const std::vector<DBusValue>& 
     const std::optional<Point> origin = OriginOf(c, ref, ArgUInt(args, 0));
     const Rect e = c.Tree->ScreenExtents(ref);
     if (!origin || e.IsEmpty()) {
-        return AtspiReply({DBusStruct({DBusInt32(-1), DBusInt32(-1), DBusInt32(-1), DBusInt32(-1)})});
+        return AtspiReply(
+            {DBusStruct({DBusInt32(-1), DBusInt32(-1), DBusInt32(-1), DBusInt32(-1)})});
     }
     return AtspiReply({DBusStruct({DBusInt32(e.Left - origin->X), DBusInt32(e.Top - origin->Y),
                                    DBusInt32(e.Width()), DBusInt32(e.Height())})});
@@ -113,13 +114,13 @@ const AtspiInterfaceTable& AtspiComponentTable() {
             {"GetPosition", {"u", Position}},
             {"GetSize", {"", SizeReply}},
             {"GetLayer", {"", Layer}},
-            {"GetMDIZOrder", {"", [](AtspiContext&, AccessRef, const std::vector<DBusValue>&) {
-                 return AtspiReply({DBusInt16(0)});
-             }}},
+            {"GetMDIZOrder",
+             {"", [](AtspiContext&, AccessRef,
+                     const std::vector<DBusValue>&) { return AtspiReply({DBusInt16(0)}); }}},
             {"GrabFocus", {"", Focus}},
-            {"GetAlpha", {"", [](AtspiContext&, AccessRef, const std::vector<DBusValue>&) {
-                 return AtspiReply({DBusDouble(1.0)});
-             }}},
+            {"GetAlpha",
+             {"", [](AtspiContext&, AccessRef,
+                     const std::vector<DBusValue>&) { return AtspiReply({DBusDouble(1.0)}); }}},
             // The program places its own windows and controls.
             {"SetExtents", {"iiiiu", Refused}},
             {"SetPosition", {"iiu", Refused}},

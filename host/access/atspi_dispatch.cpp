@@ -103,7 +103,8 @@ DBusReply AtspiDispatch::CallProperties(AccessRef ref, const DBusCall& call) {
     const bool get = call.Member == "Get" && signature == "ss";
     const bool getAll = call.Member == "GetAll" && signature == "s";
     const bool set = call.Member == "Set" && signature == "ssv";
-    if (!get && !getAll && !set) return AtspiError(kErrorInvalidArgs, "Get(ss), GetAll(s), Set(ssv)");
+    if (!get && !getAll && !set)
+        return AtspiError(kErrorInvalidArgs, "Get(ss), GetAll(s), Set(ssv)");
     const std::optional<AccessInterface> which = AtspiInterfaceOf(call.Args[0].Text);
     if (!which || !Offers(Describe(*context_->Tree, ref).Interfaces, *which)) {
         return AtspiError(kErrorUnknownInterface, "the object does not offer that interface");
@@ -118,9 +119,11 @@ DBusReply AtspiDispatch::CallProperties(AccessRef ref, const DBusCall& call) {
         return AtspiReply({DBusArray("{sv}", std::move(entries))});
     }
     const auto property = table.Properties.find(call.Args[1].Text);
-    if (property == table.Properties.end()) return AtspiError(kErrorUnknownProperty, "no such property");
+    if (property == table.Properties.end())
+        return AtspiError(kErrorUnknownProperty, "no such property");
     if (get) return AtspiReply({DBusVariant(property->second.Get(*context_, ref))});
-    if (property->second.Set == nullptr) return AtspiError(kErrorReadOnly, "the property is read-only");
+    if (property->second.Set == nullptr)
+        return AtspiError(kErrorReadOnly, "the property is read-only");
     if (call.Args[2].Items.size() != 1 ||
         !property->second.Set(*context_, ref, call.Args[2].Items.front())) {
         return AtspiError(kErrorInvalidArgs, "the value cannot be set");

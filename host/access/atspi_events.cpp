@@ -33,7 +33,7 @@ std::int32_t PlaceAmongShown(Control& control) {
 
 // The states a control's owner sets, which a state change may have moved.
 constexpr std::pair<AccessState, std::string_view> kToldStates[] = {
-    {AccessState::Checked, "checked"},   {AccessState::Pressed, "pressed"},
+    {AccessState::Checked, "checked"},     {AccessState::Pressed, "pressed"},
     {AccessState::Checkable, "checkable"}, {AccessState::Selected, "selected"},
     {AccessState::Default, "is-default"},
 };
@@ -43,9 +43,11 @@ constexpr std::pair<AccessState, std::string_view> kToldStates[] = {
 DBusSignal AtspiEvents::Event(AccessRef ref, std::string_view interface, std::string_view member,
                               std::string_view detail, std::int32_t detail1, std::int32_t detail2,
                               DBusValue data) const {
-    return DBusSignal{AtspiPathOf(ref), std::string(interface), std::string(member),
-                      {DBusString(detail), DBusInt32(detail1), DBusInt32(detail2), DBusVariant(std::move(data)),
-                       DBusArray("{sv}", {})}};
+    return DBusSignal{AtspiPathOf(ref),
+                      std::string(interface),
+                      std::string(member),
+                      {DBusString(detail), DBusInt32(detail1), DBusInt32(detail2),
+                       DBusVariant(std::move(data)), DBusArray("{sv}", {})}};
 }
 
 void AtspiEvents::StateChange(std::vector<DBusSignal>& out, AccessRef ref, std::string_view state,
@@ -62,7 +64,8 @@ void AtspiEvents::ChildrenChange(std::vector<DBusSignal>& out, Control& control,
                         PlaceAmongShown(control), 0, context_->Ref(ref)));
     if (!control.IsForm()) return;
     const std::string name = Describe(tree, ref).Name;
-    out.push_back(Event(ref, kWindowEvents, added ? "Create" : "Destroy", "", 0, 0, DBusString(name)));
+    out.push_back(
+        Event(ref, kWindowEvents, added ? "Create" : "Destroy", "", 0, 0, DBusString(name)));
 }
 
 void AtspiEvents::Seed(AccessRef root) {
@@ -82,7 +85,8 @@ void AtspiEvents::ChangedStates(std::vector<DBusSignal>& out, Control& control) 
     const auto told = told_.try_emplace(control.GetHandle(), Told{now, {}}).first;
     for (const auto& [state, name] : kToldStates) {
         const auto bit = static_cast<std::size_t>(state);
-        if (told->second.States.test(bit) != now.test(bit)) StateChange(out, RefOf(control), name, now.test(bit));
+        if (told->second.States.test(bit) != now.test(bit))
+            StateChange(out, RefOf(control), name, now.test(bit));
     }
     told->second.States = now;
 }
@@ -91,7 +95,8 @@ void AtspiEvents::ChangedName(std::vector<DBusSignal>& out, Control& control) {
     std::string now = Describe(*context_->Tree, RefOf(control)).Name;
     const auto [told, fresh] = told_.try_emplace(control.GetHandle());
     if (!fresh && told->second.Name == now) return;
-    out.push_back(Event(RefOf(control), kObjectEvents, "PropertyChange", "accessible-name", 0, 0, DBusString(now)));
+    out.push_back(Event(RefOf(control), kObjectEvents, "PropertyChange", "accessible-name", 0, 0,
+                        DBusString(now)));
     told->second.Name = std::move(now);
 }
 
@@ -132,8 +137,8 @@ std::vector<DBusSignal> AtspiEvents::ForChange(Control& control, AccessChange ch
             ChangedName(out, control);
             break;
         case AccessChange::Description:
-            out.push_back(Event(ref, kObjectEvents, "PropertyChange", "accessible-description", 0, 0,
-                                DBusString(control.AccessibleDescription())));
+            out.push_back(Event(ref, kObjectEvents, "PropertyChange", "accessible-description", 0,
+                                0, DBusString(control.AccessibleDescription())));
             break;
         case AccessChange::States:
             ChangedStates(out, control);
@@ -162,16 +167,19 @@ std::vector<DBusSignal> AtspiEvents::ForChange(Control& control, AccessChange ch
         case AccessChange::Caret:
             if (const auto* box = dynamic_cast<const EditBox*>(&control)) {
                 out.push_back(Event(ref, kObjectEvents, "TextCaretMoved", "",
-                                    static_cast<std::int32_t>(box->Model().Caret()), 0, DBusInt32(0)));
+                                    static_cast<std::int32_t>(box->Model().Caret()), 0,
+                                    DBusInt32(0)));
             }
             break;
         case AccessChange::Selection:
             out.push_back(Event(ref, kObjectEvents, "SelectionChanged", "", 0, 0, DBusInt32(0)));
             break;
         case AccessChange::Scrolled:
-            if (const auto* list = dynamic_cast<const ListBox*>(&control); list != nullptr && list->ScrollBarShown()) {
-                out.push_back(Event({control.GetHandle(), AccessRef::kScrollBar}, kObjectEvents, "PropertyChange",
-                                    "accessible-value", 0, 0, DBusDouble(list->TopIndex())));
+            if (const auto* list = dynamic_cast<const ListBox*>(&control);
+                list != nullptr && list->ScrollBarShown()) {
+                out.push_back(Event({control.GetHandle(), AccessRef::kScrollBar}, kObjectEvents,
+                                    "PropertyChange", "accessible-value", 0, 0,
+                                    DBusDouble(list->TopIndex())));
             }
             break;
         case AccessChange::Activated:

@@ -35,7 +35,8 @@ class AtspiEvents {
     DBusSignal Event(AccessRef ref, std::string_view interface, std::string_view member,
                      std::string_view detail, std::int32_t detail1, std::int32_t detail2,
                      DBusValue data) const;
-    void StateChange(std::vector<DBusSignal>& out, AccessRef ref, std::string_view state, bool on) const;
+    void StateChange(std::vector<DBusSignal>& out, AccessRef ref, std::string_view state,
+                     bool on) const;
     void ChildrenChange(std::vector<DBusSignal>& out, Control& control, bool added) const;
     void ChangedStates(std::vector<DBusSignal>& out, Control& control);
     void ChangedName(std::vector<DBusSignal>& out, Control& control);

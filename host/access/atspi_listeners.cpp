@@ -55,9 +55,9 @@ void AtspiListeners::Remove(std::string_view client, std::string_view event) {
 bool AtspiListeners::Hears(const DBusSignal& signal) const {
     if (!known_) return true;
     const std::string name = Normalised(EventName(signal));
-    for (const std::string_view kept : {"object:childrenchanged:", "object:statechanged:",
-                                        "object:propertychange:accessiblename",
-                                        "object:propertychange:accessibledescription"}) {
+    for (const std::string_view kept :
+         {"object:childrenchanged:", "object:statechanged:", "object:propertychange:accessiblename",
+          "object:propertychange:accessibledescription"}) {
         if (name.starts_with(kept)) return true;
     }
     return std::any_of(listeners_.begin(), listeners_.end(),

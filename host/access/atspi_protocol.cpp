@@ -12,10 +12,10 @@ struct RoleEntry {
 
 // In AccessRole's order.
 constexpr RoleEntry kRoles[] = {
-    {67, "unknown"},      {23, "frame"},        {16, "dialog"},        {2, "alert"},
-    {43, "push button"},  {62, "toggle button"}, {7, "check box"},     {44, "radio button"},
-    {42, "progress bar"}, {39, "panel"},        {53, "split pane"},    {29, "label"},
-    {79, "entry"},        {31, "list"},         {32, "list item"},     {48, "scroll bar"},
+    {67, "unknown"},      {23, "frame"},         {16, "dialog"},     {2, "alert"},
+    {43, "push button"},  {62, "toggle button"}, {7, "check box"},   {44, "radio button"},
+    {42, "progress bar"}, {39, "panel"},         {53, "split pane"}, {29, "label"},
+    {79, "entry"},        {31, "list"},          {32, "list item"},  {48, "scroll bar"},
     {20, "filler"},
 };
 static_assert(std::size(kRoles) == static_cast<std::size_t>(AccessRole::COUNT));
@@ -49,8 +49,8 @@ static_assert(std::size(kRelations) == static_cast<std::size_t>(AccessRelationTy
 
 // In AccessInterface's order.
 constexpr std::string_view kInterfaces[] = {
-    "org.a11y.atspi.Accessible", "org.a11y.atspi.Application", "org.a11y.atspi.Component",
-    "org.a11y.atspi.Action",     "org.a11y.atspi.Value",       "org.a11y.atspi.Text",
+    "org.a11y.atspi.Accessible",   "org.a11y.atspi.Application", "org.a11y.atspi.Component",
+    "org.a11y.atspi.Action",       "org.a11y.atspi.Value",       "org.a11y.atspi.Text",
     "org.a11y.atspi.EditableText", "org.a11y.atspi.Selection",
 };
 static_assert(std::size(kInterfaces) == static_cast<std::size_t>(AccessInterface::COUNT));
@@ -118,8 +118,8 @@ std::optional<AccessRef> AtspiRefOfPath(std::string_view path) {
     if (split == std::string_view::npos) return AccessRef{*handle, -1};
     const std::string_view rowText = rest.substr(split + 1);
     if (rowText == "s") return AccessRef{*handle, AccessRef::kScrollBar};
-    std::optional<std::uint32_t> row = rowText == "0" ? std::optional<std::uint32_t>(0)
-                                                      : ParseNumber(rowText);
+    std::optional<std::uint32_t> row =
+        rowText == "0" ? std::optional<std::uint32_t>(0) : ParseNumber(rowText);
     if (!row || *row > 0x7FFFFFFF) return std::nullopt;
     return AccessRef{*handle, static_cast<std::int32_t>(*row)};
 }

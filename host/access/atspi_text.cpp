@@ -27,11 +27,13 @@ std::string Slice(std::u32string_view text, TextRange range) {
     const auto size = static_cast<std::int32_t>(text.size());
     const std::int32_t start = std::clamp(range.Start, 0, size);
     const std::int32_t end = std::clamp(range.End, start, size);
-    return EncodeUtf8(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));
+    return EncodeUtf8(
+        text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));
 }
 
 DBusReply RangeReply(std::u32string_view text, TextRange range) {
-    return AtspiReply({DBusString(Slice(text, range)), DBusInt32(range.Start), DBusInt32(range.End)});
+    return AtspiReply(
+        {DBusString(Slice(text, range)), DBusInt32(range.Start), DBusInt32(range.End)});
 }
 
 // The boundary types of the Get*Offset methods as units: character, word start and end,
@@ -92,8 +94,10 @@ DBusReply GetText(AtspiContext& c, AccessRef ref, const std::vector<DBusValue>& 
 DBusReply CharacterAt(AtspiContext& c, AccessRef ref, const std::vector<DBusValue>& args) {
     const std::u32string text = Text(c, ref);
     const std::int32_t offset = ArgInt(args, 0);
-    if (offset < 0 || static_cast<std::size_t>(offset) >= text.size()) return AtspiReply({DBusInt32(0)});
-    return AtspiReply({DBusInt32(static_cast<std::int32_t>(text[static_cast<std::size_t>(offset)]))});
+    if (offset < 0 || static_cast<std::size_t>(offset) >= text.size())
+        return AtspiReply({DBusInt32(0)});
+    return AtspiReply(
+        {DBusInt32(static_cast<std::int32_t>(text[static_cast<std::size_t>(offset)]))});
 }
 
 DBusValue NoAttributes() {
@@ -101,7 +105,8 @@ DBusValue NoAttributes() {
 }
 
 DBusReply AttributeRun(AtspiContext& c, AccessRef ref, const std::vector<DBusValue>&) {
-    return AtspiReply({NoAttributes(), DBusInt32(0), DBusInt32(static_cast<std::int32_t>(Text(c, ref).size()))});
+    return AtspiReply(
+        {NoAttributes(), DBusInt32(0), DBusInt32(static_cast<std::int32_t>(Text(c, ref).size()))});
 }
 
 // A rectangle in the coordinates a client asked for: the screen, or its window's.
@@ -118,7 +123,8 @@ DBusReply RectReply(AtspiContext& c, AccessRef ref, Rect screen, std::uint32_t c
                        DBusInt32(screen.Height())});
 }
 
-DBusReply CharacterExtentsReply(AtspiContext& c, AccessRef ref, const std::vector<DBusValue>& args) {
+DBusReply CharacterExtentsReply(AtspiContext& c, AccessRef ref,
+                                const std::vector<DBusValue>& args) {
     return RectReply(c, ref, CharacterExtents(*c.Tree, ref, ArgInt(args, 0)), ArgUInt(args, 1));
 }
 
@@ -140,11 +146,13 @@ DBusReply OffsetAtPointReply(AtspiContext& c, AccessRef ref, const std::vector<D
     std::int64_t x = ArgInt(args, 0);
     std::int64_t y = ArgInt(args, 1);
     if (coordType == kCoordWindow) {
-        const Rect window = c.Tree->ScreenExtents({c.Tree->ControlOf(ref)->GetForm()->GetHandle(), -1});
+        const Rect window =
+            c.Tree->ScreenExtents({c.Tree->ControlOf(ref)->GetForm()->GetHandle(), -1});
         x += window.Left;
         y += window.Top;
     }
-    if (x < INT32_MIN || x > INT32_MAX || y < INT32_MIN || y > INT32_MAX) return AtspiReply({DBusInt32(-1)});
+    if (x < INT32_MIN || x > INT32_MAX || y < INT32_MIN || y > INT32_MAX)
+        return AtspiReply({DBusInt32(-1)});
     const Point screen{static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
     return AtspiReply({DBusInt32(OffsetAtPoint(*c.Tree, ref, screen))});
 }
@@ -171,45 +179,57 @@ const AtspiInterfaceTable& AtspiTextTable() {
         {
             {"GetStringAtOffset", {"iu", StringAtOffset}},
             {"GetText", {"ii", GetText}},
-            {"SetCaretOffset", {"i", [](AtspiContext& c, AccessRef ref, Args args) {
-                 return Bool(SetCaretOffset(*c.Tree, ref, ArgInt(args, 0)));
-             }}},
+            {"SetCaretOffset",
+             {"i", [](AtspiContext& c, AccessRef ref,
+                      Args args) { return Bool(SetCaretOffset(*c.Tree, ref, ArgInt(args, 0))); }}},
             {"GetTextBeforeOffset", {"iu", TextNear<-1>}},
             {"GetTextAtOffset", {"iu", TextNear<0>}},
             {"GetTextAfterOffset", {"iu", TextNear<1>}},
             {"GetCharacterAtOffset", {"i", CharacterAt}},
-            {"GetAttributeValue", {"is", [](AtspiContext&, AccessRef, Args) {
-                 return AtspiReply({DBusString("")});
-             }}},
+            {"GetAttributeValue",
+             {"is", [](AtspiContext&, AccessRef, Args) { return AtspiReply({DBusString("")}); }}},
             {"GetAttributes", {"i", AttributeRun}},
             {"GetAttributeRun", {"ib", AttributeRun}},
-            {"GetDefaultAttributes", {"", [](AtspiContext&, AccessRef, Args) { return AtspiReply({NoAttributes()}); }}},
-            {"GetDefaultAttributeSet", {"", [](AtspiContext&, AccessRef, Args) { return AtspiReply({NoAttributes()}); }}},
+            {"GetDefaultAttributes",
+             {"", [](AtspiContext&, AccessRef, Args) { return AtspiReply({NoAttributes()}); }}},
+            {"GetDefaultAttributeSet",
+             {"", [](AtspiContext&, AccessRef, Args) { return AtspiReply({NoAttributes()}); }}},
             {"GetCharacterExtents", {"iu", CharacterExtentsReply}},
             {"GetRangeExtents", {"iiu", RangeExtents}},
             {"GetOffsetAtPoint", {"iiu", OffsetAtPointReply}},
-            {"GetNSelections", {"", [](AtspiContext& c, AccessRef ref, Args) {
-                 return AtspiReply({DBusInt32(static_cast<std::int32_t>(Selections(*c.Tree, ref).size()))});
-             }}},
+            {"GetNSelections",
+             {"",
+              [](AtspiContext& c, AccessRef ref, Args) {
+                  return AtspiReply(
+                      {DBusInt32(static_cast<std::int32_t>(Selections(*c.Tree, ref).size()))});
+              }}},
             {"GetSelection", {"i", SelectionReply}},
-            {"AddSelection", {"ii", [](AtspiContext& c, AccessRef ref, Args args) {
-                 // One selection at most: adding one replaces none that exists.
-                 if (!Selections(*c.Tree, ref).empty()) return Bool(false);
-                 return Bool(SetSelection(*c.Tree, ref, ArgInt(args, 0), ArgInt(args, 1)));
-             }}},
-            {"RemoveSelection", {"i", [](AtspiContext& c, AccessRef ref, Args args) {
-                 if (ArgInt(args, 0) != 0 || Selections(*c.Tree, ref).empty()) return Bool(false);
-                 return Bool(SetCaretOffset(*c.Tree, ref, CaretOffset(*c.Tree, ref)));
-             }}},
-            {"SetSelection", {"iii", [](AtspiContext& c, AccessRef ref, Args args) {
-                 if (ArgInt(args, 0) != 0) return Bool(false);
-                 return Bool(SetSelection(*c.Tree, ref, ArgInt(args, 1), ArgInt(args, 2)));
-             }}},
+            {"AddSelection",
+             {"ii",
+              [](AtspiContext& c, AccessRef ref, Args args) {
+                  // One selection at most: adding one replaces none that exists.
+                  if (!Selections(*c.Tree, ref).empty()) return Bool(false);
+                  return Bool(SetSelection(*c.Tree, ref, ArgInt(args, 0), ArgInt(args, 1)));
+              }}},
+            {"RemoveSelection",
+             {"i",
+              [](AtspiContext& c, AccessRef ref, Args args) {
+                  if (ArgInt(args, 0) != 0 || Selections(*c.Tree, ref).empty()) return Bool(false);
+                  return Bool(SetCaretOffset(*c.Tree, ref, CaretOffset(*c.Tree, ref)));
+              }}},
+            {"SetSelection",
+             {"iii",
+              [](AtspiContext& c, AccessRef ref, Args args) {
+                  if (ArgInt(args, 0) != 0) return Bool(false);
+                  return Bool(SetSelection(*c.Tree, ref, ArgInt(args, 1), ArgInt(args, 2)));
+              }}},
         },
         {
-            {"CharacterCount",
-             {[](AtspiContext& c, AccessRef ref) { return DBusInt32(static_cast<std::int32_t>(Text(c, ref).size())); }}},
-            {"CaretOffset", {[](AtspiContext& c, AccessRef ref) { return DBusInt32(CaretOffset(*c.Tree, ref)); }}},
+            {"CharacterCount", {[](AtspiContext& c, AccessRef ref) {
+                 return DBusInt32(static_cast<std::int32_t>(Text(c, ref).size()));
+             }}},
+            {"CaretOffset",
+             {[](AtspiContext& c, AccessRef ref) { return DBusInt32(CaretOffset(*c.Tree, ref)); }}},
         },
     };
     return table;
@@ -219,28 +239,39 @@ const AtspiInterfaceTable& AtspiEditableTextTable() {
     using Args = const std::vector<DBusValue>&;
     static const AtspiInterfaceTable table{
         {
-            {"SetTextContents", {"s", [](AtspiContext& c, AccessRef ref, Args args) {
-                 return Bool(SetTextContents(*c.Tree, ref, ClientText(args[0])));
-             }}},
-            {"InsertText", {"isi", [](AtspiContext& c, AccessRef ref, Args args) {
-                 std::u32string text = ClientText(args[1]);
-                 const std::int32_t length = ArgInt(args, 2);
-                 if (length >= 0 && static_cast<std::size_t>(length) < text.size()) text.resize(static_cast<std::size_t>(length));
-                 return Bool(InsertText(*c.Tree, ref, ArgInt(args, 0), text));
-             }}},
-            {"CopyText", {"ii", [](AtspiContext& c, AccessRef ref, Args args) {
-                 CopyText(*c.Tree, ref, ArgInt(args, 0), ArgInt(args, 1));
-                 return AtspiReply({});
-             }}},
-            {"CutText", {"ii", [](AtspiContext& c, AccessRef ref, Args args) {
-                 return Bool(CutText(*c.Tree, ref, ArgInt(args, 0), ArgInt(args, 1)));
-             }}},
-            {"DeleteText", {"ii", [](AtspiContext& c, AccessRef ref, Args args) {
-                 return Bool(DeleteText(*c.Tree, ref, ArgInt(args, 0), ArgInt(args, 1)));
-             }}},
-            {"PasteText", {"i", [](AtspiContext& c, AccessRef ref, Args args) {
-                 return Bool(PasteText(*c.Tree, ref, ArgInt(args, 0)));
-             }}},
+            {"SetTextContents",
+             {"s",
+              [](AtspiContext& c, AccessRef ref, Args args) {
+                  return Bool(SetTextContents(*c.Tree, ref, ClientText(args[0])));
+              }}},
+            {"InsertText",
+             {"isi",
+              [](AtspiContext& c, AccessRef ref, Args args) {
+                  std::u32string text = ClientText(args[1]);
+                  const std::int32_t length = ArgInt(args, 2);
+                  if (length >= 0 && static_cast<std::size_t>(length) < text.size())
+                      text.resize(static_cast<std::size_t>(length));
+                  return Bool(InsertText(*c.Tree, ref, ArgInt(args, 0), text));
+              }}},
+            {"CopyText",
+             {"ii",
+              [](AtspiContext& c, AccessRef ref, Args args) {
+                  CopyText(*c.Tree, ref, ArgInt(args, 0), ArgInt(args, 1));
+                  return AtspiReply({});
+              }}},
+            {"CutText",
+             {"ii",
+              [](AtspiContext& c, AccessRef ref, Args args) {
+                  return Bool(CutText(*c.Tree, ref, ArgInt(args, 0), ArgInt(args, 1)));
+              }}},
+            {"DeleteText",
+             {"ii",
+              [](AtspiContext& c, AccessRef ref, Args args) {
+                  return Bool(DeleteText(*c.Tree, ref, ArgInt(args, 0), ArgInt(args, 1)));
+              }}},
+            {"PasteText",
+             {"i", [](AtspiContext& c, AccessRef ref,
+                      Args args) { return Bool(PasteText(*c.Tree, ref, ArgInt(args, 0))); }}},
         },
         {},
     };

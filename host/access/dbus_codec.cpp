@@ -113,7 +113,8 @@ bool ReadOne(DBusMessageIter* iter, DBusValue& out, std::size_t& budget) {
 
 bool AppendOne(DBusMessageIter* iter, const DBusValue& value);
 
-bool AppendContainer(DBusMessageIter* iter, int type, const char* signature, const DBusValue& value) {
+bool AppendContainer(DBusMessageIter* iter, int type, const char* signature,
+                     const DBusValue& value) {
     DBusMessageIter inner;
     if (!dbus_message_iter_open_container(iter, type, signature, &inner)) return false;
     for (const DBusValue& item : value.Items) {
@@ -154,8 +155,8 @@ bool AppendOne(DBusMessageIter* iter, const DBusValue& value) {
         case 'x':
         case 't': {
             const dbus_int64_t v = value.Int;
-            return dbus_message_iter_append_basic(iter, value.Type == 'x' ? DBUS_TYPE_INT64 : DBUS_TYPE_UINT64,
-                                                  &v) != 0;
+            return dbus_message_iter_append_basic(
+                       iter, value.Type == 'x' ? DBUS_TYPE_INT64 : DBUS_TYPE_UINT64, &v) != 0;
         }
         case 'd':
             return dbus_message_iter_append_basic(iter, DBUS_TYPE_DOUBLE, &value.Double) != 0;

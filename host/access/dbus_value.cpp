@@ -58,10 +58,18 @@ DBusValue Container(char type, std::vector<DBusValue> items) {
 
 }  // namespace
 
-DBusValue DBusInt32(std::int32_t value) { return Integer('i', value); }
-DBusValue DBusUInt32(std::uint32_t value) { return Integer('u', value); }
-DBusValue DBusInt16(std::int16_t value) { return Integer('n', value); }
-DBusValue DBusBoolean(bool value) { return Integer('b', value ? 1 : 0); }
+DBusValue DBusInt32(std::int32_t value) {
+    return Integer('i', value);
+}
+DBusValue DBusUInt32(std::uint32_t value) {
+    return Integer('u', value);
+}
+DBusValue DBusInt16(std::int16_t value) {
+    return Integer('n', value);
+}
+DBusValue DBusBoolean(bool value) {
+    return Integer('b', value ? 1 : 0);
+}
 
 DBusValue DBusDouble(double value) {
     DBusValue v;
@@ -70,9 +78,15 @@ DBusValue DBusDouble(double value) {
     return v;
 }
 
-DBusValue DBusString(std::string_view value) { return Textual('s', value); }
-DBusValue DBusObjectPath(std::string_view value) { return Textual('o', value); }
-DBusValue DBusStruct(std::vector<DBusValue> fields) { return Container('r', std::move(fields)); }
+DBusValue DBusString(std::string_view value) {
+    return Textual('s', value);
+}
+DBusValue DBusObjectPath(std::string_view value) {
+    return Textual('o', value);
+}
+DBusValue DBusStruct(std::vector<DBusValue> fields) {
+    return Container('r', std::move(fields));
+}
 
 DBusValue DBusArray(std::string_view elementSignature, std::vector<DBusValue> items) {
     DBusValue v = Container('a', std::move(items));
@@ -80,7 +94,9 @@ DBusValue DBusArray(std::string_view elementSignature, std::vector<DBusValue> it
     return v;
 }
 
-DBusValue DBusVariant(DBusValue value) { return Container('v', {std::move(value)}); }
+DBusValue DBusVariant(DBusValue value) {
+    return Container('v', {std::move(value)});
+}
 
 DBusValue DBusEntry(DBusValue key, DBusValue value) {
     return Container('e', {std::move(key), std::move(value)});

@@ -15,9 +15,9 @@ namespace host {
 
 struct DBusValue {
     char Type = 'i';
-    std::int64_t Int = 0;     // y b n q i u x and t (as its bits)
-    double Double = 0;        // d
-    std::string Text;         // s o g
+    std::int64_t Int = 0;  // y b n q i u x and t (as its bits)
+    double Double = 0;     // d
+    std::string Text;      // s o g
     std::string ElementSignature;
     std::vector<DBusValue> Items;
 

@@ -154,4 +154,3 @@ void DBusWatchThread::Handle(const std::vector<std::pair<int, short>>& ready) {
 }
 
 }  // namespace host
-

@@ -27,8 +27,8 @@ class RoleTraits : public AccessibleTraits {
 }  // namespace
 
 bool PressAsSpace(Control& control) {
-    constexpr std::uint32_t kKeyDownBits = 1;           // pressed once, not a repeat
-    constexpr std::uint32_t kKeyUpBits = 0xC0000001;   // previous state down, being released
+    constexpr std::uint32_t kKeyDownBits = 1;         // pressed once, not a repeat
+    constexpr std::uint32_t kKeyUpBits = 0xC0000001;  // previous state down, being released
     if (control.IsDestroyed() || !control.VisibleInForm() || !control.EnabledInForm()) return false;
     const Handle target = control.GetHandle();
     SendMessage(target, WM_KEYDOWN, VK_SPACE, kKeyDownBits);
@@ -52,7 +52,8 @@ void NotifyAccessTextReplaced(Control& control, std::u32string_view before,
     std::size_t start = 0;
     while (start < shorter && before[start] == after[start]) ++start;
     std::size_t end = 0;
-    while (end < shorter - start && before[before.size() - 1 - end] == after[after.size() - 1 - end]) {
+    while (end < shorter - start &&
+           before[before.size() - 1 - end] == after[after.size() - 1 - end]) {
         ++end;
     }
     const std::u32string_view removed = before.substr(start, before.size() - start - end);

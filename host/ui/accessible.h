@@ -30,9 +30,9 @@ class Control;
 // The roles the host and its controls take. The bridge maps each to its protocol's number.
 enum class AccessRole : std::uint8_t {
     Unknown,
-    Frame,         // a form
-    Dialog,        // a modal dialog's form
-    Alert,         // a message box's form
+    Frame,   // a form
+    Dialog,  // a modal dialog's form
+    Alert,   // a message box's form
     PushButton,
     ToggleButton,  // a button that stays down
     CheckBox,
@@ -41,11 +41,11 @@ enum class AccessRole : std::uint8_t {
     Panel,
     SplitPane,  // a bar that resizes its neighbours
     Label,
-    Entry,      // a single-line edit box
+    Entry,  // a single-line edit box
     List,
     ListItem,
     ScrollBar,
-    Filler,     // a plain control with nothing to say
+    Filler,  // a plain control with nothing to say
     COUNT
 };
 
@@ -55,7 +55,7 @@ enum AccessStateBit : std::uint32_t {
     kAccessChecked = 1u << 0,
     kAccessPressed = 1u << 1,
     kAccessCheckable = 1u << 2,
-    kAccessDefault = 1u << 3,   // the button Enter presses
+    kAccessDefault = 1u << 3,  // the button Enter presses
     kAccessModal = 1u << 4,
     kAccessEditable = 1u << 5,
     kAccessSelectable = 1u << 6,
@@ -107,23 +107,23 @@ std::shared_ptr<const AccessibleTraits> MakeRoleTraits(AccessRole role, std::uin
 
 // What changed about a control, for the observer.
 enum class AccessChange : std::uint8_t {
-    Created,      // a new child in the tree
-    Destroyed,    // leaving the tree (still resolvable)
-    Shown,        // became visible
+    Created,    // a new child in the tree
+    Destroyed,  // leaving the tree (still resolvable)
+    Shown,      // became visible
     Hidden,
-    Name,         // caption or accessible name
+    Name,  // caption or accessible name
     Description,
-    States,       // checked, pressed or another bit of AccessibleTraits::States
+    States,  // checked, pressed or another bit of AccessibleTraits::States
     Enabled,
-    Focused,      // took the focus
-    Unfocused,    // lost it
+    Focused,    // took the focus
+    Unfocused,  // lost it
     Value,
-    Text,         // an edit box's text
-    Caret,        // an edit box's caret or selection
-    Selection,    // a list box's selected row
-    Children,     // children that are not controls (a list box's rows) changed
-    Scrolled,     // a list box's first shown row (its scroll bar's value)
-    Activated,    // a form became the active window
+    Text,       // an edit box's text
+    Caret,      // an edit box's caret or selection
+    Selection,  // a list box's selected row
+    Children,   // children that are not controls (a list box's rows) changed
+    Scrolled,   // a list box's first shown row (its scroll bar's value)
+    Activated,  // a form became the active window
     Deactivated,
     COUNT
 };

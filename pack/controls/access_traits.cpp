@@ -17,7 +17,8 @@ class PackTraits : public host::AccessibleTraits {
         if (data == nullptr) return host::AccessRole::Unknown;
         switch (data->Kind) {
             case ckButton:
-                return IsToggle(*data) ? host::AccessRole::ToggleButton : host::AccessRole::PushButton;
+                return IsToggle(*data) ? host::AccessRole::ToggleButton
+                                       : host::AccessRole::PushButton;
             case ckPanel:
                 return host::AccessRole::Panel;
             case ckCheckBox:
@@ -81,7 +82,8 @@ class PackTraits : public host::AccessibleTraits {
         for (host::Control* sibling : control.Parent()->Children()) {
             const TzControlData* other = Record(*sibling);
             if (other == nullptr || other->Kind != data->Kind) continue;
-            if (radio || other->GroupIndex == data->GroupIndex) members.push_back(sibling->GetHandle());
+            if (radio || other->GroupIndex == data->GroupIndex)
+                members.push_back(sibling->GetHandle());
         }
         return members;
     }
@@ -96,7 +98,8 @@ class PackTraits : public host::AccessibleTraits {
 }  // namespace
 
 std::shared_ptr<const host::AccessibleTraits> PackAccessTraits() {
-    static const std::shared_ptr<const host::AccessibleTraits> traits = std::make_shared<PackTraits>();
+    static const std::shared_ptr<const host::AccessibleTraits> traits =
+        std::make_shared<PackTraits>();
     return traits;
 }
 

@@ -19,7 +19,8 @@ class Listener : public AccessObserver {
     void ControlChanged(Control& control, AccessChange change) override {
         Keep(events_.ForChange(control, change));
     }
-    void TextChanged(Control& control, bool inserted, std::size_t offset, std::u32string_view text) override {
+    void TextChanged(Control& control, bool inserted, std::size_t offset,
+                     std::u32string_view text) override {
         Keep(events_.ForText(control, inserted, offset, text));
     }
     std::vector<std::string> Heard;
@@ -27,8 +28,8 @@ class Listener : public AccessObserver {
   private:
     void Keep(const std::vector<DBusSignal>& signals) {
         for (const DBusSignal& s : signals) {
-            Heard.push_back(s.Member + " " + s.Args[0].Text + " " + std::to_string(s.Args[1].Int) + " " +
-                            s.Path.substr(s.Path.rfind('/') + 1));
+            Heard.push_back(s.Member + " " + s.Args[0].Text + " " + std::to_string(s.Args[1].Int) +
+                            " " + s.Path.substr(s.Path.rfind('/') + 1));
         }
     }
     AtspiEvents events_;

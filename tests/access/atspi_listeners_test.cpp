@@ -8,7 +8,9 @@ namespace host::test {
 namespace {
 
 DBusSignal Signal(const char* interface, const char* member, const char* detail) {
-    return DBusSignal{"/org/a11y/atspi/accessible/5", std::string("org.a11y.atspi.Event.") + interface, member,
+    return DBusSignal{"/org/a11y/atspi/accessible/5",
+                      std::string("org.a11y.atspi.Event.") + interface,
+                      member,
                       {DBusString(detail), DBusInt32(1), DBusInt32(0), DBusVariant(DBusInt32(0)),
                        DBusArray("{sv}", {})}};
 }
@@ -16,16 +18,21 @@ DBusSignal Signal(const char* interface, const char* member, const char* detail)
 TEST(AtspiListenersTest, AnEventIsHeardByAListenerOfItOrOfAWiderName) {
     const DBusSignal focused = Signal("Object", "TextChanged", "insert");
     EXPECT_EQ(AtspiListeners::EventName(focused), "object:text-changed:insert");
-    EXPECT_EQ(AtspiListeners::EventName(Signal("Object", "TextCaretMoved", "")), "object:text-caret-moved:");
+    EXPECT_EQ(AtspiListeners::EventName(Signal("Object", "TextCaretMoved", "")),
+              "object:text-caret-moved:");
     struct Case {
         const char* Listener;
         bool Hears;
     };
     const Case cases[] = {
-        {"object:text-changed:insert", true}, {"object:text-changed", true},
-        {"object:", true},                    {"object", true},
-        {"Object:TextChanged:insert", true},  {"object:text-changed:delete", false},
-        {"object:property-change", false},    {"window:", false},
+        {"object:text-changed:insert", true},
+        {"object:text-changed", true},
+        {"object:", true},
+        {"object", true},
+        {"Object:TextChanged:insert", true},
+        {"object:text-changed:delete", false},
+        {"object:property-change", false},
+        {"window:", false},
         {"focus:", false},
     };
     for (const Case& c : cases) {

@@ -92,11 +92,13 @@ TEST(XSettingsTest, TheAnimationsSwitchIsFoundAmongOtherSettingsInEitherByteOrde
 }
 
 TEST(XSettingsTest, MalformedBytesAreRefusedWithoutReadingPastThem) {
-    const std::vector<std::uint8_t> whole = Property(false).String("Net/ThemeName", "Adwaita").Integer(kAnimations, 1).Bytes();
+    const std::vector<std::uint8_t> whole =
+        Property(false).String("Net/ThemeName", "Adwaita").Integer(kAnimations, 1).Bytes();
     ASSERT_EQ(XSettingsInteger(whole, kAnimations), 1);
     // Every cut short of the whole, and a count that claims more settings than there are.
     for (std::size_t size = 0; size < whole.size(); ++size) {
-        const std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size));
+        const std::vector<std::uint8_t> cut(whole.begin(),
+                                            whole.begin() + static_cast<std::ptrdiff_t>(size));
         EXPECT_EQ(XSettingsInteger(cut, kAnimations), std::nullopt) << size;
     }
     std::vector<std::uint8_t> lying = Property(false).Integer("Other", 1).Bytes();

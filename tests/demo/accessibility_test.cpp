@@ -21,10 +21,9 @@ namespace demo::test {
 namespace {
 
 std::string RoleText(host::AccessRole role) {
-    static const char* const kNames[] = {"unknown", "frame",  "dialog",  "alert",  "push",
-                                         "toggle",  "check",  "radio",   "progress", "panel",
-                                         "split",   "label",  "entry",   "list",   "item",
-                                         "scroll",  "filler"};
+    static const char* const kNames[] = {
+        "unknown", "frame", "dialog", "alert", "push", "toggle", "check",  "radio", "progress",
+        "panel",   "split", "label",  "entry", "list", "item",   "scroll", "filler"};
     static_assert(std::size(kNames) == static_cast<std::size_t>(host::AccessRole::COUNT));
     return kNames[static_cast<std::size_t>(role)];
 }
@@ -34,10 +33,10 @@ std::string RoleText(host::AccessRole role) {
 std::string StateText(const host::AccessStates& states) {
     using S = host::AccessState;
     static const std::pair<S, const char*> kNames[] = {
-        {S::Active, "active"},       {S::Checkable, "checkable"}, {S::Checked, "checked"},
-        {S::Default, "default"},     {S::Editable, "editable"},   {S::Focusable, "focusable"},
-        {S::Focused, "focused"},     {S::Horizontal, "horizontal"}, {S::Modal, "modal"},
-        {S::Pressed, "pressed"},     {S::Selectable, "selectable"}, {S::Selected, "selected"},
+        {S::Active, "active"},          {S::Checkable, "checkable"},   {S::Checked, "checked"},
+        {S::Default, "default"},        {S::Editable, "editable"},     {S::Focusable, "focusable"},
+        {S::Focused, "focused"},        {S::Horizontal, "horizontal"}, {S::Modal, "modal"},
+        {S::Pressed, "pressed"},        {S::Selectable, "selectable"}, {S::Selected, "selected"},
         {S::SingleLine, "single-line"}, {S::Vertical, "vertical"},
     };
     std::string text;
@@ -58,14 +57,17 @@ std::string Line(const host::AccessTree& tree, host::AccessRef ref, int depth) {
     std::ostringstream line;
     line << std::string(static_cast<std::size_t>(depth) * 2, ' ') << RoleText(d.Role) << " \""
          << d.Name << "\"";
-    if (const std::string states = StateText(d.States); !states.empty()) line << " [" << states << "]";
-    if (d.Value) line << " = " << d.Value->Current << " of " << d.Value->Minimum << ".." << d.Value->Maximum;
+    if (const std::string states = StateText(d.States); !states.empty())
+        line << " [" << states << "]";
+    if (d.Value)
+        line << " = " << d.Value->Current << " of " << d.Value->Minimum << ".." << d.Value->Maximum;
     for (const std::string& action : d.Actions) line << " !" << action;
     if (!d.KeyBinding.empty()) line << " " << d.KeyBinding;
     return line.str();
 }
 
-void Walk(const host::AccessTree& tree, host::AccessRef ref, int depth, std::vector<std::string>& out) {
+void Walk(const host::AccessTree& tree, host::AccessRef ref, int depth,
+          std::vector<std::string>& out) {
     out.push_back(Line(tree, ref, depth));
     for (const host::AccessRef child : tree.Children(ref)) Walk(tree, child, depth + 1, out);
 }
@@ -78,8 +80,8 @@ class Recorder : public host::AccessObserver {
     }
     void TextChanged(host::Control&, bool, std::size_t, std::u32string_view) override {}
     bool Saw(host::Control& control, host::AccessChange change) const {
-        return std::find(Changes.begin(), Changes.end(), std::make_pair(control.GetHandle(), change)) !=
-               Changes.end();
+        return std::find(Changes.begin(), Changes.end(),
+                         std::make_pair(control.GetHandle(), change)) != Changes.end();
     }
     std::vector<std::pair<host::Handle, host::AccessChange>> Changes;
 };
@@ -137,8 +139,9 @@ TEST_F(AccessibilityTest, BothFormsReadAsAScreenReaderShouldHearThem) {
         R"(  split "" [vertical] = 198 of 0..422)",
     };
     EXPECT_EQ(Lines(*main.Form), expected);
-    EXPECT_EQ(Lines(*second.Form), (std::vector<std::string>{R"(frame "Form2")",
-                                                            R"(  push "TzButton1" [focusable focused] !click)"}));
+    EXPECT_EQ(Lines(*second.Form),
+              (std::vector<std::string>{R"(frame "Form2")",
+                                        R"(  push "TzButton1" [focusable focused] !click)"}));
     // The application holds the shown forms, in the order they were made.
     const std::vector<host::AccessRef> shown = tree.Children({});
     ASSERT_EQ(shown.size(), 2u);
@@ -152,12 +155,14 @@ TEST_F(AccessibilityTest, StatesFollowTheUserAndEveryChangeIsReported) {
     Click(MainControl::Select3);
     EXPECT_EQ(LineOf(main[MainControl::CheckBox1]),
               R"(check "TzCheckBox1 Transparent" [checkable checked focusable] !click !toggle)");
-    EXPECT_EQ(LineOf(main[MainControl::RadioButton2]), R"(radio "TzRadioButton2" [checkable checked focusable] !click)");
-    EXPECT_EQ(LineOf(main[MainControl::Select1]), R"(toggle "Select 1" [checkable focusable] !click !toggle)");
+    EXPECT_EQ(LineOf(main[MainControl::RadioButton2]),
+              R"(radio "TzRadioButton2" [checkable checked focusable] !click)");
+    EXPECT_EQ(LineOf(main[MainControl::Select1]),
+              R"(toggle "Select 1" [checkable focusable] !click !toggle)");
     EXPECT_EQ(LineOf(main[MainControl::Select3]),
               R"(toggle "Select 3" [checkable checked focusable focused pressed] !click !toggle)");
-    for (const MainControl id : {MainControl::CheckBox1, MainControl::RadioButton2, MainControl::Select1,
-                                 MainControl::Select3}) {
+    for (const MainControl id : {MainControl::CheckBox1, MainControl::RadioButton2,
+                                 MainControl::Select1, MainControl::Select3}) {
         EXPECT_TRUE(recorder->Saw(main[id], host::AccessChange::States)) << static_cast<int>(id);
     }
     EXPECT_TRUE(recorder->Saw(main[MainControl::Select3], host::AccessChange::Focused));
@@ -167,7 +172,8 @@ TEST_F(AccessibilityTest, StatesFollowTheUserAndEveryChangeIsReported) {
     EXPECT_TRUE(recorder->Saw(main[MainControl::Select4], host::AccessChange::Focused));
     main[MainControl::LoadStyle].SetEnabled(false);
     EXPECT_TRUE(recorder->Saw(main[MainControl::LoadStyle], host::AccessChange::Enabled));
-    EXPECT_EQ(LineOf(main[MainControl::LoadStyle]), R"(push "Load Style" [disabled showing] !click)");
+    EXPECT_EQ(LineOf(main[MainControl::LoadStyle]),
+              R"(push "Load Style" [disabled showing] !click)");
     main[MainControl::Form2].SetAccessibleName("Show the second form");
     EXPECT_TRUE(recorder->Saw(main[MainControl::Form2], host::AccessChange::Name));
     EXPECT_EQ(host::Describe(tree, Ref(MainControl::Form2)).Name, "Show the second form");

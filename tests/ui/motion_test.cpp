@@ -28,13 +28,18 @@ TEST(MotionTest, TheVariableDecidesAndTheDesktopSettingCountsWithoutIt) {
         bool Reduced;
     };
     const Case cases[] = {
-        {nullptr, std::nullopt, false}, {nullptr, true, false}, {nullptr, false, true},
-        {"1", true, true},              {"0", false, false},    {"yes", false, true},
+        {nullptr, std::nullopt, false},
+        {nullptr, true, false},
+        {nullptr, false, true},
+        {"1", true, true},
+        {"0", false, false},
+        {"yes", false, true},
         {"", std::nullopt, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Variable != nullptr ? c.Variable : "(unset)") + " / " +
-                     (c.DesktopAnimations ? (*c.DesktopAnimations ? "animations" : "no animations") : "no setting"));
+                     (c.DesktopAnimations ? (*c.DesktopAnimations ? "animations" : "no animations")
+                                          : "no setting"));
         if (c.Variable != nullptr) {
             setenv("ZOVA_REDUCE_MOTION", c.Variable, 1);
         } else {

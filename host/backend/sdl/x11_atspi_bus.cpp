@@ -19,8 +19,9 @@ std::string ReadX11AtSpiBus() {
     constexpr long kMaxAddress = 4096;  // an address is short; this is far more than any
     const Atom property = XInternAtom(display, "AT_SPI_BUS", True);
     const std::optional<std::string> address =
-        property != None ? ReadX11Property(display, DefaultRootWindow(display), property, XA_STRING, kMaxAddress)
-                         : std::nullopt;
+        property != None
+            ? ReadX11Property(display, DefaultRootWindow(display), property, XA_STRING, kMaxAddress)
+            : std::nullopt;
     XCloseDisplay(display);
     return address.value_or(std::string{});
 #else

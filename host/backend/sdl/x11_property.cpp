@@ -4,8 +4,8 @@
 
 namespace host {
 
-std::optional<std::string> ReadX11Property(Display* display, Window window, Atom property, Atom type,
-                                           long maxBytes) {
+std::optional<std::string> ReadX11Property(Display* display, Window window, Atom property,
+                                           Atom type, long maxBytes) {
     Atom actualType = None;
     int format = 0;
     unsigned long count = 0;
@@ -13,8 +13,8 @@ std::optional<std::string> ReadX11Property(Display* display, Window window, Atom
     unsigned char* data = nullptr;
     std::optional<std::string> bytes;
     // The length is counted in 32-bit units.
-    if (XGetWindowProperty(display, window, property, 0, (maxBytes + 3) / 4, False, type, &actualType,
-                           &format, &count, &after, &data) == Success &&
+    if (XGetWindowProperty(display, window, property, 0, (maxBytes + 3) / 4, False, type,
+                           &actualType, &format, &count, &after, &data) == Success &&
         actualType == type && format == 8 && data != nullptr) {
         bytes.emplace(reinterpret_cast<const char*>(data), count);
     }

@@ -11,8 +11,8 @@
 namespace host {
 
 // The property's bytes when it exists with that type and 8-bit format; at most maxBytes of it.
-std::optional<std::string> ReadX11Property(Display* display, Window window, Atom property, Atom type,
-                                           long maxBytes);
+std::optional<std::string> ReadX11Property(Display* display, Window window, Atom property,
+                                           Atom type, long maxBytes);
 
 }  // namespace host
 #endif

@@ -15,7 +15,8 @@ enum SettingType : std::uint8_t { kInteger = 0, kString = 1, kColor = 2 };
 // Reads the property's fields in its byte order, refusing to go past its end.
 class Reader {
   public:
-    Reader(std::span<const std::uint8_t> data, bool bigEndian) : data_(data), bigEndian_(bigEndian) {}
+    Reader(std::span<const std::uint8_t> data, bool bigEndian)
+        : data_(data), bigEndian_(bigEndian) {}
 
     bool Skip(std::size_t count) {
         if (count > data_.size() - at_) return false;
@@ -51,7 +52,8 @@ std::size_t Padded(std::size_t length) {
 
 }  // namespace
 
-std::optional<std::int32_t> XSettingsInteger(std::span<const std::uint8_t> data, std::string_view name) {
+std::optional<std::int32_t> XSettingsInteger(std::span<const std::uint8_t> data,
+                                             std::string_view name) {
     if (data.empty()) return std::nullopt;
     Reader in(data, data[0] == 1);
     std::optional<std::uint32_t> count;
@@ -99,13 +101,14 @@ std::optional<bool> ReadX11EnableAnimations() {
     const Window owner = XGetSelectionOwner(display, selectionAtom);
     constexpr long kMaxSettings = 1 << 18;  // a desktop's settings take a few KiB
     const std::optional<std::string> bytes =
-        owner != None ? ReadX11Property(display, owner, property, property, kMaxSettings) : std::nullopt;
+        owner != None ? ReadX11Property(display, owner, property, property, kMaxSettings)
+                      : std::nullopt;
     XUngrabServer(display);
     XCloseDisplay(display);
     if (bytes) {
         const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
-        if (const std::optional<std::int32_t> value =
-                XSettingsInteger(std::span<const std::uint8_t>(data, bytes->size()), "Gtk/EnableAnimations")) {
+        if (const std::optional<std::int32_t> value = XSettingsInteger(
+                std::span<const std::uint8_t>(data, bytes->size()), "Gtk/EnableAnimations")) {
             enabled = *value != 0;
         }
     }

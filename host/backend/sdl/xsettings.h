@@ -12,7 +12,8 @@ namespace host {
 
 // The integer setting of that name in the property's bytes (either byte order); none when it
 // is not there, is not an integer, or the bytes are malformed (every length is checked).
-std::optional<std::int32_t> XSettingsInteger(std::span<const std::uint8_t> data, std::string_view name);
+std::optional<std::int32_t> XSettingsInteger(std::span<const std::uint8_t> data,
+                                             std::string_view name);
 
 // Gtk/EnableAnimations of the default screen of DISPLAY: none without an X display, a settings
 // daemon, the setting, or Xlib in this build.

@@ -181,16 +181,18 @@ class AtspiBridge : public AccessObserver {
     }
 
     void Answer(DBusMessage* message) {
-        DBusCall call;
-        call.Path = dbus_message_get_path(message) != nullptr ? dbus_message_get_path(message) : "";
-        call.Interface = dbus_message_get_interface(message) != nullptr
-                             ? dbus_message_get_interface(message)
-                             : "";
-        call.Member =
-            dbus_message_get_member(message) != nullptr ? dbus_message_get_member(message) : "";
-        std::optional<std::vector<DBusValue>> args = ReadArguments(message);
-        const DBusReply answer = args ? (call.Args = std::move(*args), dispatch_.Call(call))
-                                      : AtspiError(kErrorInvalidArgs, "arguments too large");
+        const auto text = [](const char* value) {
+            return std::string(value != nullptr ? value : "");
+        };
+        DBusCall call{text(dbus_message_get_path(message)),
+                      text(dbus_message_get_interface(message)),
+                      text(dbus_message_get_member(message)),
+                      {}};
+        DBusReply answer = AtspiError(kErrorInvalidArgs, "arguments too large");
+        if (std::optional<std::vector<DBusValue>> args = ReadArguments(message)) {
+            call.Args = std::move(*args);
+            answer = dispatch_.Call(call);
+        }
         if (dbus_message_get_no_reply(message)) return;
         Message reply(answer.IsError() ? dbus_message_new_error(message, answer.ErrorName.c_str(),
                                                                 answer.ErrorMessage.c_str())

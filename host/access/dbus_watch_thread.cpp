@@ -140,7 +140,7 @@ void DBusWatchThread::Handle(const std::vector<std::pair<int, short>>& ready) {
             if ((revents & POLLIN) != 0) flags |= DBUS_WATCH_READABLE;
             if ((revents & POLLOUT) != 0) flags |= DBUS_WATCH_WRITABLE;
             if ((revents & POLLERR) != 0) flags |= DBUS_WATCH_ERROR;
-            if ((revents & POLLHUP) != 0) flags |= DBUS_WATCH_HANGUP;
+            if ((revents & (POLLHUP | POLLNVAL)) != 0) flags |= DBUS_WATCH_HANGUP;
             flags &= dbus_watch_get_flags(watch) | DBUS_WATCH_ERROR | DBUS_WATCH_HANGUP;
             if (flags != 0) dbus_watch_handle(watch, flags);
         }

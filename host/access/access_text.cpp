@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "host/access/access_description.h"
+#include "host/gfx/text.h"
+#include "host/gfx/text_flags.h"
 #include "host/gfx/utf8.h"
 #include "host/ui/form.h"
 #include "host/widgets/edit_box.h"
@@ -35,6 +37,42 @@ std::optional<TextRange> ValidRange(std::int32_t start, std::int32_t end, std::s
 
 bool IsSpace(char32_t c) {
     return c == U' ' || c == U'\t' || c == U'\n' || c == 0x00A0 || c == 0x3000;
+}
+
+// Where a label draws a character, in its client area, when it draws its text on one line as
+// DrawText lays it out (left, centred or right; top, middle or bottom); none for text it wraps,
+// whose lines are the text engine's to know.
+std::optional<Rect> LabelCharacterRect(const Label& label, std::u32string_view text,
+                                       std::size_t offset) {
+    constexpr std::size_t kMeasuredLength = 256;  // beyond that, the whole label stands for each
+    if (text.size() > kMeasuredLength || text.find(U'\n') != std::u32string_view::npos)
+        return std::nullopt;
+    const Rect client = label.ClientRect();
+    const Size whole = MeasureText(label.GetFont(), EncodeUtf8(text));
+    const std::uint32_t flags = label.TextFlags();
+    if (whole.Width > client.Width() && (flags & DT_SINGLELINE) == 0) return std::nullopt;
+    std::int32_t left = client.Left;
+    if ((flags & DT_CENTER) != 0) left += (client.Width() - whole.Width) / 2;
+    if ((flags & DT_RIGHT) != 0) left = client.Right - whole.Width;
+    std::int32_t top = client.Top;
+    if ((flags & DT_SINGLELINE) != 0 && (flags & DT_VCENTER) != 0)
+        top += (client.Height() - whole.Height) / 2;
+    if ((flags & DT_SINGLELINE) != 0 && (flags & DT_BOTTOM) != 0)
+        top = client.Bottom - whole.Height;
+    const std::int32_t start =
+        MeasureText(label.GetFont(), EncodeUtf8(text.substr(0, offset))).Width;
+    const std::int32_t end =
+        MeasureText(label.GetFont(), EncodeUtf8(text.substr(0, offset + 1))).Width;
+    return Rect{left + start, top, left + end, top + whole.Height};
+}
+
+// A rectangle of a control's client area on the screen.
+Rect ClientToScreen(const AccessTree& tree, Control& control, Rect client) {
+    const int scale = tree.ScreenScale();
+    const Point origin = control.ClientOriginInForm();
+    const Form& form = *control.GetForm();
+    const Rect r = OffsetRect(client, form.Left() + origin.X, form.Top() + origin.Y);
+    return Rect{r.Left * scale, r.Top * scale, r.Right * scale, r.Bottom * scale};
 }
 
 }  // namespace
@@ -104,24 +142,34 @@ Rect CharacterExtents(const AccessTree& tree, AccessRef ref, std::int32_t offset
     const std::optional<std::u32string> text = TextOf(tree, ref);
     if (!text || offset < 0 || static_cast<std::size_t>(offset) >= text->size()) return Rect{};
     const Rect whole = tree.ScreenExtents(ref);
-    EditBox* box = EditOf(tree, ref);
-    if (box == nullptr || whole.IsEmpty()) return whole;
-    const int scale = tree.ScreenScale();
-    const Point origin = box->ClientOriginInForm();
-    const Form& form = *box->GetForm();
-    const std::int32_t left = box->PositionX(static_cast<std::size_t>(offset));
-    const std::int32_t right = box->PositionX(static_cast<std::size_t>(offset) + 1);
-    const std::int32_t x = form.Left() + origin.X;
-    const Rect client = box->ClientRect();
-    return Rect{(x + left) * scale, (form.Top() + origin.Y + client.Top) * scale,
-                (x + right) * scale, (form.Top() + origin.Y + client.Bottom) * scale};
+    if (whole.IsEmpty()) return whole;
+    const auto at = static_cast<std::size_t>(offset);
+    if (EditBox* box = EditOf(tree, ref)) {
+        const Rect client = box->ClientRect();
+        return ClientToScreen(
+            tree, *box,
+            Rect{box->PositionX(at), client.Top, box->PositionX(at + 1), client.Bottom});
+    }
+    auto* label = static_cast<Label*>(tree.ControlOf(ref));
+    const std::optional<Rect> drawn = LabelCharacterRect(*label, *text, at);
+    return drawn ? ClientToScreen(tree, *label, *drawn) : whole;
 }
 
 std::int32_t OffsetAtPoint(const AccessTree& tree, AccessRef ref, Point screen) {
     const Rect whole = tree.ScreenExtents(ref);
-    if (!TextOf(tree, ref) || !whole.Contains(screen.X, screen.Y)) return -1;
+    const std::optional<std::u32string> text = TextOf(tree, ref);
+    if (!text || !whole.Contains(screen.X, screen.Y)) return -1;
     EditBox* box = EditOf(tree, ref);
-    if (box == nullptr) return 0;
+    if (box == nullptr) {
+        // A label: the character under the point, where it can say; else its first.
+        for (std::size_t at = 0; at < text->size(); ++at) {
+            const Rect character = CharacterExtents(tree, ref, static_cast<std::int32_t>(at));
+            if (character != whole && character.Contains(screen.X, screen.Y)) {
+                return static_cast<std::int32_t>(at);
+            }
+        }
+        return 0;
+    }
     const int scale = tree.ScreenScale();
     const std::int32_t x = screen.X / scale - box->GetForm()->Left() - box->ClientOriginInForm().X;
     return static_cast<std::int32_t>(box->PositionAtX(x));

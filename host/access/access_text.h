@@ -40,8 +40,8 @@ bool SetSelection(const AccessTree& tree, AccessRef ref, std::int32_t start, std
 // text as sentence, line and paragraph (a single line). Empty at or past the end.
 TextRange UnitAt(std::u32string_view text, std::int32_t offset, TextUnit unit);
 
-// Screen extents of the character at offset (a label's whole area stands for each of its
-// characters, which it may wrap); empty when there is none.
+// Screen extents of the character at offset (for a label that wraps its text, or one of more
+// than 256 characters, its whole area stands for each); empty when there is none.
 Rect CharacterExtents(const AccessTree& tree, AccessRef ref, std::int32_t offset);
 // The offset under a screen point; -1 when the point is outside the object.
 std::int32_t OffsetAtPoint(const AccessTree& tree, AccessRef ref, Point screen);

@@ -177,6 +177,17 @@ TEST_F(AccessibilityTest, StatesFollowTheUserAndEveryChangeIsReported) {
     main[MainControl::Form2].SetAccessibleName("Show the second form");
     EXPECT_TRUE(recorder->Saw(main[MainControl::Form2], host::AccessChange::Name));
     EXPECT_EQ(host::Describe(tree, Ref(MainControl::Form2)).Name, "Show the second form");
+
+    // A push button is pressed while the pointer holds it, and says so.
+    host::Control& plus = main[MainControl::PlusTen];
+    const host::Point at = CentreOf(plus);
+    backend.MovePointer(main.Form->Window(), at.X, at.Y);
+    backend.PressButton(main.Form->Window(), at.X, at.Y);
+    app.ProcessPending();
+    EXPECT_EQ(LineOf(plus), R"(push "+ 10" [focusable focused pressed] !click)");
+    backend.ReleaseButton(main.Form->Window(), at.X, at.Y);
+    Settle();
+    EXPECT_EQ(LineOf(plus), R"(push "+ 10" [focusable focused] !click)");
 }
 
 TEST_F(AccessibilityTest, ActionsRunAsTheSpaceKeyDoes) {

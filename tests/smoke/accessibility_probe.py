@@ -5,8 +5,8 @@ Run by accessibility_test.sh on a private session bus with the AT-SPI2 bus and r
 small GTK 3 window is read first: if even it cannot be seen, the environment is broken and the
 test fails loudly instead of passing on nothing. Then VIRErEzid: the table of objects of its
 main form, the "click" action on "+ 10" raising the upper progress bar, a Tab that brings a
-focus event for the next control, the message box of "Default button" as an alert with its
-text, the splitter moved by setting its value, and no wake-ups at rest; and with NO_AT_BRIDGE=1
+focus event for the next control, text inserted into the edit box and read back with its
+event, the message box of "Default button" as an alert with its text, the splitter moved by setting its value, and no wake-ups at rest; and with NO_AT_BRIDGE=1
 the program stays off the bus and prints nothing.
 
     accessibility_probe.py VIRERZID_PATH
@@ -242,6 +242,20 @@ def probe_demo(pid):
     check(bool(focused) and (expected is None or focused[-1] == expected),
           "Tab gives a focus event for the next control (%s after %s)"
           % (focused[-1] if focused else "none", start[0].name if start else "none"))
+
+    # The edit box is edited through EditableText and read back through Text, and the client
+    # hears what came in.
+    inserted = []
+    pyatspi.Registry.registerEventListener(
+        lambda e: inserted.append(e.any_data) if e.type.startswith("object:text-changed:insert") else None,
+        "object:text-changed")
+    entry = find(frame, "entry", "")
+    before = entry.queryText().getText(0, -1)
+    check(entry.queryEditableText().insertText(0, "AT-SPI ", 7), "the edit box takes inserted text")
+    wait_for(lambda: inserted, 5)
+    after = entry.queryText().getText(0, -1)
+    check(after == "AT-SPI " + before and "AT-SPI " in inserted,
+          "its text reads %r and the client heard %r come in" % (after, inserted))
 
     # "Default button" opens the message box: an alert with its text.
     check(click(find(frame, "push button", "Default button")), "'Default button' takes the click")

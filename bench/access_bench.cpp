@@ -46,7 +46,7 @@ struct Bench {
     bool Connect() {
         if (!BridgeTried) {
             BridgeTried = true;
-            std::unique_ptr<host::AccessObserver> bridge = host::StartAtspiBridge(App, 1, {});
+            std::unique_ptr<host::AccessObserver> bridge = host::StartAtspiBridge(App, {});
             BridgeUp = bridge != nullptr;
             if (BridgeUp) App.SetAccessObserver(std::move(bridge));
         }

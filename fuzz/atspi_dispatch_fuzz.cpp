@@ -222,7 +222,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AddHostForm(app);
     app.ProcessPending();
 
-    const host::AccessTree tree(app, in.ConsumeIntegralInRange(1, 4));
+    backend.SetScale(in.ConsumeFloatingPointInRange(1.0, 4.0));
+    const host::AccessTree tree(app);
     host::AtspiContext context;
     context.Tree = &tree;
     context.BusName = ":1.1";

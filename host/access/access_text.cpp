@@ -68,11 +68,10 @@ std::optional<Rect> LabelCharacterRect(const Label& label, std::u32string_view t
 
 // A rectangle of a control's client area on the screen.
 Rect ClientToScreen(const AccessTree& tree, Control& control, Rect client) {
-    const int scale = tree.ScreenScale();
     const Point origin = control.ClientOriginInForm();
     const Form& form = *control.GetForm();
-    const Rect r = OffsetRect(client, form.Left() + origin.X, form.Top() + origin.Y);
-    return Rect{r.Left * scale, r.Top * scale, r.Right * scale, r.Bottom * scale};
+    return tree.Screen().ToDevice(
+        OffsetRect(client, form.Left() + origin.X, form.Top() + origin.Y));
 }
 
 }  // namespace
@@ -170,8 +169,8 @@ std::int32_t OffsetAtPoint(const AccessTree& tree, AccessRef ref, Point screen) 
         }
         return 0;
     }
-    const int scale = tree.ScreenScale();
-    const std::int32_t x = screen.X / scale - box->GetForm()->Left() - box->ClientOriginInForm().X;
+    const std::int32_t x =
+        tree.Screen().ToLogical(screen.X) - box->GetForm()->Left() - box->ClientOriginInForm().X;
     return static_cast<std::int32_t>(box->PositionAtX(x));
 }
 

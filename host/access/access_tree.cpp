@@ -92,9 +92,7 @@ Rect AccessTree::ScreenExtents(AccessRef ref) const {
                                                            : RowRectInClient(list, ref.Row);
         inForm = OffsetRect(part, origin.X, origin.Y);
     }
-    const Rect onScreen = OffsetRect(inForm, form.Left(), form.Top());
-    return Rect{onScreen.Left * scale_, onScreen.Top * scale_, onScreen.Right * scale_,
-                onScreen.Bottom * scale_};
+    return Screen().ToDevice(OffsetRect(inForm, form.Left(), form.Top()));
 }
 
 std::optional<AccessRef> AccessTree::ObjectAt(AccessRef within, Point screen) const {

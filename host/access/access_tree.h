@@ -5,12 +5,14 @@
 //
 // An object is named by an AccessRef (a control's handle, and a row for a list box's rows), so
 // a reference a client keeps to a destroyed control simply stops resolving. Positions are in
-// screen pixels: the host's pixels times the backend's whole enlargement factor.
+// screen pixels: the host's pixels at the backend's factor (Backend::Scale), by the one rounding
+// rule of host/gfx/device_scale.h.
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "host/gfx/device_scale.h"
 #include "host/gfx/geometry.h"
 #include "host/gfx/public_api.h"
 #include "host/ui/application.h"
@@ -34,7 +36,7 @@ struct AccessRef {
 
 class AccessTree {
   public:
-    AccessTree(Application& app, int screenScale) : app_(&app), scale_(std::max(1, screenScale)) {}
+    explicit AccessTree(Application& app) : app_(&app) {}
 
     Application& App() const { return *app_; }
     // The control of a control or row reference that still exists; null for the application
@@ -52,11 +54,11 @@ class AccessTree {
     // The deepest shown object under a screen point, searched from within (its own extents
     // included); none when the point is outside it.
     std::optional<AccessRef> ObjectAt(AccessRef within, Point screen) const;
-    int ScreenScale() const { return scale_; }
+    // Between host and screen pixels: the backend's factor now (it may change while running).
+    DeviceScale Screen() const { return DeviceScale(app_->GetBackend().Scale()); }
 
   private:
     Application* app_;
-    int scale_;
 };
 
 }  // namespace host

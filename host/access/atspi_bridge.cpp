@@ -90,11 +90,8 @@ void AskListeners(DBusConnection* connection, AtspiListeners& listeners) {
 
 class AtspiBridge : public AccessObserver {
   public:
-    AtspiBridge(Application& app, int screenScale, Connection connection)
-        : connection_(std::move(connection)),
-          tree_(app, screenScale),
-          dispatch_(context_),
-          events_(context_) {
+    AtspiBridge(Application& app, Connection connection)
+        : connection_(std::move(connection)), tree_(app), dispatch_(context_), events_(context_) {
         context_.Tree = &tree_;
         context_.BusName = dbus_bus_get_unique_name(connection_.get());
         const std::weak_ptr<LoopMailbox> mailbox = app.Mailbox();
@@ -245,12 +242,12 @@ class AtspiBridge : public AccessObserver {
 }  // namespace
 
 std::unique_ptr<AccessObserver> StartAtspiBridge(
-    Application& app, int screenScale, const std::function<std::string()>& rootWindowAddress) {
+    Application& app, const std::function<std::string()>& rootWindowAddress) {
     const std::string address = FindAccessibilityBus(rootWindowAddress);
     if (address.empty()) return nullptr;
     Connection connection = Connect(address);
     if (!connection) return nullptr;
-    auto bridge = std::make_unique<AtspiBridge>(app, screenScale, std::move(connection));
+    auto bridge = std::make_unique<AtspiBridge>(app, std::move(connection));
     if (!bridge->Start()) return nullptr;
     return bridge;
 }

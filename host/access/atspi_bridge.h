@@ -29,10 +29,10 @@ ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
-// screenScale: the backend's whole enlargement of its windows. rootWindowAddress: the X root
-// window's AT_SPI_BUS property, for a session without a bus (may be empty).
+// rootWindowAddress: the X root window's AT_SPI_BUS property, for a session without a bus (may
+// be empty). Positions follow the backend's factor (Backend::Scale) as it changes.
 std::unique_ptr<AccessObserver> StartAtspiBridge(
-    Application& app, int screenScale, const std::function<std::string()>& rootWindowAddress);
+    Application& app, const std::function<std::string()>& rootWindowAddress);
 
 }  // namespace host
 

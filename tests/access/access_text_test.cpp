@@ -20,7 +20,7 @@ class AccessTextTest : public UiTest {
     }
     AccessRef Ref(const Control& c) const { return {c.GetHandle(), -1}; }
 
-    AccessTree tree{*app, 1};
+    AccessTree tree{*app};
 };
 
 TEST_F(AccessTextTest, ALabelOnOneLineGivesEachCharacterItsPlaceInTheLine) {

@@ -49,7 +49,7 @@ class AtspiDispatchTest : public UiTest {
                     {DBusString(interface), DBusString(name)});
     }
 
-    AccessTree tree{*app, 1};
+    AccessTree tree{*app};
     AtspiContext context;
     AtspiDispatch dispatch{context};
     EditBox* edit = nullptr;

@@ -50,7 +50,7 @@ class AtspiEventsTest : public UiTest {
     }
     static std::string Id(const Control& c) { return std::to_string(c.GetHandle()); }
 
-    AccessTree tree{*app, 1};
+    AccessTree tree{*app};
     AtspiContext context;
     Listener* listener = nullptr;
     PushButton* first = nullptr;

@@ -102,7 +102,7 @@ class AccessibilityTest : public DemoTest {
     std::string LineOf(host::Control& control) { return Line(tree, {control.GetHandle(), -1}, 0); }
     host::AccessRef Ref(MainControl id) { return {main[id].GetHandle(), -1}; }
 
-    host::AccessTree tree{app, 1};
+    host::AccessTree tree{app};
     Recorder* recorder = nullptr;
 };
 
@@ -282,10 +282,15 @@ TEST_F(AccessibilityTest, ExtentsAreOnTheScreenAndFindTheObjectAtAPoint) {
     const host::Point inside{screen.Left + 2, screen.Top + 2};
     EXPECT_EQ(tree.ObjectAt({}, inside), std::optional<host::AccessRef>(Ref(MainControl::PlusTen)));
     EXPECT_EQ(tree.ObjectAt({}, host::Point{0, 0}), std::nullopt);
-    // An enlarging backend's pixels: everything scales with it.
-    const host::AccessTree doubled(app, 2);
-    EXPECT_EQ(doubled.ScreenExtents(Ref(MainControl::PlusTen)),
+    // An enlarging backend's pixels, even as the factor changes: everything scales with it.
+    backend.SetScale(2);
+    EXPECT_EQ(tree.ScreenExtents(Ref(MainControl::PlusTen)),
               (host::Rect{screen.Left * 2, screen.Top * 2, screen.Right * 2, screen.Bottom * 2}));
+    backend.SetScale(1.5);
+    EXPECT_EQ(tree.ScreenExtents(Ref(MainControl::PlusTen)),
+              host::DeviceScale(1.5).ToDevice(screen));
+    EXPECT_EQ(tree.ObjectAt({}, host::Point{screen.Left * 3 / 2 + 3, screen.Top * 3 / 2 + 3}),
+              std::optional<host::AccessRef>(Ref(MainControl::PlusTen)));
 }
 
 }  // namespace

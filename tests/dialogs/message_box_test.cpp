@@ -59,7 +59,7 @@ TEST_F(MessageBoxTest, EnterSpaceEscapeAClickOrTheCloseButtonCloseIt) {
 }
 
 TEST_F(MessageBoxTest, AScreenReaderFindsAnAlertWithItsTextAndItsButton) {
-    const AccessTree tree(*app, 1);
+    const AccessTree tree(*app);
     driver.Then([&](Form& box) {
         const std::vector<AccessRef> forms = tree.Children({});
         ASSERT_EQ(forms.size(), 2u);

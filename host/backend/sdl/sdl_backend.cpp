@@ -196,7 +196,7 @@ std::unique_ptr<Dialogs> SdlBackend::MakeDialogs(Application& app) {
 }
 
 std::unique_ptr<AccessObserver> SdlBackend::StartAccessibility(Application& app) {
-    return StartAtspiBridge(app, scale_, ReadX11AtSpiBus);
+    return StartAtspiBridge(app, ReadX11AtSpiBus);
 }
 
 std::optional<bool> SdlBackend::AnimationsEnabled() {

@@ -76,10 +76,11 @@ void SetSizeAlong(Control& previous, Control& splitter, std::int32_t size) {
 // cannot hold, minSizePrev wins. An unaligned sibling is resized like a left-aligned one.
 void ResizePrevious(Control& previous, Control& splitter, const SplitterLimits& limits,
                     std::int64_t wanted) {
-    const std::int64_t size =
-        std::max<std::int64_t>({std::min<std::int64_t>(wanted, LargestSize(previous, splitter, limits)),
-                                std::int64_t{limits.MinSizePrev}, 0});
-    SetSizeAlong(previous, splitter, static_cast<std::int32_t>(std::min<std::int64_t>(size, 1 << 20)));
+    const std::int64_t size = std::max<std::int64_t>(
+        {std::min<std::int64_t>(wanted, LargestSize(previous, splitter, limits)),
+         std::int64_t{limits.MinSizePrev}, 0});
+    SetSizeAlong(previous, splitter,
+                 static_cast<std::int32_t>(std::min<std::int64_t>(size, 1 << 20)));
 }
 
 // The drag: what the press remembered. Pointer positions are kept in form coordinates, since

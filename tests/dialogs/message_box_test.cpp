@@ -1,9 +1,9 @@
 // The host's message box: modal over its owner, closed by Enter, Space, Escape, a click or the
 // close button, sized to its text, and the default Dialogs of an application.
 
+#include "host/dialogs/message_box.h"
 #include "host/access/access_description.h"
 #include "host/access/access_tree.h"
-#include "host/dialogs/message_box.h"
 #include "host/dialogs/host_dialogs.h"
 #include "host/gfx/bmp.h"
 #include "host/widgets/label.h"
@@ -75,11 +75,13 @@ TEST_F(MessageBoxTest, AScreenReaderFindsAnAlertWithItsTextAndItsButton) {
             children.push_back(std::to_string(static_cast<int>(d.Role)) + " " + d.Name);
         }
         // The text as it shows (the box draws it without prefix marks), then OK.
-        EXPECT_EQ(children, (std::vector<std::string>{
-                                std::to_string(static_cast<int>(AccessRole::Label)) + " Read & weep",
-                                std::to_string(static_cast<int>(AccessRole::PushButton)) + " OK"}));
+        EXPECT_EQ(children,
+                  (std::vector<std::string>{
+                      std::to_string(static_cast<int>(AccessRole::Label)) + " Read & weep",
+                      std::to_string(static_cast<int>(AccessRole::PushButton)) + " OK"}));
         // The owner, blocked, says so.
-        EXPECT_FALSE(Describe(tree, forms[0]).States.test(static_cast<std::size_t>(AccessState::Enabled)));
+        EXPECT_FALSE(
+            Describe(tree, forms[0]).States.test(static_cast<std::size_t>(AccessState::Enabled)));
         driver.Tap(box, VK_RETURN);
     });
     ShowMessageBox(*app, form, "Read & weep");

@@ -45,7 +45,9 @@ dbus_bool_t DBusWatchThread::AddWatch(DBusWatch* watch, void* self) {
     auto* me = static_cast<DBusWatchThread*>(self);
     {
         std::lock_guard<std::mutex> lock(me->mutex_);
-        me->watches_.push_back(watch);
+        me->watches_.push_back(Watch{watch, dbus_watch_get_unix_fd(watch),
+                                     dbus_watch_get_flags(watch),
+                                     dbus_watch_get_enabled(watch) != 0});
     }
     me->Kick();
     return TRUE;
@@ -55,13 +57,20 @@ void DBusWatchThread::RemoveWatch(DBusWatch* watch, void* self) {
     auto* me = static_cast<DBusWatchThread*>(self);
     {
         std::lock_guard<std::mutex> lock(me->mutex_);
-        std::erase(me->watches_, watch);
+        std::erase_if(me->watches_, [watch](const Watch& w) { return w.Handle == watch; });
     }
     me->Kick();
 }
 
-void DBusWatchThread::ToggleWatch(DBusWatch*, void* self) {
-    static_cast<DBusWatchThread*>(self)->Kick();
+void DBusWatchThread::ToggleWatch(DBusWatch* watch, void* self) {
+    auto* me = static_cast<DBusWatchThread*>(self);
+    {
+        std::lock_guard<std::mutex> lock(me->mutex_);
+        for (Watch& w : me->watches_) {
+            if (w.Handle == watch) w.Enabled = dbus_watch_get_enabled(watch) != 0;
+        }
+    }
+    me->Kick();
 }
 
 void DBusWatchThread::DispatchStatus(DBusConnection*, DBusDispatchStatus status, void* self) {
@@ -93,13 +102,12 @@ void DBusWatchThread::Run() {
             std::lock_guard<std::mutex> lock(mutex_);
             if (stopping_) return;
             // Each watch is read on its own descriptor; libdbus may give two for one socket.
-            for (DBusWatch* watch : watches_) {
-                if (!dbus_watch_get_enabled(watch)) continue;
-                const unsigned flags = dbus_watch_get_flags(watch);
+            for (const Watch& watch : watches_) {
+                if (!watch.Enabled) continue;
                 short events = 0;
-                if ((flags & DBUS_WATCH_READABLE) != 0) events |= POLLIN;
-                if ((flags & DBUS_WATCH_WRITABLE) != 0) events |= POLLOUT;
-                fds.push_back(pollfd{dbus_watch_get_unix_fd(watch), events, 0});
+                if ((watch.Flags & DBUS_WATCH_READABLE) != 0) events |= POLLIN;
+                if ((watch.Flags & DBUS_WATCH_WRITABLE) != 0) events |= POLLOUT;
+                fds.push_back(pollfd{watch.Fd, events, 0});
             }
         }
         if (poll(fds.data(), fds.size(), -1) < 0) continue;  // interrupted: look again
@@ -129,20 +137,20 @@ void DBusWatchThread::Handle(const std::vector<std::pair<int, short>>& ready) {
     for (const auto& [fd, revents] : ready) {
         for (std::size_t i = 0;; ++i) {
             // Handling one watch may remove others: the list is read afresh each time.
-            DBusWatch* watch = nullptr;
+            Watch watch{};
             {
                 std::lock_guard<std::mutex> lock(mutex_);
                 if (i >= watches_.size()) break;
                 watch = watches_[i];
             }
-            if (dbus_watch_get_unix_fd(watch) != fd || !dbus_watch_get_enabled(watch)) continue;
+            if (watch.Fd != fd || !watch.Enabled) continue;
             unsigned flags = 0;
             if ((revents & POLLIN) != 0) flags |= DBUS_WATCH_READABLE;
             if ((revents & POLLOUT) != 0) flags |= DBUS_WATCH_WRITABLE;
             if ((revents & POLLERR) != 0) flags |= DBUS_WATCH_ERROR;
             if ((revents & (POLLHUP | POLLNVAL)) != 0) flags |= DBUS_WATCH_HANGUP;
-            flags &= dbus_watch_get_flags(watch) | DBUS_WATCH_ERROR | DBUS_WATCH_HANGUP;
-            if (flags != 0) dbus_watch_handle(watch, flags);
+            flags &= watch.Flags | DBUS_WATCH_ERROR | DBUS_WATCH_HANGUP;
+            if (flags != 0) dbus_watch_handle(watch.Handle, flags);
         }
     }
     serve_();

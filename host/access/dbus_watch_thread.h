@@ -6,7 +6,8 @@
 // through the application's mailbox and sleeps until that task has run, so a descriptor that
 // stays readable until the loop reads it never makes the thread spin. The task lets libdbus
 // read and write and then calls serve(). libdbus itself is only ever called on the loop's
-// thread; the thread touches nothing but descriptor numbers. At rest both sleep: no wake-ups.
+// thread (the watch callbacks note each watch's descriptor, flags and state under a lock); the
+// thread touches nothing but those numbers. At rest both sleep: no wake-ups.
 //
 // A connection whose incoming queue fills outside a wait (a blocking call, a write that read)
 // also gets a serve task, through libdbus's dispatch-status callback where libdbus calls it, and
@@ -59,10 +60,18 @@ class DBusWatchThread {
 
     std::mutex mutex_;
     std::condition_variable resumed_;
-    std::vector<DBusWatch*> watches_;  // guarded by mutex_; enabled or not
-    bool taskPending_ = false;         // guarded by mutex_: a task is posted and has not run
-    bool servePending_ = false;        // loop thread only
-    bool stopping_ = false;            // guarded by mutex_
+    // What libdbus said of each watch, noted on the loop's thread when it said it, so the
+    // thread reads plain numbers and never libdbus's objects.
+    struct Watch {
+        DBusWatch* Handle;
+        int Fd;
+        unsigned Flags;
+        bool Enabled;
+    };
+    std::vector<Watch> watches_;  // guarded by mutex_
+    bool taskPending_ = false;    // guarded by mutex_: a task is posted and has not run
+    bool servePending_ = false;   // loop thread only
+    bool stopping_ = false;       // guarded by mutex_
     // Shared with posted tasks, so a task that runs after this object is gone does nothing.
     std::shared_ptr<DBusWatchThread*> alive_;
     std::thread thread_;

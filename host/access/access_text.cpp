@@ -145,9 +145,10 @@ Rect CharacterExtents(const AccessTree& tree, AccessRef ref, std::int32_t offset
     const auto at = static_cast<std::size_t>(offset);
     if (EditBox* box = EditOf(tree, ref)) {
         const Rect client = box->ClientRect();
-        return ClientToScreen(
-            tree, *box,
-            Rect{box->PositionX(at), client.Top, box->PositionX(at + 1), client.Bottom});
+        // Right-to-left text puts a character's end left of its start.
+        return ClientToScreen(tree, *box,
+                              NormalizeRect(Rect{box->PositionX(at), client.Top,
+                                                 box->PositionX(at + 1), client.Bottom}));
     }
     auto* label = static_cast<Label*>(tree.ControlOf(ref));
     const std::optional<Rect> drawn = LabelCharacterRect(*label, *text, at);

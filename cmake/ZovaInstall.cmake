@@ -20,7 +20,7 @@ set(ZOVA_CMAKE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/ZOVAzOdazuruv")
 
 # The libraries in an order in which each needs only those after it.
 set(ZOVA_PACK_LIBRARIES pack_controls pack_style pack_paint pack_input pack_core pack_render)
-set(ZOVA_HOST_LIBRARIES host_backend_headless host_dialogs host_widgets host_ui host_gfx
+set(ZOVA_HOST_LIBRARIES host_backend_headless host_access host_dialogs host_widgets host_ui host_gfx
                          host_system)
 if(TARGET host_backend_sdl)
     list(PREPEND ZOVA_HOST_LIBRARIES host_backend_sdl)
@@ -91,13 +91,15 @@ endfunction()
 
 zova_install_headers(host/gfx bitmap.h bmp.h canvas.h color.h device_scale.h font.h geometry.h
                      public_api.h region.h resources.h system_colors.h text.h text_flags.h)
-zova_install_headers(host/ui application.h backend.h command_line.h control.h dialogs.h form.h
-                     loop_mailbox.h messages.h paint.h window_api.h)
+zova_install_headers(host/ui accessible.h application.h backend.h command_line.h control.h
+                     dialogs.h form.h loop_mailbox.h messages.h motion.h paint.h window_api.h)
 # The host's own controls and dialogs are public; edit_text.h and scroll_bar.h come along
 # because the edit box and the list box hold their parts by value.
 zova_install_headers(host/widgets panel.h splitter.h label.h push_button.h edit_box.h edit_text.h
                      list_box.h scroll_bar.h)
 zova_install_headers(host/dialogs message_box.h open_file_dialog.h)
+zova_install_headers(host/access access_tree.h access_description.h access_operations.h
+                     access_text.h atspi_bridge.h)
 zova_install_headers(host/backend/headless headless_backend.h)
 if(TARGET host_backend_sdl)
     # sdl_backend.h holds its cursors, video and windows by value, so their headers come along.
@@ -170,7 +172,7 @@ install(FILES "${PROJECT_BINARY_DIR}/ZOVAzOdazuruvConfig.cmake"
 set(ZOVA_PC_DIR "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
 file(RELATIVE_PATH ZOVA_PC_TO_PREFIX "/${ZOVA_PC_DIR}" "/")
 string(REGEX REPLACE "/$" "" ZOVA_PC_TO_PREFIX "${ZOVA_PC_TO_PREFIX}")
-set(ZOVA_PC_REQUIRES "freetype2 fontconfig libpng harfbuzz icu-uc")
+set(ZOVA_PC_REQUIRES "freetype2 fontconfig libpng harfbuzz icu-uc dbus-1")
 if(TARGET host_backend_sdl)
     string(APPEND ZOVA_PC_REQUIRES " sdl2")
 endif()

@@ -6,8 +6,8 @@
 #   fuzz.sh --list                          prints the targets' names
 # SECONDS (60 unless given) for the codec and style-text targets, UI_SECONDS (30 unless given)
 # for the targets that drive whole forms and dialogs on the headless backend (load_style_*,
-# dialog_*), which run far fewer inputs a second. ZOVA_FUZZ_JOBS targets (one a processor unless
-# given) run at once.
+# dialog_*, atspi_*), which run far fewer inputs a second. ZOVA_FUZZ_JOBS targets (one a processor
+# unless given) run at once.
 #
 # A target's whole output, with libFuzzer's statistics and its recommended dictionary, goes to
 # build-fuzz/NAME.log, and an input that fails it to build-fuzz/NAME-*. The terminal gets one
@@ -36,7 +36,7 @@ build() {
 }
 
 is_ui_target() {
-    case "$1" in load_style_* | dialog_*) return 0 ;; *) return 1 ;; esac
+    case "$1" in load_style_* | dialog_* | atspi_*) return 0 ;; *) return 1 ;; esac
 }
 
 # One target's run: its line on the terminal and in results.txt.

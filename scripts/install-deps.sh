@@ -13,10 +13,10 @@ set -euo pipefail
 
 # Building the libraries and the demo, and running the demo: compiler and build tools, the
 # libraries the host links (HarfBuzz shapes text, ICU gives its bidirectional order and its
-# breaks), the fonts the program draws with (DejaVu Sans and Serif from core, the condensed UI
-# face and the obliques from extra), and for Wayland Mesa's software GL (SDL shows a window's
-# pixels there through a GL texture) and libdecor's plugin (the title bars a Wayland window
-# draws itself).
+# breaks, libdbus carries the accessibility bridge), the fonts the program draws with (DejaVu
+# Sans and Serif from core, the condensed UI face and the obliques from extra), and for Wayland
+# Mesa's software GL (SDL shows a window's pixels there through a GL texture) and libdecor's
+# plugin (the title bars a Wayland window draws itself).
 demo_packages=(
     build-essential
     cmake
@@ -28,6 +28,7 @@ demo_packages=(
     libpng-dev
     libharfbuzz-dev
     libicu-dev
+    libdbus-1-dev
     fonts-dejavu-core
     fonts-dejavu-extra
     libgl1-mesa-dri
@@ -43,9 +44,11 @@ demo_packages=(
 # WenQuanYi Micro Hei for Chinese and Japanese, Noto Color Emoji) and the Unicode conformance
 # files the text tests read; Doxygen for the API reference; debhelper and help2man to build the
 # Debian packages, lintian and debootstrap to check them and install them in a bare Debian 12;
-# and for the arm64 build of host/ and pack/ (scripts/test-arm64.sh) the cross compiler,
-# qemu-user and the arm64 libraries it links, from dpkg's arm64 architecture, which is added
-# when a package needs it.
+# for the accessibility test, a session bus, the AT-SPI2 bus launcher and registry, the Python
+# client a screen reader uses and GTK 3, whose small window the test reads first to show the
+# environment works; and for the arm64 build of host/ and pack/ (scripts/test-arm64.sh) the
+# cross compiler, qemu-user and the arm64 libraries it links, from dpkg's arm64 architecture,
+# which is added when a package needs it.
 test_packages=(
     clang
     libclang-rt-14-dev
@@ -75,6 +78,11 @@ test_packages=(
     lintian
     debootstrap
     help2man
+    dbus
+    at-spi2-core
+    python3-pyatspi
+    python3-gi
+    gir1.2-gtk-3.0
     g++-aarch64-linux-gnu
     qemu-user-static
     libfreetype-dev:arm64
@@ -84,6 +92,7 @@ test_packages=(
     libicu-dev:arm64
     libgtest-dev:arm64
     libgmock-dev:arm64
+    libdbus-1-dev:arm64
 )
 
 usage() {

@@ -36,6 +36,10 @@ void ShowMessageBox(Application& app, Form* owner, std::string_view text) {
     const std::int32_t height = buttonTop + PushButton::kDefaultHeight + kMargin;
     ModalDialog dialog(app, owner, app.Caption(), Size{width, height});
     Form& form = dialog.GetForm();
+    // Read out as an alert: its text as the description, so a screen reader speaks it with the
+    // title.
+    form.SetAccessibleTraits(MakeRoleTraits(AccessRole::Alert, kAccessModal));
+    form.SetAccessibleDescription(text);
 
     Label& label = NewLabel(form, text);
     label.SetTextFlags(kTextFlags);

@@ -26,6 +26,7 @@ ModalDialog::ModalDialog(Application& app, Form* owner, std::string_view caption
       owner_(form_->Owner() != nullptr ? form_->Owner()->GetHandle() : 0) {
     form_->SetClientSize(clientSize.Width, clientSize.Height);
     form_->SetFrame(WindowFrame::FixedDialog);
+    form_->SetAccessibleTraits(MakeRoleTraits(AccessRole::Dialog, kAccessModal));
     if (const Form* over = form_->Owner()) {
         form_->SetScreenPosition(over->Left() + (over->Width() - clientSize.Width) / 2,
                                  over->Top() + (over->Height() - clientSize.Height) / 2);

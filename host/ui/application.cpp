@@ -4,6 +4,7 @@
 
 #include "host/ui/application_state.h"
 #include "host/ui/dialogs.h"
+#include "host/ui/motion.h"
 #include "host/ui/window_api.h"
 
 namespace host {
@@ -19,11 +20,14 @@ Application::Application(Backend& backend, std::string caption)
       state_(std::make_unique<ApplicationState>(backend)),
       mailbox_(std::make_shared<LoopMailbox>(backend)) {
     current = this;
+    const std::optional<bool> animations = backend.AnimationsEnabled();
+    reduceMotion_ = ReduceMotionVariable().value_or(animations.has_value() && !*animations);
 }
 
 // No other thread's task runs from here on. Every form is destroyed with its controls (messages
 // and extensions included) before any memory goes, and the dialogs last.
 Application::~Application() {
+    access_.reset();
     mailbox_->Close();
     const std::vector<Form*> forms = formList_;
     for (auto form = forms.rbegin(); form != forms.rend(); ++form) (*form)->Destroy();
@@ -84,6 +88,15 @@ std::optional<std::uint64_t> Application::NextTimerDeadline() const {
 Dialogs& Application::GetDialogs() {
     if (!dialogs_) dialogs_ = backend_->MakeDialogs(*this);
     return *dialogs_;
+}
+
+void Application::SetAccessObserver(std::unique_ptr<AccessObserver> observer) {
+    accessStarted_ = true;
+    access_ = std::move(observer);
+}
+
+Form* Application::ActiveForm() const {
+    return static_cast<Form*>(ControlFromHandle(activeForm_));
 }
 
 void Application::SetDialogs(std::unique_ptr<Dialogs> dialogs) {

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "host/gfx/public_api.h"
+#include "host/ui/accessible.h"
 #include "host/ui/backend.h"
 #include "host/ui/form.h"
 #include "host/ui/loop_mailbox.h"
@@ -90,6 +91,19 @@ class Application {
     Dialogs& GetDialogs();
     void SetDialogs(std::unique_ptr<Dialogs> dialogs);
 
+    // Who hears the accessibility changes of every control (accessible.h): the bridge the backend
+    // starts when Run begins (Backend::StartAccessibility), or one a test hands in. Null: nobody
+    // listens. Dropped before the forms when the application ends.
+    AccessObserver* GetAccessObserver() const { return access_.get(); }
+    void SetAccessObserver(std::unique_ptr<AccessObserver> observer);
+    // The form whose window has the system's keyboard focus, if any.
+    Form* ActiveForm() const;
+
+    // Animations jump to their end (motion.h): from ZOVA_REDUCE_MOTION, else the desktop's
+    // setting as the backend reads it, when the application is made.
+    bool ReduceMotion() const { return reduceMotion_; }
+    void SetReduceMotion(bool reduce) { reduceMotion_ = reduce; }
+
   private:
     friend class Form;
     friend class Control;
@@ -116,6 +130,10 @@ class Application {
     std::vector<Form*> formList_;
     Handle mainForm_ = 0;  // the first form made; resolves to nothing once it is destroyed
     std::unique_ptr<Dialogs> dialogs_;
+    std::unique_ptr<AccessObserver> access_;
+    bool accessStarted_ = false;
+    Handle activeForm_ = 0;
+    bool reduceMotion_ = false;
     bool terminated_ = false;
 };
 

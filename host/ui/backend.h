@@ -16,6 +16,7 @@ ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
+class AccessObserver;
 class Application;
 class Dialogs;
 
@@ -124,6 +125,13 @@ class Backend {
     // The message box and open-file dialog an application uses unless the program sets others;
     // made on first use. Both backends give the host's own (host/dialogs/host_dialogs.h).
     virtual std::unique_ptr<Dialogs> MakeDialogs(Application& app) = 0;
+
+    // Connects the application to the desktop's accessibility bus, when there is one to reach;
+    // called once, as Application::Run begins (once the main form shows). Null (the default):
+    // nothing is connected, and the program runs as it would without.
+    virtual std::unique_ptr<AccessObserver> StartAccessibility(Application&) { return nullptr; }
+    // The desktop's choice about animations, when the backend can read it (none: no choice).
+    virtual std::optional<bool> AnimationsEnabled() { return std::nullopt; }
 };
 
 }  // namespace host

@@ -61,6 +61,30 @@ void Control::SetCaption(std::string_view caption) {
     Invalidate();
     AutoSizeNow();
     CaptionChanged();
+    if (accessibleName_.empty()) NotifyAccess(*this, AccessChange::Name);
+}
+
+void Control::SetCheckedFlag(bool checked) {
+    if (checked == checked_) return;
+    checked_ = checked;
+    NotifyAccess(*this, AccessChange::States);
+}
+
+void Control::SetAccessibleName(std::string_view name) {
+    if (name == accessibleName_) return;
+    accessibleName_ = name;
+    NotifyAccess(*this, AccessChange::Name);
+}
+
+void Control::SetAccessibleDescription(std::string_view description) {
+    if (description == accessibleDescription_) return;
+    accessibleDescription_ = description;
+    NotifyAccess(*this, AccessChange::Description);
+}
+
+void Control::SetAccessibleTraits(std::shared_ptr<const AccessibleTraits> traits) {
+    accessibleTraits_ = std::move(traits);
+    NotifyAccess(*this, AccessChange::States);
 }
 
 void Control::SetColor(Color color) {
@@ -96,6 +120,7 @@ void Control::SetEnabled(bool enabled) {
     style_ ^= WS_DISABLED;
     SendMessage(handle_, WM_ENABLE, enabled ? 1 : 0, 0);
     Invalidate();
+    NotifyAccess(*this, AccessChange::Enabled);
 }
 
 void Control::SetVisible(bool visible) {
@@ -109,6 +134,7 @@ void Control::SetVisible(bool visible) {
     VisibilityChanged();
     RealignParent();
     if (visible && parent_ != nullptr) parent_->InvalidateRect(bounds_);
+    NotifyAccess(*this, visible ? AccessChange::Shown : AccessChange::Hidden);
 }
 
 bool Control::VisibleInForm() const {

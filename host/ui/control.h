@@ -34,6 +34,7 @@
 #include "host/gfx/font.h"
 #include "host/gfx/geometry.h"
 #include "host/gfx/public_api.h"
+#include "host/ui/accessible.h"
 #include "host/ui/messages.h"
 
 ZOVA_PUBLIC_BEGIN
@@ -166,7 +167,7 @@ class Control {
     }
     bool PaintsOpaquely() { return paintsOpaquely_ && paintsOpaquely_(*this); }
     bool Checked() const { return checked_; }
-    void SetCheckedFlag(bool checked) { checked_ = checked; }
+    void SetCheckedFlag(bool checked);
 
     // Focus: one focused control per form. SetFocus does nothing for a control that cannot
     // take the focus (not a tab-stop control, hidden, disabled, or destroyed). Focus changes
@@ -203,6 +204,17 @@ class Control {
     // The extension slot: owns one object, destroyed with the control.
     Extension* GetExtension() const { return extension_.get(); }
     void SetExtension(std::unique_ptr<Extension> extension);
+
+    // What assistive technology is told (accessible.h). The name is the caption, with its &
+    // marks taken out, until a program sets one (a glyph-only button has no caption to read);
+    // an empty name given hands the caption back.
+    const std::string& AccessibleName() const { return accessibleName_; }
+    void SetAccessibleName(std::string_view name);
+    const std::string& AccessibleDescription() const { return accessibleDescription_; }
+    void SetAccessibleDescription(std::string_view description);
+    // The owner's additions (role, states, value, actions); null: the host's own view alone.
+    const AccessibleTraits* GetAccessibleTraits() const { return accessibleTraits_.get(); }
+    void SetAccessibleTraits(std::shared_ptr<const AccessibleTraits> traits);
 
     // Events. Empty functions are "not assigned".
     std::function<void(Control&)> OnClick;
@@ -305,6 +317,9 @@ class Control {
     std::int32_t childSpacing_ = 0;
     CursorShape cursor_ = CursorShape::Arrow;
     std::unique_ptr<Extension> extension_;
+    std::string accessibleName_;
+    std::string accessibleDescription_;
+    std::shared_ptr<const AccessibleTraits> accessibleTraits_;
     // In installation order, run from the back; shared so that a running handler survives
     // handlers added while it runs.
     std::vector<std::shared_ptr<MessageHandler>> handlers_;

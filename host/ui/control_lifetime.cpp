@@ -23,11 +23,13 @@ void Control::AdoptChild(std::unique_ptr<Control> child) {
         return;
     }
     if (adopted.Visible()) InvalidateRect(adopted.bounds_);
+    NotifyAccess(adopted, AccessChange::Created);
 }
 
 void Control::Destroy() {
     if (destroyed_ || destroying_) return;
     LeaveFocusIfInside();
+    NotifyAccess(*this, AccessChange::Destroyed);
     DestroyTree();
     DetachFromOwner();
 }

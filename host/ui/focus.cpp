@@ -25,9 +25,13 @@ void Control::SetFocus() {
     const Handle old = form.focused_;
     form.focused_ = handle_;
     SendMessage(old, WM_KILLFOCUS, handle_, 0);
+    if (Control* lost = ControlFromHandle(old); lost != nullptr && lost != this) {
+        NotifyAccess(*lost, AccessChange::Unfocused);
+    }
     if (form.focused_ != handle_) return;
     TextInputFollowsFocus(form);
     SendMessage(handle_, WM_SETFOCUS, old, 0);
+    if (form.focused_ == handle_) NotifyAccess(*this, AccessChange::Focused);
 }
 
 // A control that is hidden, disabled or destroyed gives up the focus (its own or a
@@ -40,6 +44,7 @@ void Control::LeaveFocusIfInside() {
         form.focused_ = 0;
         StopTextInput(form);
         SendMessage(old, WM_KILLFOCUS, 0, 0);
+        if (Control* lost = ControlFromHandle(old)) NotifyAccess(*lost, AccessChange::Unfocused);
         return;
     }
 }

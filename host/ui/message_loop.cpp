@@ -8,6 +8,11 @@ namespace host {
 
 void Application::Run() {
     if (Form* main = MainForm()) main->Show();
+    // After the main form shows, so a client that reads the application at once finds it.
+    if (!accessStarted_) {
+        accessStarted_ = true;
+        access_ = backend_->StartAccessibility(*this);
+    }
     RunLoop([] { return true; });
 }
 
@@ -116,9 +121,13 @@ void Application::HandleEvent(const BackendEvent& event) {
             }
             form->FocusFirstIfNone();
             TextInputFollowsFocus(*form);
+            activeForm_ = form->GetHandle();
+            NotifyAccess(*form, AccessChange::Activated);
             break;
         case BackendEvent::Type::FocusLost:
             state_->Keys.Clear();  // keys released elsewhere would otherwise stay down
+            if (activeForm_ == form->GetHandle()) activeForm_ = 0;
+            NotifyAccess(*form, AccessChange::Deactivated);
             break;
         default:
             state_->Input.Route(*this, *form, event);

@@ -53,10 +53,22 @@ void EditBox::Select(std::size_t anchor, std::size_t caret) {
     CaretMoved();
 }
 
+void EditBox::ReplaceRange(std::size_t start, std::size_t end, std::u32string_view text) {
+    model_.Select(start, end);
+    const bool changed = text.empty() ? model_.DeleteSelection() : model_.Insert(text);
+    if (changed) {
+        TextEdited();
+    } else {
+        CaretMoved();
+    }
+}
+
 void EditBox::CaptionChanged() {
     if (updatingCaption_) return;
+    const std::u32string before = model_.Text();
     model_.SetText(DecodeUtf8(Caption()));
     carets_.reset();
+    NotifyAccessTextReplaced(*this, before, model_.Text());
     scroll_ = 0;
     CaretMoved();
 }
@@ -218,9 +230,11 @@ void EditBox::Paste() {
 
 void EditBox::TextEdited() {
     carets_.reset();
+    const std::u32string before = DecodeUtf8(Caption());
     updatingCaption_ = true;
     SetCaption(EncodeUtf8(model_.Text()));
     updatingCaption_ = false;
+    NotifyAccessTextReplaced(*this, before, model_.Text());
     CaretMoved();
     const Handle self = GetHandle();
     if (OnChange && ControlFromHandle(self) == this) OnChange(*this);
@@ -263,6 +277,7 @@ void EditBox::FocusChanged(bool focused) {
 void EditBox::CaretMoved() {
     ScrollToCaret();
     Invalidate();
+    NotifyAccess(*this, AccessChange::Caret);
     if (!Focused()) return;
     RestartBlink();
     StartTextInput(*this, CaretRect());

@@ -66,6 +66,17 @@ class EditBox : public Control {
     // What an input method is composing now (empty when nothing), and its cursor in it.
     const std::u32string& Composition() const { return composition_; }
 
+    // Where the caret position (code points, clamped to the text) lies across the client area,
+    // in pixels, as the box shows it now (in right-to-left text, a later position lies further
+    // left).
+    std::int32_t PositionX(std::size_t position);
+    // The caret position whose place is nearest x in the client area.
+    std::size_t PositionAtX(std::int32_t x) { return PositionAt(x); }
+
+    // Replaces the code points from start to end (clamped, either order) by text as typing or
+    // pasting it would: the box's own limits apply, and OnChange runs when the text changed.
+    void ReplaceRange(std::size_t start, std::size_t end, std::u32string_view text);
+
     // Called after every change of the text made by the user (typing, deleting, cutting,
     // pasting); not for SetCaption.
     std::function<void(EditBox&)> OnChange;

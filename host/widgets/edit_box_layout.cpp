@@ -52,6 +52,10 @@ const LineCarets& EditBox::Carets() {
     return *carets_;
 }
 
+std::int32_t EditBox::PositionX(std::size_t position) {
+    return TextLeft() + Carets().CaretX(std::min(position, ShownText().size()));
+}
+
 std::int32_t EditBox::TextLeft() const {
     return kMargin - scroll_;
 }

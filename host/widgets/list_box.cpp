@@ -45,6 +45,7 @@ void ListBox::SetItems(std::vector<std::string> items) {
     top_ = 0;
     lastPressRow_ = -1;
     Invalidate();
+    NotifyAccess(*this, AccessChange::Children);
 }
 
 std::int32_t ListBox::ItemHeight() const {
@@ -69,13 +70,15 @@ Rect ListBox::RowsArea() const {
     return area;
 }
 
+Rect ListBox::ScrollBarArea() const {
+    if (!ScrollBarShown()) return Rect{};
+    const Rect client = ClientRect();
+    return Rect{RowsArea().Right, client.Top, client.Right, client.Bottom};
+}
+
 VerticalScrollBar ListBox::Bar() const {
     VerticalScrollBar bar;
-    if (ScrollBarShown()) {
-        const Rect client = ClientRect();
-        bar.Set(Rect{RowsArea().Right, client.Top, client.Right, client.Bottom}, Count(),
-                VisibleRows(), top_);
-    }
+    if (ScrollBarShown()) bar.Set(ScrollBarArea(), Count(), VisibleRows(), top_);
     return bar;
 }
 
@@ -91,6 +94,7 @@ void ListBox::SetSelected(std::int32_t index) {
     if (wanted != selected_) {
         selected_ = wanted;
         Invalidate();
+        NotifyAccess(*this, AccessChange::Selection);
     }
     if (selected_ < 0) return;
     if (selected_ < top_) SetTopIndex(selected_);
@@ -102,6 +106,7 @@ void ListBox::SetTopIndex(std::int32_t index) {
     if (top == top_) return;
     top_ = top;
     Invalidate();
+    NotifyAccess(*this, AccessChange::Scrolled);
 }
 
 void ListBox::Choose(std::int32_t index) {

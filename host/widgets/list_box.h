@@ -46,9 +46,12 @@ class ListBox : public Control {
     // the bar is shown.
     std::int32_t TopIndex() const { return top_; }
     void SetTopIndex(std::int32_t index);  // clamped so that the last page stays full
+    std::int32_t MaxTop() const;           // the highest top index: the last page full
     std::int32_t ItemHeight() const;
     std::int32_t VisibleRows() const;  // whole rows that fit, at least 1
     bool ScrollBarShown() const;
+    // Where the scroll bar lies in the client area; empty when none is shown.
+    Rect ScrollBarArea() const;
 
     // The user moved the selection (pointer or keys).
     std::function<void(ListBox&)> OnSelect;
@@ -78,7 +81,6 @@ class ListBox : public Control {
     VerticalScrollBar Bar() const;
     Rect RowsArea() const;
     std::int32_t RowAt(std::int32_t y) const;
-    std::int32_t MaxTop() const;
 
     std::vector<std::string> items_;
     std::int32_t selected_ = -1;

@@ -1,6 +1,7 @@
 #include "host/widgets/splitter.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "host/ui/window_api.h"
@@ -27,12 +28,66 @@ bool Vertical(Align align) {
     return align == Align::Top || align == Align::Bottom;
 }
 
-// The drag: which sibling it resizes, the limits, and what the press remembered. Pointer
-// positions are kept in form coordinates, since the splitter itself moves under the pointer.
+// Which sibling the splitter resizes and the sizes both sides keep.
+struct SplitterLimits {
+    Handle Previous = 0;
+    std::int32_t MinSizePrev = 0;
+    std::int32_t MinSizeNext = 0;
+};
+
+std::int32_t SizeAlong(const Control& previous) {
+    return Vertical(previous.GetAlign()) ? previous.Height() : previous.Width();
+}
+
+// The largest size the sibling may take: what lies beyond the splitter, up to the far side of
+// the parent's free area, keeps minSizeNext (and never less than nothing, so the splitter stays
+// inside its parent).
+std::int64_t LargestSize(const Control& previous, const Control& splitter,
+                         const SplitterLimits& limits) {
+    const Control& parent = *splitter.Parent();
+    const Align align = previous.GetAlign();
+    const Rect client =
+        InflateRect(parent.ClientRect(), -parent.ChildSpacing(), -parent.ChildSpacing());
+    const Rect bounds = previous.Bounds();
+    std::int64_t room = 0;
+    std::int64_t thickness = splitter.Width();
+    if (Vertical(align)) {
+        thickness = splitter.Height();
+        room = align == Align::Top ? std::int64_t{client.Bottom} - bounds.Top
+                                   : std::int64_t{bounds.Bottom} - client.Top;
+    } else {
+        room = align == Align::Right ? std::int64_t{bounds.Right} - client.Left
+                                     : std::int64_t{client.Right} - bounds.Left;
+    }
+    return room - parent.ChildSpacing() - thickness - std::max(0, limits.MinSizeNext);
+}
+
+void SetSizeAlong(Control& previous, Control& splitter, std::int32_t size) {
+    if (size == SizeAlong(previous)) return;
+    if (Vertical(previous.GetAlign())) {
+        previous.SetHeight(size);
+    } else {
+        previous.SetWidth(size);
+    }
+    NotifyAccess(splitter, AccessChange::Value);
+}
+
+// The sibling keeps minSizePrev and leaves the far side its minimum (LargestSize); where both
+// cannot hold, minSizePrev wins. An unaligned sibling is resized like a left-aligned one.
+void ResizePrevious(Control& previous, Control& splitter, const SplitterLimits& limits,
+                    std::int64_t wanted) {
+    const std::int64_t size = std::max<std::int64_t>(
+        {std::min<std::int64_t>(wanted, LargestSize(previous, splitter, limits)),
+         std::int64_t{limits.MinSizePrev}, 0});
+    SetSizeAlong(previous, splitter,
+                 static_cast<std::int32_t>(std::min<std::int64_t>(size, 1 << 20)));
+}
+
+// The drag: what the press remembered. Pointer positions are kept in form coordinates, since
+// the splitter itself moves under the pointer.
 class SplitterDrag {
   public:
-    SplitterDrag(Handle previous, std::int32_t minSizePrev, std::int32_t minSizeNext)
-        : previous_(previous), minSizePrev_(minSizePrev), minSizeNext_(minSizeNext) {}
+    explicit SplitterDrag(const SplitterLimits& limits) : limits_(limits) {}
 
     // Never reports a message handled, so the host's default processing still sees it all.
     bool operator()(Control& splitter, Message& message, LResult&) {
@@ -62,7 +117,7 @@ class SplitterDrag {
     }
 
   private:
-    Control* Previous() const { return ControlFromHandle(previous_); }
+    Control* Previous() const { return ControlFromHandle(limits_.Previous); }
 
     static Point InForm(const Control& splitter, std::uint32_t lParam) {
         const Point origin = splitter.ClientOriginInForm();
@@ -74,7 +129,7 @@ class SplitterDrag {
         if (previous == nullptr) return;
         dragging_ = true;
         start_ = InForm(splitter, lParam);
-        startSize_ = Vertical(previous->GetAlign()) ? previous->Height() : previous->Width();
+        startSize_ = SizeAlong(*previous);
         SetCapture(splitter.GetHandle());
         SetTimer(splitter.GetHandle(), kEscapePollTimerId, kEscapePollMs);
     }
@@ -86,42 +141,7 @@ class SplitterDrag {
         const Align align = previous->GetAlign();
         std::int32_t delta = Vertical(align) ? at.Y - start_.Y : at.X - start_.X;
         if (align == Align::Right || align == Align::Bottom) delta = -delta;
-        Resize(*previous, splitter, startSize_ + delta);
-    }
-
-    // The sibling keeps minSizePrev; what lies beyond the splitter, up to the far side of the
-    // parent's free area, keeps minSizeNext (and never less than nothing, so the splitter stays
-    // inside its parent). Where both cannot hold, minSizePrev wins. An unaligned sibling is
-    // resized like a left-aligned one.
-    void Resize(Control& previous, const Control& splitter, std::int32_t wanted) const {
-        const Control& parent = *splitter.Parent();
-        const Align align = previous.GetAlign();
-        const Rect client =
-            InflateRect(parent.ClientRect(), -parent.ChildSpacing(), -parent.ChildSpacing());
-        const Rect bounds = previous.Bounds();
-        std::int64_t room = 0;
-        std::int64_t thickness = splitter.Width();
-        if (Vertical(align)) {
-            thickness = splitter.Height();
-            room = align == Align::Top ? std::int64_t{client.Bottom} - bounds.Top
-                                       : std::int64_t{bounds.Bottom} - client.Top;
-        } else {
-            room = align == Align::Right ? std::int64_t{bounds.Right} - client.Left
-                                         : std::int64_t{client.Right} - bounds.Left;
-        }
-        const std::int64_t largest =
-            room - parent.ChildSpacing() - thickness - std::max(0, minSizeNext_);
-        const std::int64_t size = std::max<std::int64_t>(
-            {std::min<std::int64_t>(wanted, largest), std::int64_t{minSizePrev_}, 0});
-        SetSizeAlong(previous, static_cast<std::int32_t>(std::min<std::int64_t>(size, 1 << 20)));
-    }
-
-    static void SetSizeAlong(Control& previous, std::int32_t size) {
-        if (Vertical(previous.GetAlign())) {
-            previous.SetHeight(size);
-        } else {
-            previous.SetWidth(size);
-        }
+        ResizePrevious(*previous, splitter, limits_, std::int64_t{startSize_} + delta);
     }
 
     void PollEscape(Control& splitter) {
@@ -134,7 +154,7 @@ class SplitterDrag {
 
     void Cancel(Control& splitter) {
         if (!dragging_) return;
-        if (Control* previous = Previous()) SetSizeAlong(*previous, startSize_);
+        if (Control* previous = Previous()) SetSizeAlong(*previous, splitter, startSize_);
         End(splitter);
     }
 
@@ -147,12 +167,49 @@ class SplitterDrag {
         if (GetCapture() == splitter.GetHandle()) ReleaseCapture();
     }
 
-    Handle previous_;
-    std::int32_t minSizePrev_;
-    std::int32_t minSizeNext_;
+    SplitterLimits limits_;
     bool dragging_ = false;
     Point start_{};
     std::int32_t startSize_ = 0;
+};
+
+// A split pane whose value is the resized sibling's size, settable within the limits the drag
+// keeps to.
+class SplitterTraits : public AccessibleTraits {
+  public:
+    explicit SplitterTraits(const SplitterLimits& limits) : limits_(limits) {}
+
+    AccessRole Role(const Control&) const override { return AccessRole::SplitPane; }
+    std::uint32_t States(const Control&) const override {
+        const Control* previous = ControlFromHandle(limits_.Previous);
+        // The bar's own orientation: a bar between stacked controls lies horizontally.
+        const bool stacked = previous != nullptr && Vertical(previous->GetAlign());
+        return stacked ? kAccessHorizontal : kAccessVertical;
+    }
+    std::optional<AccessValue> Value(const Control& splitter) const override {
+        const Control* previous = ControlFromHandle(limits_.Previous);
+        if (previous == nullptr || splitter.Parent() == nullptr) return std::nullopt;
+        AccessValue value;
+        value.Minimum = std::max(0, limits_.MinSizePrev);
+        value.Maximum = static_cast<double>(
+            std::max<std::int64_t>(LargestSize(*previous, splitter, limits_), value.Minimum));
+        value.Current = SizeAlong(*previous);
+        value.Settable = true;
+        return value;
+    }
+    bool SetValue(Control& splitter, double wanted) const override {
+        Control* previous = ControlFromHandle(limits_.Previous);
+        const std::optional<AccessValue> range = Value(splitter);
+        if (previous == nullptr || !range || !(wanted >= range->Minimum) ||
+            !(wanted <= range->Maximum)) {
+            return false;
+        }
+        ResizePrevious(*previous, splitter, limits_, static_cast<std::int64_t>(wanted + 0.5));
+        return true;
+    }
+
+  private:
+    SplitterLimits limits_;
 };
 
 }  // namespace
@@ -169,8 +226,10 @@ Control& NewSplitter(Control& parent, std::int32_t minSizePrev, std::int32_t min
         splitter.SetCursor(Vertical(previous->GetAlign()) ? CursorShape::SizeNS
                                                           : CursorShape::SizeWE);
     }
-    splitter.AddHandler(
-        SplitterDrag(previous != nullptr ? previous->GetHandle() : 0, minSizePrev, minSizeNext));
+    const SplitterLimits limits{previous != nullptr ? previous->GetHandle() : 0, minSizePrev,
+                                minSizeNext};
+    splitter.AddHandler(SplitterDrag(limits));
+    splitter.SetAccessibleTraits(std::make_shared<SplitterTraits>(limits));
     return splitter;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "host/ui/motion.h"
 #include "host/ui/window_api.h"
 #include "pack/core/control_data.h"
 #include "pack/input/input_handler.h"
@@ -26,6 +27,21 @@ void StopFadeTimer(host::Control& control) {
     host::KillTimer(control.GetHandle(), kFadeTimerId);
 }
 
+// Where the record's step would end the fade, reached at once.
+void FinishFade(host::Control& control, TzControlData& data) {
+    constexpr std::uint8_t kPressing = kAnimHover | kAnimPress;
+    if (data.AnimStep == FadeOutStep) {
+        data.HoverLevel = 0;
+        data.PressLevel = 0;
+    } else if ((data.AnimFlags & kPressing) == kPressing) {
+        data.PressLevel = kFullLevel;
+    } else {
+        data.PressLevel = 0;
+        data.HoverLevel = kFullLevel;
+    }
+    control.Invalidate();
+}
+
 }  // namespace
 
 std::uint32_t FadeInterval(std::uint8_t speed) {
@@ -33,9 +49,13 @@ std::uint32_t FadeInterval(std::uint8_t speed) {
 }
 
 void RestartFadeTimer(host::Control& control) {
-    const TzControlData* data = GetControlData(control);
+    TzControlData* data = GetControlData(control);
     if (data == nullptr) return;
     StopFadeTimer(control);
+    if (host::MotionReduced()) {
+        FinishFade(control, *data);
+        return;
+    }
     host::SetTimer(control.GetHandle(), kFadeTimerId, FadeInterval(data->AnimSpeed));
 }
 

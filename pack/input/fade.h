@@ -15,6 +15,10 @@
 // leave from (100, 0) 11 ticks; fade-out from (0, 100): H -10, -20, -30 while P falls, then
 // both 0. H can go below 0 on the way (to -30 at most, however often quick presses interrupt
 // the fade-out); painters show nothing of the hot look then.
+//
+// With motion reduced (host/ui/motion.h) no timer starts: the levels jump to where the step
+// would end (FadeInStep pressing: P = 100; FadeInStep: H = 100, P = 0; FadeOutStep: both 0) and
+// the control is painted once.
 
 #include <cstdint>
 
@@ -26,7 +30,7 @@ ZOVA_PUBLIC_BEGIN
 namespace zova {
 
 // Kills timer 1 of the control's window and sets it again at the control's interval, so the
-// next tick comes one full interval from now.
+// next tick comes one full interval from now; with motion reduced, ends the fade at once.
 void RestartFadeTimer(host::Control& control);
 // The two steps one tick of timer 1 runs (the record's AnimStep holds one of them).
 void FadeInStep(host::Control& control);

@@ -1,5 +1,6 @@
 #include "pack/input/groups.h"
 
+#include "host/ui/accessible.h"
 #include "host/ui/window_api.h"
 #include "pack/core/control_data.h"
 #include "pack/core/record_field.h"
@@ -57,7 +58,9 @@ void SetDown(host::Control& control, bool value) {
     TzControlData* data = GetControlData(control);
     if (data == nullptr || !IsToggleButton(*data)) return;
     if (!value && !CanRelease(control)) return;
+    const bool changed = (data->Down != 0) != value;
     data->Down = value ? 1 : 0;
+    if (changed) host::NotifyAccess(control, host::AccessChange::States);
     if (value) {
         // Down already, so the pass may release the old Down button of the group.
         MakeExclusive(control);

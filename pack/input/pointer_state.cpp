@@ -1,5 +1,6 @@
 // The state operations of the pointer and keyboard handling.
 
+#include "host/ui/accessible.h"
 #include "host/ui/window_api.h"
 #include "pack/core/control_data.h"
 #include "pack/core/live_record.h"
@@ -100,6 +101,7 @@ void PointerLeave(host::Control& control) {
     data->AnimFlags &= static_cast<std::uint8_t>(~(kAnimHover | kAnimPress));
     data->AnimStep = FadeOutStep;
     RestartFadeTimer(control);
+    host::NotifyAccess(control, host::AccessChange::States);  // no longer pressed
 }
 
 void Press(host::Control& control) {
@@ -108,6 +110,7 @@ void Press(host::Control& control) {
     data->AnimFlags |= kAnimPress | kAnimHover;
     data->AnimStep = FadeInStep;
     RestartFadeTimer(control);
+    host::NotifyAccess(control, host::AccessChange::States);  // pressed, for a push button
 }
 
 void Release(host::Control& control, const host::MouseEventData& record) {
@@ -123,6 +126,7 @@ void Release(host::Control& control, const host::MouseEventData& record) {
     if ((data->AnimFlags & kAnimHover) != 0) data->AnimStep = FadeInStep;
     if (data->Kind == ckSplitter) PointerLeave(control);
     RestartFadeTimer(control);
+    host::NotifyAccess(control, host::AccessChange::States);
 }
 
 void CancelPress(host::Control& control) {

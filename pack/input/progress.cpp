@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "host/ui/accessible.h"
 #include "host/ui/window_api.h"
 #include "pack/core/control_data.h"
 #include "pack/core/live_record.h"
@@ -36,6 +37,9 @@ void ApplyPosition(host::Handle handle, std::int32_t value, bool clamp) {
         if ((data = LiveRecord(handle)) == nullptr) return;
     }
     data->Percent = PercentOf(*data);
+    if (host::Control* control = host::ControlFromHandle(handle)) {
+        host::NotifyAccess(*control, host::AccessChange::Value);
+    }
     // Watchers of the message may destroy the control.
     host::SendMessage(handle, TZ_POSITION_CHANGED, static_cast<std::uint32_t>(data->Position), 0);
     if (host::Control* control = host::ControlFromHandle(handle)) control->Invalidate();

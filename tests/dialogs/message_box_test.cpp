@@ -2,6 +2,8 @@
 // close button, sized to its text, and the default Dialogs of an application.
 
 #include "host/dialogs/message_box.h"
+#include "host/access/access_description.h"
+#include "host/access/access_tree.h"
 #include "host/dialogs/host_dialogs.h"
 #include "host/gfx/bmp.h"
 #include "host/widgets/label.h"
@@ -54,6 +56,36 @@ TEST_F(MessageBoxTest, EnterSpaceEscapeAClickOrTheCloseButtonCloseIt) {
         EXPECT_EQ(app->Forms().size(), 1u);
         EXPECT_EQ(backend.FrontWindow(), form->Window());
     }
+}
+
+TEST_F(MessageBoxTest, AScreenReaderFindsAnAlertWithItsTextAndItsButton) {
+    const AccessTree tree(*app);
+    driver.Then([&](Form& box) {
+        const std::vector<AccessRef> forms = tree.Children({});
+        ASSERT_EQ(forms.size(), 2u);
+        ASSERT_EQ(forms[1].ControlHandle, box.GetHandle());
+        const AccessDescription alert = Describe(tree, forms[1]);
+        EXPECT_EQ(alert.Role, AccessRole::Alert);
+        EXPECT_EQ(alert.Name, "Test");
+        EXPECT_EQ(alert.Description, "Read & weep");
+        EXPECT_TRUE(alert.States.test(static_cast<std::size_t>(AccessState::Modal)));
+        std::vector<std::string> children;
+        for (const AccessRef child : tree.Children(forms[1])) {
+            const AccessDescription d = Describe(tree, child);
+            children.push_back(std::to_string(static_cast<int>(d.Role)) + " " + d.Name);
+        }
+        // The text as it shows (the box draws it without prefix marks), then OK.
+        EXPECT_EQ(children,
+                  (std::vector<std::string>{
+                      std::to_string(static_cast<int>(AccessRole::Label)) + " Read & weep",
+                      std::to_string(static_cast<int>(AccessRole::PushButton)) + " OK"}));
+        // The owner, blocked, says so.
+        EXPECT_FALSE(
+            Describe(tree, forms[0]).States.test(static_cast<std::size_t>(AccessState::Enabled)));
+        driver.Tap(box, VK_RETURN);
+    });
+    ShowMessageBox(*app, form, "Read & weep");
+    EXPECT_TRUE(driver.Done());
 }
 
 TEST_F(MessageBoxTest, TheOwnerTakesNoInputWhileOtherWindowsKeepPainting) {

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <climits>
 
+#include "host/access/atspi_bridge.h"
 #include "host/backend/sdl/sdl_event_translate.h"
 #include "host/backend/sdl/sdl_scale.h"
 #include "host/backend/sdl/sdl_scale_choice.h"
+#include "host/backend/sdl/x11_atspi_bus.h"
+#include "host/backend/sdl/xsettings.h"
 #include "host/dialogs/host_dialogs.h"
 #include "host/gfx/device_scale.h"
 
@@ -197,6 +200,14 @@ void SdlBackend::SetTextInput(WindowId window, std::optional<Rect> caret) {
 
 std::unique_ptr<Dialogs> SdlBackend::MakeDialogs(Application& app) {
     return std::make_unique<HostDialogs>(app);
+}
+
+std::unique_ptr<AccessObserver> SdlBackend::StartAccessibility(Application& app) {
+    return StartAtspiBridge(app, ReadX11AtSpiBus);
+}
+
+std::optional<bool> SdlBackend::AnimationsEnabled() {
+    return ReadX11EnableAnimations();
 }
 
 SdlWindow* SdlBackend::Find(WindowId window) const {

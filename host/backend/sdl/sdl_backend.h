@@ -64,6 +64,10 @@ class SdlBackend final : public Backend {
     void SetPrimarySelectionText(const std::string& text) override;
     void SetTextInput(WindowId window, std::optional<Rect> caret) override;
     std::unique_ptr<Dialogs> MakeDialogs(Application& app) override;
+    // The AT-SPI2 bridge (host/access/atspi_bridge.h).
+    std::unique_ptr<AccessObserver> StartAccessibility(Application& app) override;
+    // Under X11, XSETTINGS Gtk/EnableAnimations (xsettings.h), read once.
+    std::optional<bool> AnimationsEnabled() override;
 
     // The window of an id, or nullptr; for tests and tools that look at what is shown.
     const SdlWindow* Window(WindowId window) const { return Find(window); }

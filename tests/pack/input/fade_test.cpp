@@ -211,3 +211,33 @@ TEST_F(FadeTest, NoTimerRunsOnceEveryFadeHasEnded) {
 }
 
 }  // namespace
+
+namespace {
+
+// With motion reduced every fade ends in the one paint that follows its start, and no timer
+// ever runs; the look is the fade's end: hot under the pointer, pressed while held, at rest
+// away.
+TEST_F(FadeTest, WithMotionReducedEveryFadeEndsAtOnceWithoutATimer) {
+    app.SetReduceMotion(true);
+    for (const PackKind& kind : kInteractiveKinds) {
+        SCOPED_TRACE(kind.Name);
+        host::Control& control = Placed(kind.Make(form), 40, 40);
+        const auto paints = CountMessages(control, host::WM_PAINT);
+        MoveInto(control);
+        EXPECT_EQ(LevelsOf(control), (Levels{100, 0}));
+        EXPECT_FALSE(Fading(control));
+        EXPECT_EQ(*paints, 1);
+        PressHere();
+        EXPECT_EQ(LevelsOf(control).Press, 100);
+        EXPECT_FALSE(Fading(control));
+        ReleaseHere();
+        MoveAway();
+        EXPECT_EQ(LevelsOf(control), (Levels{0, 0}));
+        EXPECT_FALSE(Fading(control));
+        Settle();
+        control.Destroy();
+        app.ProcessPending();
+    }
+}
+
+}  // namespace

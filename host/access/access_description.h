@@ -28,6 +28,7 @@ ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
+// The states an object can be in, as assistive technology names them.
 enum class AccessState : std::uint8_t {
     Active,  // the form with the system's keyboard focus
     Checkable,
@@ -49,8 +50,10 @@ enum class AccessState : std::uint8_t {
     Visible,
     COUNT
 };
+// A set of states, one bit an AccessState.
 using AccessStates = std::bitset<static_cast<std::size_t>(AccessState::COUNT)>;
 
+// The sides of an object a client may ask for: Accessible always, the others where they fit.
 enum class AccessInterface : std::uint8_t {
     Accessible,
     Application,
@@ -62,25 +65,29 @@ enum class AccessInterface : std::uint8_t {
     Selection,
     COUNT
 };
+// A set of interfaces, one bit an AccessInterface.
 using AccessInterfaces = std::bitset<static_cast<std::size_t>(AccessInterface::COUNT)>;
 
+// How an object stands to others: a label and what it labels, a member of a group.
 enum class AccessRelationType : std::uint8_t { LabelFor, LabelledBy, MemberOf, COUNT };
 
+// One relation of an object and the objects at its other end.
 struct AccessRelation {
-    AccessRelationType Type = AccessRelationType::LabelFor;
-    std::vector<AccessRef> Targets;
+    AccessRelationType Type = AccessRelationType::LabelFor;  // how they stand
+    std::vector<AccessRef> Targets;                          // the other objects
 };
 
+// Everything one object says about itself, read at the moment of asking.
 struct AccessDescription {
-    AccessRole Role = AccessRole::Unknown;
-    std::string Name;
-    std::string Description;
-    AccessStates States;
-    std::optional<AccessValue> Value;
-    std::vector<std::string> Actions;
-    std::string KeyBinding;  // "<Alt>x" for a mnemonic, empty when none
-    std::vector<AccessRelation> Relations;
-    AccessInterfaces Interfaces;
+    AccessRole Role = AccessRole::Unknown;  // what kind of object it is
+    std::string Name;                       // its name, without & marks
+    std::string Description;                // what the program says of it beyond its name
+    AccessStates States;                    // the states it is in now
+    std::optional<AccessValue> Value;       // its value and range, for objects that have one
+    std::vector<std::string> Actions;       // the names of its actions, in a fixed order
+    std::string KeyBinding;                 // "<Alt>x" for a mnemonic, empty when none
+    std::vector<AccessRelation> Relations;  // how it stands to other objects
+    AccessInterfaces Interfaces;            // the interfaces it offers
 };
 
 // The description of an object; an object that does not exist gets Role Unknown and nothing

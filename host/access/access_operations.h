@@ -14,7 +14,9 @@ ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
+// Runs the object's action of that index (AccessDescription::Actions).
 bool DoAction(const AccessTree& tree, AccessRef ref, std::int32_t index);
+// Moves a settable value (a splitter's place) to value, within its range.
 bool SetValue(const AccessTree& tree, AccessRef ref, double value);
 // Focuses a control that can take the focus, and brings its form to the front.
 bool GrabFocus(const AccessTree& tree, AccessRef ref);

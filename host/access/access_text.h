@@ -19,9 +19,11 @@ ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
+// A stretch of text, by code-point offsets: from Start up to (not including) End.
 struct TextRange {
-    std::int32_t Start = 0;
-    std::int32_t End = 0;
+    std::int32_t Start = 0;  // the first code point in it
+    std::int32_t End = 0;    // the first code point after it
+    // Two ranges are the same when both ends are.
     friend bool operator==(const TextRange&, const TextRange&) = default;
 };
 

@@ -22,6 +22,7 @@ ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
+// Names one object of the tree: the application, a control, or a part of a list box.
 struct AccessRef {
     static constexpr std::int32_t kScrollBar = -2;  // Row of a list box's scroll bar
 
@@ -34,10 +35,13 @@ struct AccessRef {
     friend bool operator==(const AccessRef&, const AccessRef&) = default;
 };
 
+// The tree over an application's forms and controls, read from them whenever it is asked.
 class AccessTree {
   public:
+    // The tree of app, which must outlive it.
     explicit AccessTree(Application& app) : app_(&app) {}
 
+    // The application at the root.
     Application& App() const { return *app_; }
     // The control of a control or row reference that still exists; null for the application
     // and for anything gone (a destroyed control, a row beyond the list's end).

@@ -68,11 +68,11 @@ enum AccessStateBit : std::uint32_t {
 
 // A value with a range: a progress bar's position, a splitter's place.
 struct AccessValue {
-    double Minimum = 0;
-    double Maximum = 0;
-    double Current = 0;
-    double Increment = 1;
-    bool Settable = false;
+    double Minimum = 0;     // the lowest value it takes
+    double Maximum = 0;     // the highest
+    double Current = 0;     // where it is now
+    double Increment = 1;   // the smallest step it moves by
+    bool Settable = false;  // whether a client may set it (SetValue)
 };
 
 // What the owner of a control adds to what the host knows. One object may serve many controls:
@@ -81,6 +81,7 @@ class AccessibleTraits {
   public:
     virtual ~AccessibleTraits() = default;
 
+    // What kind of object the control is.
     virtual AccessRole Role(const Control& control) const = 0;
     // AccessStateBit bits.
     virtual std::uint32_t States(const Control&) const { return 0; }
@@ -128,9 +129,11 @@ enum class AccessChange : std::uint8_t {
     COUNT
 };
 
+// Told of every change the tree's clients may want to hear of; the bridge is one.
 class AccessObserver {
   public:
     virtual ~AccessObserver() = default;
+    // Something about control changed, as change says.
     virtual void ControlChanged(Control& control, AccessChange change) = 0;
     // Text left (inserted false) or came into a control's text at offset, in code points.
     virtual void TextChanged(Control& control, bool inserted, std::size_t offset,

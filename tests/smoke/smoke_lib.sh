@@ -43,12 +43,23 @@ fail() {
     exit 1
 }
 
+# running_wm_window: the window a window manager names on the root for its check
+# (_NET_SUPPORTING_WM_CHECK), if that window still exists. openbox leaves the root's property
+# behind when it exits; the server forgets it only once no client is left, which never happens
+# while a desktop's D-Bus launcher (dbus-launch --autolaunch) holds a connection. The window
+# itself goes with openbox's connection.
+running_wm_window() {
+    local id
+    id=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # *//p')
+    [ -n "$id" ] && xprop -id "$id" >/dev/null 2>&1 && echo "$id"
+}
+
 # start_window_manager: openbox manages the windows from now on (once it says so on the root).
 start_window_manager() {
     openbox --sm-disable >"$out/openbox.log" 2>&1 &
     wm_pid=$!
     for _ in $(seq 1 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+        running_wm_window >/dev/null && return 0
         sleep 0.1
     done
     fail "openbox did not start (see $out/openbox.log)"
@@ -60,7 +71,7 @@ stop_window_manager() {
     wait "$wm_pid" 2>/dev/null || true
     wm_pid=
     for _ in $(seq 1 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || return 0
+        running_wm_window >/dev/null || return 0
         sleep 0.1
     done
     fail "openbox did not stop"

@@ -122,7 +122,7 @@ bool EditBox::KeyDown(std::uint32_t key) {
             if (control) {
                 model_.MoveByWord(key == VK_RIGHT, shift);
             } else {
-                model_.MoveByCharacter(key == VK_RIGHT, shift);
+                MoveOnScreen(key == VK_RIGHT, shift);
             }
             CaretMoved();
             if (shift) OfferSelection();

@@ -65,6 +65,24 @@ std::size_t EditBox::PositionAt(std::int32_t x) {
     return Carets().PositionAt(x - TextLeft());
 }
 
+void EditBox::MoveOnScreen(bool rightward, bool extend) {
+    // While an input method composes, the shown text is not the model's: typed order then.
+    if (!composition_.empty()) {
+        model_.MoveByCharacter(rightward, extend);
+        return;
+    }
+    const LineCarets& carets = Carets();
+    if (model_.HasSelection() && !extend) {
+        // The selection collapses to its end that lies further that way on screen.
+        const std::size_t start = model_.SelectionStart(), end = model_.SelectionEnd();
+        const std::int32_t startX = carets.CaretX(start), endX = carets.CaretX(end);
+        const bool toStart = rightward ? startX > endX : startX <= endX;
+        model_.MoveTo(toStart ? start : end, false);
+        return;
+    }
+    model_.MoveTo(carets.NextPosition(model_.Caret(), rightward), extend);
+}
+
 void EditBox::ScrollToCaret() {
     const LineCarets& carets = Carets();
     const std::int32_t caret = carets.CaretX(ShownCaret());

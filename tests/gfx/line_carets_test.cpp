@@ -1,14 +1,18 @@
-// Carets and selections in a shaped line: at the leading edge of each cluster in its own
-// direction, the end of the text at the end of the paragraph's direction, selections in as many
-// pieces as the visual order makes of them.
+// Carets and selections in a shaped line: a place of its own for every boundary (where text of
+// the paragraph's direction typed there would appear), steps that walk those places across the
+// line on screen, selections in as many pieces as the visual order makes of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "host/gfx/grapheme_breaks.h"
 
 #include "host/gfx/line_carets.h"
 #include "host/gfx/text.h"
 #include "host/gfx/text_flags.h"
+#include "host/gfx/utf8.h"
 #include "tests/gfx/text_picture_support.h"
 
 namespace host {
@@ -41,14 +45,16 @@ TEST(LineCarets, MixedDirectionsPlaceCaretsAndSelectionsVisually) {
     const std::int32_t hebrew = W("ab ");
     const std::int32_t end = carets.Width();
     ASSERT_EQ(end, hebrew + W(kAlef) + W(kBet) + W(kGimel));
+    // After the space the caret stays with it (Latin typed there follows the space); at the end
+    // it stands at the right end, where Latin typed after the Hebrew would go.
     const std::vector<std::int32_t> expected = {
-        0, W("a"), W("ab"), end, end - W(kAlef), hebrew + W(kGimel), end};
+        0, W("a"), W("ab"), hebrew, end - W(kAlef), hebrew + W(kGimel), end};
     for (std::size_t p = 0; p < expected.size(); ++p) {
         EXPECT_EQ(carets.CaretX(p), expected[p]) << "position " << p;
     }
-    // Nearest caret for x: the left half of gimel is the end of the text (first of equals: 3).
     EXPECT_EQ(carets.PositionAt(hebrew + W(kGimel)), 5u);
-    EXPECT_EQ(carets.PositionAt(end), 3u);
+    EXPECT_EQ(carets.PositionAt(hebrew + 1), 3u);
+    EXPECT_EQ(carets.PositionAt(end), 6u);
 
     // "b", the space and alef: two pieces, the second at the right end.
     EXPECT_EQ(carets.SelectionSpans(1, 4),
@@ -61,6 +67,44 @@ TEST(LineCarets, ARightToLeftParagraphStartsAtTheRight) {
     EXPECT_EQ(carets.CaretX(0), carets.Width());
     EXPECT_EQ(carets.CaretX(1), W(kBet));
     EXPECT_EQ(carets.CaretX(2), 0);
+}
+
+// Walking right from the left end must reach every boundary once, each a step further right, and
+// walking left must come back the same way: no boundary shares a place with another, also where
+// numbers sit inside right-to-left text inside left-to-right text.
+TEST(LineCarets, StepsWalkEveryBoundaryOnceAcrossTheLine) {
+    const std::string arabic = "مرحبا";  // no lam-alef ligature
+    const std::vector<std::string> lines = {
+        "ab " + kAlef + kBet + kGimel + " cd",
+        kAlef + kBet + " 12 " + kGimel,
+        "ab " + kAlef + kBet + " 12",
+        "ab " + kAlef + kBet + " 12 " + kGimel + " cd",
+        arabic + " 123 abc",
+        "x " + arabic + " 45",
+        "12 " + kAlef + kBet,
+        kAlef + "ָ" + kBet + " éf",  // a Hebrew point and a combining accent
+    };
+    for (const std::string& text : lines) {
+        SCOPED_TRACE(text);
+        const LineCarets carets(ShapeText(DejaVu11(), text, kLine));
+        const std::vector<bool> starts = GraphemeStarts(DecodeUtf8(text));
+        const auto boundaries =
+            static_cast<std::size_t>(std::count(starts.begin(), starts.end(), true));
+        std::size_t at = carets.PositionAt(-1);
+        EXPECT_EQ(carets.CaretX(at), 0);
+        std::vector<std::size_t> walk = {at};
+        for (std::size_t next = carets.NextPosition(at, true); next != at;
+             next = carets.NextPosition(at, true)) {
+            EXPECT_GT(carets.CaretX(next), carets.CaretX(at)) << "from " << at << " to " << next;
+            walk.push_back(at = next);
+        }
+        EXPECT_EQ(carets.CaretX(at), carets.Width());
+        EXPECT_EQ(walk.size(), boundaries);
+        for (std::size_t i = walk.size(); i-- > 1;) {
+            EXPECT_EQ(carets.NextPosition(walk[i], false), walk[i - 1]);
+        }
+        EXPECT_EQ(carets.NextPosition(walk.front(), false), walk.front());
+    }
 }
 
 }  // namespace

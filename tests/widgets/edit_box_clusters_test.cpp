@@ -65,9 +65,9 @@ TEST_F(EditBoxClusters, KeysMoveAndDeleteWholeClusters) {
          "\u0915\u093f\u0916",
          {VK_HOME, VK_DELETE},
          "|\u0916"},
-        {"Hebrew moves in typed order",
+        {"Left from the start of Hebrew goes on in typed order",
          "\u05d0\u05d1\u05d2",
-         {VK_HOME, VK_RIGHT},
+         {VK_HOME, VK_LEFT},
          "\u05d0|\u05d1\u05d2"},
     };
     for (const Case& c : cases) {

@@ -47,7 +47,7 @@ demo_packages=(
 # Debian packages, lintian and debootstrap to check them and install them in a bare Debian 12;
 # for the accessibility test, a session bus, the AT-SPI2 bus launcher and registry, the Python
 # client a screen reader uses and GTK 3, whose small window the test reads first to show the
-# environment works; and for the arm64 build of host/ and pack/ (scripts/test-arm64.sh) the
+# environment works; IBus and its Pinyin engine for the edit box's input method test; and for the arm64 build of host/ and pack/ (scripts/test-arm64.sh) the
 # cross compiler, qemu-user and the arm64 libraries it links, from dpkg's arm64 architecture,
 # which is added when a package needs it.
 test_packages=(
@@ -85,6 +85,8 @@ test_packages=(
     python3-pyatspi
     python3-gi
     gir1.2-gtk-3.0
+    ibus
+    ibus-libpinyin
     g++-aarch64-linux-gnu
     qemu-user-static
     libfreetype-dev:arm64

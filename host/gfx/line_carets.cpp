@@ -1,17 +1,20 @@
 #include "host/gfx/line_carets.h"
 
+#include <unicode/uchar.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
 
 namespace host {
 
-LineCarets::LineCarets(const ShapedText& text)
+LineCarets::LineCarets(const ShapedText& text, std::u32string_view shown)
     : boxes_(text.Advances.size()), clusterStarts_(text.ClusterStarts) {
     const std::size_t n = boxes_.size();
     clusterStarts_.resize(n + 1, true);
     clusterStarts_[n] = true;
     if (!text.Lines.empty()) PlaceBoxes(text.Lines.front());
+    if (shown.size() == n) ShareLigatures(shown);
 
     // The caret of each boundary, from the clusters with glyphs on either side of it (one
     // without glyphs, holding only invisible characters, is passed over).
@@ -47,6 +50,43 @@ void LineCarets::PlaceBoxes(const ShapedLine& line) {
             box.Left = std::min(box.Left, g.Pen);
             box.Right = std::max(box.Right, g.Pen + g.Advance);
         }
+    }
+}
+
+// The clusters without glyphs after a cluster with them were drawn by its glyphs, unless they
+// begin with a format or control character (a direction mark), which shaping drops.
+void LineCarets::ShareLigatures(std::u32string_view shown) {
+    const auto dropped = [](char32_t c) {
+        const auto type = static_cast<UCharCategory>(u_charType(static_cast<UChar32>(c)));
+        return type == U_FORMAT_CHAR || type == U_CONTROL_CHAR;
+    };
+    std::vector<std::size_t> parts;
+    for (std::size_t s = 0; s < boxes_.size();) {
+        if (!clusterStarts_[s] || !boxes_[s].Placed) {
+            ++s;
+            continue;
+        }
+        parts.assign(1, s);
+        std::size_t p = s + 1;
+        for (; p < boxes_.size(); ++p) {
+            if (!clusterStarts_[p]) continue;
+            if (boxes_[p].Placed || dropped(shown[p])) break;
+            parts.push_back(p);
+        }
+        const Box whole = boxes_[s];
+        const std::int64_t width = whole.Right - whole.Left;
+        const auto k = static_cast<std::int64_t>(parts.size());
+        for (std::int64_t i = 0; i < k && k > 1; ++i) {
+            Box& part = boxes_[parts[static_cast<std::size_t>(i)]];
+            part = whole;
+            // Shares of a right-to-left glyph run from its right edge.
+            const std::int64_t near = width * i / k, far = width * (i + 1) / k;
+            part.Left = static_cast<std::int32_t>(whole.RightToLeft ? whole.Right - far
+                                                                    : whole.Left + near);
+            part.Right = static_cast<std::int32_t>(whole.RightToLeft ? whole.Right - near
+                                                                     : whole.Left + far);
+        }
+        s = p;
     }
 }
 

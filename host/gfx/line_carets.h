@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "host/gfx/shaped_text.h"
@@ -35,8 +36,10 @@ struct ColumnSpan {
 
 class LineCarets {
   public:
-    // The first line of text, which must hold all of it (a single line without ellipsis).
-    explicit LineCarets(const ShapedText& text);
+    // The first line of text, which must hold all of it (a single line without ellipsis), and
+    // the characters it shows. A glyph that stands for several clusters (a ligature, as lam and
+    // alef make in Arabic) gives each an equal share of its width.
+    LineCarets(const ShapedText& text, std::u32string_view shown);
 
     std::size_t Length() const { return boxes_.size(); }
     std::int32_t Width() const { return width_; }
@@ -62,6 +65,7 @@ class LineCarets {
         std::int32_t Trailing() const { return RightToLeft ? Left : Right; }
     };
     void PlaceBoxes(const ShapedLine& line);
+    void ShareLigatures(std::u32string_view shown);
     // The caret between the clusters before and after a boundary (null at the text's ends).
     std::int32_t StrongCaret(const Box* before, const Box* after) const;
     // The first boundary at or after position.

@@ -46,8 +46,9 @@ Rect EditBox::CaretRect() {
 
 const LineCarets& EditBox::Carets() {
     if (carets_ && caretsFont_ == GetFont()) return *carets_;
+    const std::u32string shown = ShownText();
     carets_ =
-        std::make_unique<LineCarets>(ShapeText(GetFont(), EncodeUtf8(ShownText()), kTextFlags));
+        std::make_unique<LineCarets>(ShapeText(GetFont(), EncodeUtf8(shown), kTextFlags), shown);
     caretsFont_ = GetFont();
     return *carets_;
 }

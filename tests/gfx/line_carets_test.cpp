@@ -26,10 +26,14 @@ std::int32_t W(std::string_view text) {
     return MeasureText(DejaVu11(), text).Width;
 }
 
+LineCarets CaretsOf(const std::string& text) {
+    return LineCarets(ShapeText(DejaVu11(), text, kLine), DecodeUtf8(text));
+}
+
 const std::string kAlef = "\u05d0", kBet = "\u05d1", kGimel = "\u05d2";
 
 TEST(LineCarets, LeftToRightCaretsStandAfterTheCharactersBefore) {
-    const LineCarets carets(ShapeText(DejaVu11(), "ae\u0301b", kLine));
+    const LineCarets carets = CaretsOf("ae\u0301b");
     EXPECT_EQ(carets.CaretX(0), 0);
     EXPECT_EQ(carets.CaretX(1), W("a"));
     EXPECT_EQ(carets.CaretX(3), W("ae\u0301"));
@@ -37,11 +41,26 @@ TEST(LineCarets, LeftToRightCaretsStandAfterTheCharactersBefore) {
     EXPECT_EQ(carets.PositionAt(W("a") + 1), 1u);
     EXPECT_EQ(carets.PositionAt(-50), 0u);
     EXPECT_EQ(carets.PositionAt(500), 4u);
+    // A direction mark, which shaping drops, takes no share of the letter before it.
+    EXPECT_EQ(CaretsOf("a\u200eb").CaretX(1), W("a"));
+}
+
+// Lam and alef are one glyph: the caret between them stands halfway across it.
+TEST(LineCarets, ALigatureSharesItsWidthAmongItsClusters) {
+    const std::string lamAlef = "\u0644\u0627";
+    const LineCarets carets = CaretsOf(lamAlef);
+    const std::vector<ColumnSpan> whole = carets.SelectionSpans(0, 2);
+    ASSERT_EQ(whole.size(), 1u);
+    EXPECT_EQ(carets.CaretX(0), whole[0].Right);
+    EXPECT_EQ(carets.CaretX(1), whole[0].Right - (whole[0].Right - whole[0].Left) / 2);
+    EXPECT_EQ(carets.CaretX(2), whole[0].Left);
+    EXPECT_EQ(carets.SelectionSpans(0, 1),
+              (std::vector<ColumnSpan>{{carets.CaretX(1), whole[0].Right}}));
 }
 
 TEST(LineCarets, MixedDirectionsPlaceCaretsAndSelectionsVisually) {
     // Shown as "ab " then gimel, bet, alef from left to right.
-    const LineCarets carets(ShapeText(DejaVu11(), "ab " + kAlef + kBet + kGimel, kLine));
+    const LineCarets carets = CaretsOf("ab " + kAlef + kBet + kGimel);
     const std::int32_t hebrew = W("ab ");
     const std::int32_t end = carets.Width();
     ASSERT_EQ(end, hebrew + W(kAlef) + W(kBet) + W(kGimel));
@@ -63,7 +82,7 @@ TEST(LineCarets, MixedDirectionsPlaceCaretsAndSelectionsVisually) {
 }
 
 TEST(LineCarets, ARightToLeftParagraphStartsAtTheRight) {
-    const LineCarets carets(ShapeText(DejaVu11(), kAlef + kBet, kLine));
+    const LineCarets carets = CaretsOf(kAlef + kBet);
     EXPECT_EQ(carets.CaretX(0), carets.Width());
     EXPECT_EQ(carets.CaretX(1), W(kBet));
     EXPECT_EQ(carets.CaretX(2), 0);
@@ -73,7 +92,7 @@ TEST(LineCarets, ARightToLeftParagraphStartsAtTheRight) {
 // walking left must come back the same way: no boundary shares a place with another, also where
 // numbers sit inside right-to-left text inside left-to-right text.
 TEST(LineCarets, StepsWalkEveryBoundaryOnceAcrossTheLine) {
-    const std::string arabic = "مرحبا";  // no lam-alef ligature
+    const std::string arabic = "\u0645\u0631\u062d\u0628\u0627";  // no lam-alef ligature
     const std::vector<std::string> lines = {
         "ab " + kAlef + kBet + kGimel + " cd",
         kAlef + kBet + " 12 " + kGimel,
@@ -82,11 +101,12 @@ TEST(LineCarets, StepsWalkEveryBoundaryOnceAcrossTheLine) {
         arabic + " 123 abc",
         "x " + arabic + " 45",
         "12 " + kAlef + kBet,
-        kAlef + "ָ" + kBet + " éf",  // a Hebrew point and a combining accent
+        kAlef + "\u05b8" + kBet + " e\u0301f",  // a Hebrew point and a combining accent
+        "\u0633\u0644\u0627\u0645 ab",          // lam and alef drawn as one glyph
     };
     for (const std::string& text : lines) {
         SCOPED_TRACE(text);
-        const LineCarets carets(ShapeText(DejaVu11(), text, kLine));
+        const LineCarets carets = CaretsOf(text);
         const std::vector<bool> starts = GraphemeStarts(DecodeUtf8(text));
         const auto boundaries =
             static_cast<std::size_t>(std::count(starts.begin(), starts.end(), true));

@@ -133,6 +133,16 @@ std::size_t LineCarets::NextPosition(std::size_t position, bool rightward) const
     return at > onScreen_.begin() ? *(at - 1) : from;
 }
 
+ColumnSpan LineCarets::ClusterColumns(std::size_t position) const {
+    std::size_t first = std::min(position, boxes_.size());
+    while (!clusterStarts_[first]) --first;
+    if (first < boxes_.size() && boxes_[first].Placed) {
+        return ColumnSpan{boxes_[first].Left, boxes_[first].Right};
+    }
+    const std::int32_t x = carets_[first];
+    return ColumnSpan{x, x};
+}
+
 std::vector<ColumnSpan> LineCarets::SelectionSpans(std::size_t from, std::size_t to) const {
     std::vector<ColumnSpan> spans;
     for (std::size_t p = from; p < std::min(to, boxes_.size()); ++p) {

@@ -50,6 +50,9 @@ class LineCarets {
     // The cluster boundary whose caret stands next to the right (or left) of position's, carets
     // in one place taken in logical order; position itself when there is none.
     std::size_t NextPosition(std::size_t position, bool rightward) const;
+    // The columns of the cluster holding the character at position (its share of a ligature);
+    // a cluster without glyphs, or the end, has none, at its caret.
+    ColumnSpan ClusterColumns(std::size_t position) const;
     // The columns of the clusters in [from, to), left to right, touching pieces merged.
     std::vector<ColumnSpan> SelectionSpans(std::size_t from, std::size_t to) const;
 

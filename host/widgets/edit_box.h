@@ -71,6 +71,9 @@ class EditBox : public Control {
     // in pixels, as the box shows it now (in right-to-left text, a later position lies further
     // left).
     std::int32_t PositionX(std::size_t position);
+    // Where the character at index (code points) is drawn in the client area: the columns of its
+    // cluster and the rows of the text line; empty, at the text's end, beyond it.
+    Rect CharacterRect(std::size_t index);
     // The caret position whose place is nearest x in the client area.
     std::size_t PositionAtX(std::int32_t x) { return PositionAt(x); }
 

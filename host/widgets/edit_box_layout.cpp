@@ -57,6 +57,12 @@ std::int32_t EditBox::PositionX(std::size_t position) {
     return TextLeft() + Carets().CaretX(std::min(position, ShownText().size()));
 }
 
+Rect EditBox::CharacterRect(std::size_t index) {
+    const ColumnSpan columns = Carets().ClusterColumns(std::min(index, ShownText().size()));
+    const Rect line = LineRows(ClientRect(), GetTextMetrics(GetFont()).Height);
+    return Rect{TextLeft() + columns.Left, line.Top, TextLeft() + columns.Right, line.Bottom};
+}
+
 std::int32_t EditBox::TextLeft() const {
     return kMargin - scroll_;
 }

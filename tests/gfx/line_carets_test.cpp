@@ -79,6 +79,11 @@ TEST(LineCarets, MixedDirectionsPlaceCaretsAndSelectionsVisually) {
     EXPECT_EQ(carets.SelectionSpans(1, 4),
               (std::vector<ColumnSpan>{{W("a"), hebrew}, {end - W(kAlef), end}}));
     EXPECT_EQ(carets.SelectionSpans(3, 6), (std::vector<ColumnSpan>{{hebrew, end}}));
+    // Each character's own columns, wherever the carets beside it stand.
+    EXPECT_EQ(carets.ClusterColumns(2), (ColumnSpan{W("ab"), hebrew}));
+    EXPECT_EQ(carets.ClusterColumns(3), (ColumnSpan{end - W(kAlef), end}));
+    EXPECT_EQ(carets.ClusterColumns(5), (ColumnSpan{hebrew, hebrew + W(kGimel)}));
+    EXPECT_EQ(carets.ClusterColumns(6), (ColumnSpan{end, end}));
 }
 
 TEST(LineCarets, ARightToLeftParagraphStartsAtTheRight) {

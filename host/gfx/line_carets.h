@@ -42,6 +42,8 @@ class LineCarets {
     LineCarets(const ShapedText& text, std::u32string_view shown);
 
     std::size_t Length() const { return boxes_.size(); }
+    // The paragraph runs right to left (its first strong character does).
+    bool RightToLeft() const { return rightToLeft_; }
     std::int32_t Width() const { return width_; }
     // A position inside a cluster has the caret of the cluster's end.
     std::int32_t CaretX(std::size_t position) const;

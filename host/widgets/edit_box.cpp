@@ -120,7 +120,8 @@ bool EditBox::KeyDown(std::uint32_t key) {
         case VK_LEFT:
         case VK_RIGHT:
             if (control) {
-                model_.MoveByWord(key == VK_RIGHT, shift);
+                // Words follow the paragraph: in right-to-left text the next word is leftwards.
+                model_.MoveByWord((key == VK_RIGHT) != Carets().RightToLeft(), shift);
             } else {
                 MoveOnScreen(key == VK_RIGHT, shift);
             }

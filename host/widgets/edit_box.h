@@ -7,13 +7,14 @@
 // system window colour (a program may give it another) with its parent's font.
 //
 // Keys: Left, Right (a user-perceived character to the left or right on screen, also across
-// runs of the other direction; with Ctrl back and on by word in typed order), Home and End (the
-// text's start and end), each with Shift to select; Backspace, Delete (a whole cluster); Ctrl+A
-// selects all; Ctrl+C or Ctrl+Insert copies, Ctrl+X or Shift+Delete cuts, Ctrl+V or
-// Shift+Insert pastes (up to the first line break); Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo
-// (edit_text.h says what a step is). The caret and the selection are drawn where the text shows
-// them, also in mixed directions (line_carets.h). The box takes the arrow keys and typed
-// characters from the form's navigation, but not Enter, which goes on to the form's
+// runs of the other direction; with Ctrl to the previous or next word in typed order, the next
+// being leftwards in right-to-left text), Home and End (the text's start and end), each with
+// Shift to select; Backspace, Delete (a whole cluster); Ctrl+A selects all; Ctrl+C or
+// Ctrl+Insert copies, Ctrl+X or Shift+Delete cuts, Ctrl+V or Shift+Insert pastes (up to the
+// first line break); Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo (edit_text.h says what a step
+// is). The caret and the selection are drawn where the text shows them, also in mixed
+// directions (line_carets.h). The box takes the arrow keys and typed characters from the form's
+// navigation, but not Enter, which goes on to the form's
 // default button. Pointer: a press takes the focus and places the caret (Shift+press extends
 // the selection), dragging selects. Taking the focus selects the whole text; the selection is
 // shown only while the box has the focus.

@@ -1,7 +1,8 @@
 // The edit box in mixed directions: each caret place where a character of the paragraph's
 // direction typed there would show, Left and Right walking the places on screen (also across
 // runs of the other direction and numbers inside them), Home and End at the text's start and
-// end, and Shift+arrow selections painted in as many pieces as the visual order makes.
+// end, Ctrl+arrows by words in the paragraph's direction, and Shift+arrow selections painted in
+// as many pieces as the visual order makes.
 
 #include <optional>
 #include <string>
@@ -189,6 +190,22 @@ TEST_F(EditBoxDirections, CaretsArrowsHomeEndAndSelectionsFollowTheScreen) {
         EXPECT_FALSE(box.Model().HasSelection());
         EXPECT_EQ(box.Model().Caret(), c.Stops[c.ShiftRights].Position);
     }
+}
+
+// In right-to-left text the next word lies to the left: Ctrl+Left goes on, Ctrl+Right back.
+TEST_F(EditBoxDirections, CtrlArrowsFollowTheParagraphsDirection) {
+    box.SetCaption("\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd");  // two words
+    PressKey(VK_HOME);
+    for (const std::size_t stop : {5u, 9u}) {
+        PressKey(VK_LEFT, {VK_CONTROL});
+        EXPECT_EQ(box.Model().Caret(), stop);
+    }
+    for (const std::size_t stop : {5u, 0u}) {
+        PressKey(VK_RIGHT, {VK_CONTROL});
+        EXPECT_EQ(box.Model().Caret(), stop);
+    }
+    PressKey(VK_LEFT, {VK_CONTROL, VK_SHIFT});
+    EXPECT_EQ(box.Model().SelectionEnd(), 5u);
 }
 
 }  // namespace

@@ -56,7 +56,9 @@ set(test_font_files
     # fonts-wqy-microhei: Chinese and Japanese
     /usr/share/fonts/truetype/wqy/wqy-microhei.ttc
     # fonts-noto-color-emoji
-    /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf)
+    /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf
+    # a font of coloured layers (COLR), which no Debian font has: tests/fonts says how it is made
+    ${PROJECT_SOURCE_DIR}/tests/fonts/ZovaColourLayersTest.ttf)
 
 set(font_folder "${PROJECT_BINARY_DIR}/test-fonts/files")
 file(REMOVE_RECURSE "${font_folder}")

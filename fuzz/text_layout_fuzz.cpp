@@ -1,7 +1,9 @@
 // Feeds arbitrary text (bad UTF-8 included), DrawText flags and rectangles to the shaped layout
 // step and draws the result, in Noto Mono, a face that lacks most scripts, so that fallback,
 // bidi, shaping, breaking and ellipses all run. Every line must hold a range of the shown text
-// in order, every glyph must exist in its face and every pen position lie on its line.
+// in order, every glyph must exist in its face and every pen position lie on its line. The same
+// text as an edit box's line: every caret and character lies on the line, and stepping right
+// from the left end reaches every cluster boundary once.
 //
 // Input: 4 bytes of flags, 2 of the rectangle's width and 2 of its height (signed, little
 // endian), then the text.
@@ -12,9 +14,11 @@
 #include <string_view>
 
 #include "host/gfx/bitmap.h"
+#include "host/gfx/line_carets.h"
 #include "host/gfx/shaped_text.h"
 #include "host/gfx/text.h"
 #include "host/gfx/text_flags.h"
+#include "host/gfx/utf8.h"
 
 namespace {
 
@@ -30,6 +34,28 @@ T Read(const std::uint8_t*& data, std::size_t& size) {
 
 void Check(bool holds) {
     if (!holds) std::abort();
+}
+
+void CheckCarets(const host::Font& font, std::string_view text) {
+    const host::ShapedText& shaped =
+        host::ShapeText(font, text, host::DT_SINGLELINE | host::DT_NOPREFIX);
+    const host::LineCarets carets(shaped, host::DecodeUtf8(text));
+    std::size_t boundaries = 0;
+    for (std::size_t p = 0; p <= carets.Length(); ++p) {
+        boundaries += shaped.ClusterStarts[p] ? 1 : 0;
+        Check(carets.CaretX(p) >= 0 && carets.CaretX(p) <= carets.Width());
+        const host::ColumnSpan columns = carets.ClusterColumns(p);
+        Check(0 <= columns.Left && columns.Left <= columns.Right &&
+              columns.Right <= carets.Width());
+    }
+    std::size_t at = carets.PositionAt(-1), steps = 1;
+    for (std::size_t next = carets.NextPosition(at, true); next != at && steps <= boundaries;
+         next = carets.NextPosition(at, true)) {
+        Check(carets.CaretX(next) >= carets.CaretX(at));
+        at = next;
+        ++steps;
+    }
+    Check(steps == boundaries);
 }
 
 }  // namespace
@@ -59,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   (g.Char >= line.Start && g.Char < line.End));
         }
     }
+    CheckCarets(font, text);
     host::Bitmap bitmap(64, 32);
     host::Rect r{-4, -2, -4 + width, -2 + height};
     host::DrawTextOnBitmap(bitmap, bitmap.Bounds(), font, text, r, flags & ~host::DT_CALCRECT);

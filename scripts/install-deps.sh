@@ -41,12 +41,13 @@ demo_packages=(
 # resources (xrdb), a Wayland compositor that runs nested in the virtual X server (weston), the
 # faces the font tests resolve (Liberation, and Noto Mono for a family with one upright face),
 # small faces for the scripts DejaVu lacks (Noto for Arabic, Hebrew, Devanagari and Thai,
-# WenQuanYi Micro Hei for Chinese and Japanese, Noto Color Emoji) and the Unicode conformance
-# files the text tests read; Doxygen for the API reference; debhelper and help2man to build the
+# WenQuanYi Micro Hei for Chinese and Japanese, Noto Color Emoji), fontTools to make the tests'
+# font of coloured layers again (tests/fonts), and the Unicode conformance files the text tests
+# read; Doxygen for the API reference; debhelper and help2man to build the
 # Debian packages, lintian and debootstrap to check them and install them in a bare Debian 12;
 # for the accessibility test, a session bus, the AT-SPI2 bus launcher and registry, the Python
 # client a screen reader uses and GTK 3, whose small window the test reads first to show the
-# environment works; and for the arm64 build of host/ and pack/ (scripts/test-arm64.sh) the
+# environment works; IBus and its Pinyin engine for the edit box's input method test; and for the arm64 build of host/ and pack/ (scripts/test-arm64.sh) the
 # cross compiler, qemu-user and the arm64 libraries it links, from dpkg's arm64 architecture,
 # which is added when a package needs it.
 test_packages=(
@@ -72,6 +73,7 @@ test_packages=(
     fonts-noto-core
     fonts-wqy-microhei
     fonts-noto-color-emoji
+    python3-fonttools
     unicode-data
     doxygen
     debhelper
@@ -83,6 +85,8 @@ test_packages=(
     python3-pyatspi
     python3-gi
     gir1.2-gtk-3.0
+    ibus
+    ibus-libpinyin
     g++-aarch64-linux-gnu
     qemu-user-static
     libfreetype-dev:arm64

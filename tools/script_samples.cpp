@@ -1,5 +1,6 @@
 // Draws the script samples (script_samples.h) as users meet them: each one as a TzButton
-// caption, a TzPanel caption and the text of a host edit box, a row per sample, on one PNG.
+// caption, a TzCheckBox caption, a TzPanel caption and the text of a host edit box, a row per
+// sample, on one PNG.
 //
 //   script_samples OUT.png
 
@@ -19,6 +20,7 @@ constexpr std::int32_t kRowHeight = 30;
 constexpr std::int32_t kMargin = 6;
 constexpr std::int32_t kGap = 8;
 constexpr std::int32_t kEditHeight = 21;
+constexpr std::int32_t kColumns = 4;
 
 host::Rect Cell(std::int32_t column, std::int32_t row, std::int32_t height) {
     const std::int32_t left = kMargin + column * (kColumnWidth + kGap);
@@ -37,15 +39,16 @@ int main(int argc, char** argv) {
     host::Application app(backend, "script_samples");
     host::Form& form = app.NewForm("script_samples");
     const auto rows = static_cast<std::int32_t>(zova_tools::kScriptSamples.size());
-    form.SetClientSize(2 * kMargin + 3 * kColumnWidth + 2 * kGap,
+    form.SetClientSize(2 * kMargin + kColumns * kColumnWidth + (kColumns - 1) * kGap,
                        2 * kMargin + rows * (kRowHeight + kGap / 2) - kGap / 2);
     for (std::int32_t row = 0; row < rows; ++row) {
         const std::string_view text = zova_tools::kScriptSamples[row].Text;
         NewTzButton(form, text).SetBounds(Cell(0, row, kRowHeight));
+        NewTzCheckBox(form, text).SetBounds(Cell(1, row, kRowHeight));
         host::Control& panel = NewTzPanel(form);
         panel.SetCaption(text);
-        panel.SetBounds(Cell(1, row, kRowHeight));
-        host::NewEditBox(form, text).SetBounds(Cell(2, row, kEditHeight));
+        panel.SetBounds(Cell(2, row, kRowHeight));
+        host::NewEditBox(form, text).SetBounds(Cell(3, row, kEditHeight));
     }
     form.Show();
     app.ProcessPending();

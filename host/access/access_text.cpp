@@ -143,13 +143,7 @@ Rect CharacterExtents(const AccessTree& tree, AccessRef ref, std::int32_t offset
     const Rect whole = tree.ScreenExtents(ref);
     if (whole.IsEmpty()) return whole;
     const auto at = static_cast<std::size_t>(offset);
-    if (EditBox* box = EditOf(tree, ref)) {
-        const Rect client = box->ClientRect();
-        // Right-to-left text puts a character's end left of its start.
-        return ClientToScreen(tree, *box,
-                              NormalizeRect(Rect{box->PositionX(at), client.Top,
-                                                 box->PositionX(at + 1), client.Bottom}));
-    }
+    if (EditBox* box = EditOf(tree, ref)) return ClientToScreen(tree, *box, box->CharacterRect(at));
     auto* label = static_cast<Label*>(tree.ControlOf(ref));
     const std::optional<Rect> drawn = LabelCharacterRect(*label, *text, at);
     return drawn ? ClientToScreen(tree, *label, *drawn) : whole;

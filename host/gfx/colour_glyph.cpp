@@ -1,5 +1,7 @@
 #include "host/gfx/colour_glyph.h"
 
+#include FT_COLOR_H
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -43,6 +45,27 @@ void ScaleColourBitmap(const FT_Bitmap& bitmap, double scale, GlyphImage& image)
             }
         }
     }
+}
+
+std::vector<ColourLayer> ColourLayersOf(FT_Face face, std::uint32_t glyphIndex) {
+    std::vector<ColourLayer> layers;
+    if (!FT_HAS_COLOR(face)) return layers;
+    FT_Color* palette = nullptr;
+    FT_Palette_Data data;
+    const bool hasPalette = FT_Palette_Data_Get(face, &data) == 0 && data.num_palettes > 0 &&
+                            FT_Palette_Select(face, 0, &palette) == 0 && palette != nullptr;
+    const FT_UShort entries = hasPalette ? data.num_palette_entries : 0;
+    FT_LayerIterator iterator{};
+    FT_UInt layerGlyph = 0, colourIndex = 0;
+    while (FT_Get_Color_Glyph_Layer(face, glyphIndex, &layerGlyph, &colourIndex, &iterator)) {
+        ColourLayer layer{layerGlyph, true, 0, 255};
+        if (colourIndex < entries) {
+            const FT_Color& c = palette[colourIndex];
+            layer = ColourLayer{layerGlyph, false, MakeRgb(c.red, c.green, c.blue), c.alpha};
+        }
+        layers.push_back(layer);
+    }
+    return layers;
 }
 
 }  // namespace host

@@ -217,14 +217,14 @@ SizedFace::Entry& SizedFace::Load(std::uint32_t index, bool render) {
         // Only a new image makes a size forget its own: an advance never invalidates the image
         // a caller holds.
         if (CacheBytes() > kGlyphCacheBudgetBytes) ForgetImages();
-        if (LoadGlyph(index)) Rasterise(found->second);
+        if (LoadGlyph(index)) Rasterise(index, found->second);
         found->second.Rendered = true;
         Grow(found->second.Image.Bytes());
     }
     return found->second;
 }
 
-void SizedFace::Rasterise(Entry& entry) {
+void SizedFace::Rasterise(std::uint32_t glyphIndex, Entry& entry) {
     FT_GlyphSlot slot = face_->glyph;
     if (colourBitmaps_) {
         if (slot->format != FT_GLYPH_FORMAT_BITMAP) return;
@@ -233,14 +233,28 @@ void SizedFace::Rasterise(Entry& entry) {
         entry.Image.Top = static_cast<std::int32_t>(std::lround(slot->bitmap_top * bitmapScale_));
         return;
     }
+    const std::vector<ColourLayer> layers = ColourLayersOf(face_, glyphIndex);
+    if (layers.empty()) {
+        RenderOutline(entry.Image);
+        return;
+    }
+    for (const ColourLayer& layer : layers) {
+        GlyphLayer drawn{GlyphImage{}, layer.TextColour, layer.Rgb, layer.Alpha};
+        if (LoadGlyph(layer.Glyph)) RenderOutline(drawn.Image);
+        if (!drawn.Image.Coverage.empty()) entry.Image.Layers.push_back(std::move(drawn));
+    }
+}
+
+void SizedFace::RenderOutline(GlyphImage& image) {
+    FT_GlyphSlot slot = face_->glyph;
     if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return;
     if (boldStrength_ > 0) FT_Outline_EmboldenXY(&slot->outline, boldStrength_, 0);
     if (italic_) FT_Outline_Transform(&slot->outline, &kSlant);
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return;
     if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return;
-    entry.Image.Left = slot->bitmap_left;
-    entry.Image.Top = slot->bitmap_top;
-    CopyCoverage(slot->bitmap, entry.Image);
+    image.Left = slot->bitmap_left;
+    image.Top = slot->bitmap_top;
+    CopyCoverage(slot->bitmap, image);
 }
 
 void SizedFace::Grow(std::size_t bytes) {

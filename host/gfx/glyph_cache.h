@@ -24,9 +24,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/gfx/color.h"
 #include "host/gfx/font_lookup.h"
 
 namespace host {
+
+struct GlyphLayer;
 
 // A glyph's grey coverage and where it sits relative to the pen on the baseline.
 struct GlyphImage {
@@ -38,9 +41,25 @@ struct GlyphImage {
     // A glyph with colours of its own (colour emoji) has these instead of Coverage: Width x
     // Height pixels of premultiplied blue, green, red and alpha, top row first.
     std::vector<std::uint8_t> Colour;
+    // A glyph of coloured layers (a COLR face) has these instead, bottom first (colour_glyph.h).
+    std::vector<GlyphLayer> Layers;
 
-    std::size_t Bytes() const { return Coverage.size() + Colour.size(); }
+    std::size_t Bytes() const;
 };
+
+// One layer of a glyph of coloured layers: its coverage, in its own colour or the text's.
+struct GlyphLayer {
+    GlyphImage Image;
+    bool TextColour = false;
+    Color Rgb = 0;
+    std::uint8_t Alpha = 255;
+};
+
+inline std::size_t GlyphImage::Bytes() const {
+    std::size_t bytes = Coverage.size() + Colour.size();
+    for (const GlyphLayer& layer : Layers) bytes += sizeof(GlyphLayer) + layer.Image.Bytes();
+    return bytes;
+}
 
 // Design metrics of a face in font units, what the GDI-style metrics are computed from.
 struct FaceDesign {
@@ -96,7 +115,10 @@ class SizedFace {
     };
     Entry& Load(std::uint32_t glyphIndex, bool render);
     bool LoadGlyph(std::uint32_t glyphIndex);
-    void Rasterise(Entry& entry);
+    // The loaded glyph's image: its coloured layers where the face has them for it.
+    void Rasterise(std::uint32_t glyphIndex, Entry& entry);
+    // The outline in the glyph slot, made bold or slanted as this size is, as grey coverage.
+    void RenderOutline(GlyphImage& image);
     void Grow(std::size_t bytes);
     void ForgetImages();
 

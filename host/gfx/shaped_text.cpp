@@ -112,9 +112,9 @@ class LinePlacer {
             for (std::size_t g = run.GlyphBegin; g < run.GlyphEnd; ++g) {
                 const ShapedGlyph& glyph = chars_.Glyphs[g];
                 if (glyph.Char < start || glyph.Char >= end) continue;
-                out_.Glyphs.push_back(PlacedGlyph{glyph.Index, glyph.Face, rightToLeft,
-                                                  pen_ + glyph.XOffset, glyph.YOffset, pen_,
-                                                  glyph.Advance, glyph.Char});
+                out_.Glyphs.push_back(PlacedGlyph{
+                    glyph.Index, glyph.Face, rightToLeft, p.Bidi->Level(glyph.Char - p.Start),
+                    pen_ + glyph.XOffset, glyph.YOffset, pen_, glyph.Advance, glyph.Char});
                 MarkUnderline(glyph.Char, pen_, pen_ + glyph.Advance);
                 pen_ += glyph.Advance;
             }
@@ -124,7 +124,7 @@ class LinePlacer {
     void PlaceEllipsis() {
         const std::int32_t dot = chars_.Ellipsis / 3;
         for (int i = 0; i < 3; ++i) {
-            out_.Glyphs.push_back(PlacedGlyph{chars_.DotGlyph, 0, false, pen_, 0, pen_, dot,
+            out_.Glyphs.push_back(PlacedGlyph{chars_.DotGlyph, 0, false, 0, pen_, 0, pen_, dot,
                                               PlacedGlyph::kEllipsisChar});
             pen_ += dot;
         }

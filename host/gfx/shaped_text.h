@@ -25,13 +25,15 @@ namespace host {
 // A glyph of a line: Index in the face Faces[Face] of its ShapedText, where it is drawn (X
 // pixels from the line's left edge, Y rows above the baseline), and the room it takes: from Pen
 // for Advance pixels, for the shown character Char (the start of the glyph's cluster), in a run
-// of the given direction. The ellipsis's glyphs have Char kEllipsisChar.
+// of the given direction at that character's bidirectional Level. The ellipsis's glyphs have Char
+// kEllipsisChar.
 struct PlacedGlyph {
     static constexpr std::size_t kEllipsisChar = static_cast<std::size_t>(-1);
 
     std::uint32_t Index = 0;
     std::uint16_t Face = 0;
     bool RightToLeft = false;
+    std::uint8_t Level = 0;
     std::int32_t X = 0;
     std::int32_t Y = 0;
     std::int32_t Pen = 0;

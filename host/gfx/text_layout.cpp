@@ -173,10 +173,12 @@ std::vector<TextLine> LayOutText(const ShownText& text, const ShownWidths& width
                                  std::uint32_t flags, std::int64_t width, std::size_t lineLimit) {
     const MeasuredText shown(text, widths);
     const std::size_t n = shown.Size();
-    const bool ellipsis = (flags & DT_END_ELLIPSIS) != 0 && width >= 0;
+    const bool ellipsis = (flags & DT_END_ELLIPSIS) != 0;
+    // With R < L nothing is too wide to fit: only a drawing that stops early gets "...".
+    const bool fitting = ellipsis && width >= 0;
     const std::int32_t dots = widths.Ellipsis;
     if (flags & DT_SINGLELINE) {
-        return {ShownLine(shown, 0, n, ellipsis && shown.Width(0, n) > width, width, dots)};
+        return {ShownLine(shown, 0, n, fitting && shown.Width(0, n) > width, width, dots)};
     }
     const bool trimBreaks = (flags & (DT_CENTER | DT_RIGHT)) != 0;
     LineBreaker breaker(shown, width, (flags & DT_WORDBREAK) != 0 && width >= 0);
@@ -190,8 +192,9 @@ std::vector<TextLine> LayOutText(const ShownText& text, const ShownWidths& width
         }
         const bool stopsBeforeText = lines.size() + 1 == lineLimit && range.End < n;
         const bool tooWide = range.EndsText && shown.Width(range.Start, end) > width;
-        lines.push_back(ShownLine(shown, range.Start, end, ellipsis && (stopsBeforeText || tooWide),
-                                  width, dots));
+        lines.push_back(ShownLine(shown, range.Start, end,
+                                  (ellipsis && stopsBeforeText) || (fitting && tooWide), width,
+                                  dots));
     }
     return lines;
 }

@@ -26,7 +26,8 @@
 //
 // lineLimit, for a drawing that stops at the rectangle's bottom, is the number of lines that are
 // drawn at most. When that last line is followed by more text (a final line break included),
-// DT_END_ELLIPSIS gives it an ellipsis whatever its width, worked from its shown string.
+// DT_END_ELLIPSIS gives it an ellipsis whatever its width, worked from its shown string; also
+// when W < 0, where no character fits and the line becomes "..." alone.
 
 #include <cstddef>
 #include <cstdint>

@@ -14,8 +14,9 @@ std::uint8_t Mix(std::uint8_t under, std::uint8_t over, std::uint32_t coverage) 
     return static_cast<std::uint8_t>((over * coverage + under * (255 - coverage) + 127) / 255);
 }
 
+// Coverage in rgb, at alpha (0..255) of its strength.
 void BlendGlyph(Bitmap& bitmap, Rect area, const GlyphImage& glyph, std::int64_t left,
-                std::int64_t top, Color rgb) {
+                std::int64_t top, Color rgb, std::uint32_t alpha = 255) {
     const Rect box = ClipBox(left, top, left + glyph.Width, top + glyph.Height, area);
     const std::uint8_t colour[3] = {BlueOf(rgb), GreenOf(rgb), RedOf(rgb)};
     for (std::int32_t y = box.Top; y < box.Bottom; ++y) {
@@ -23,7 +24,8 @@ void BlendGlyph(Bitmap& bitmap, Rect area, const GlyphImage& glyph, std::int64_t
             glyph.Coverage.data() + static_cast<std::size_t>(y - top) * glyph.Width;
         std::uint8_t* pixel = bitmap.Row(y) + 3 * static_cast<std::size_t>(box.Left);
         for (std::int32_t x = box.Left; x < box.Right; ++x, pixel += 3) {
-            const std::uint32_t a = coverage[x - left];
+            std::uint32_t a = coverage[x - left];
+            if (alpha != 255) a = (a * alpha + 127) / 255;
             if (a == 0) continue;
             for (int channel = 0; channel < 3; ++channel) {
                 pixel[channel] = Mix(pixel[channel], colour[channel], a);
@@ -74,10 +76,16 @@ void PaintShapedLine(Bitmap& bitmap, Rect area, const ScaledFont& font, const Sh
         if (!face) continue;
         const GlyphImage& glyph = face->GlyphAt(g.Index);
         const std::int64_t left = x + g.X + glyph.Left, top = baseline - g.Y - glyph.Top;
-        if (glyph.Colour.empty()) {
-            BlendGlyph(bitmap, area, glyph, left, top, style.Rgb);
-        } else {
+        if (!glyph.Colour.empty()) {
             BlendColourGlyph(bitmap, area, glyph, left, top);
+        } else if (!glyph.Layers.empty()) {
+            for (const GlyphLayer& layer : glyph.Layers) {
+                BlendGlyph(bitmap, area, layer.Image, x + g.X + layer.Image.Left,
+                           baseline - g.Y - layer.Image.Top,
+                           layer.TextColour ? style.Rgb : layer.Rgb, layer.Alpha);
+            }
+        } else {
+            BlendGlyph(bitmap, area, glyph, left, top, style.Rgb);
         }
     }
     for (const UnderlineSpan& u : line.Underlines) {

@@ -120,9 +120,10 @@ bool EditBox::KeyDown(std::uint32_t key) {
         case VK_LEFT:
         case VK_RIGHT:
             if (control) {
-                model_.MoveByWord(key == VK_RIGHT, shift);
+                // Words follow the paragraph: in right-to-left text the next word is leftwards.
+                model_.MoveByWord((key == VK_RIGHT) != Carets().RightToLeft(), shift);
             } else {
-                model_.MoveByCharacter(key == VK_RIGHT, shift);
+                MoveOnScreen(key == VK_RIGHT, shift);
             }
             CaretMoved();
             if (shift) OfferSelection();

@@ -6,13 +6,15 @@
 // text and puts the caret at its start. A new edit box is a tab stop, 22 pixels high, in the
 // system window colour (a program may give it another) with its parent's font.
 //
-// Keys: Left, Right (back and on by user-perceived character in typed order; with Ctrl by word),
-// Home, End, each with Shift to select; Backspace, Delete (a whole cluster); Ctrl+A selects all;
-// Ctrl+C or Ctrl+Insert copies, Ctrl+X or Shift+Delete cuts, Ctrl+V or Shift+Insert pastes (up
-// to the first line break); Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo (edit_text.h says what
-// a step is). The caret and the selection are drawn where the text shows them, also in mixed
-// directions (line_carets.h). The box takes the arrow keys and
-// typed characters from the form's navigation, but not Enter, which goes on to the form's
+// Keys: Left, Right (a user-perceived character to the left or right on screen, also across
+// runs of the other direction; with Ctrl to the previous or next word in typed order, the next
+// being leftwards in right-to-left text), Home and End (the text's start and end), each with
+// Shift to select; Backspace, Delete (a whole cluster); Ctrl+A selects all; Ctrl+C or
+// Ctrl+Insert copies, Ctrl+X or Shift+Delete cuts, Ctrl+V or Shift+Insert pastes (up to the
+// first line break); Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo (edit_text.h says what a step
+// is). The caret and the selection are drawn where the text shows them, also in mixed
+// directions (line_carets.h). The box takes the arrow keys and typed characters from the form's
+// navigation, but not Enter, which goes on to the form's
 // default button. Pointer: a press takes the focus and places the caret (Shift+press extends
 // the selection), dragging selects. Taking the focus selects the whole text; the selection is
 // shown only while the box has the focus.
@@ -70,6 +72,9 @@ class EditBox : public Control {
     // in pixels, as the box shows it now (in right-to-left text, a later position lies further
     // left).
     std::int32_t PositionX(std::size_t position);
+    // Where the character at index (code points) is drawn in the client area: the columns of its
+    // cluster and the rows of the text line; empty, at the text's end, beyond it.
+    Rect CharacterRect(std::size_t index);
     // The caret position whose place is nearest x in the client area.
     std::size_t PositionAtX(std::int32_t x) { return PositionAt(x); }
 
@@ -113,6 +118,9 @@ class EditBox : public Control {
     void CaretMoved();
     void RestartBlink();
     void ScrollToCaret();
+    // Left or right by one caret place on screen (line_carets.h); without extend a selection
+    // collapses to its end on that side instead.
+    void MoveOnScreen(bool rightward, bool extend);
     // The text as shown: the composition, if any, in place of the selection.
     std::u32string ShownText() const;
     // The caret's place in the shown text.

@@ -46,14 +46,21 @@ Rect EditBox::CaretRect() {
 
 const LineCarets& EditBox::Carets() {
     if (carets_ && caretsFont_ == GetFont()) return *carets_;
+    const std::u32string shown = ShownText();
     carets_ =
-        std::make_unique<LineCarets>(ShapeText(GetFont(), EncodeUtf8(ShownText()), kTextFlags));
+        std::make_unique<LineCarets>(ShapeText(GetFont(), EncodeUtf8(shown), kTextFlags), shown);
     caretsFont_ = GetFont();
     return *carets_;
 }
 
 std::int32_t EditBox::PositionX(std::size_t position) {
     return TextLeft() + Carets().CaretX(std::min(position, ShownText().size()));
+}
+
+Rect EditBox::CharacterRect(std::size_t index) {
+    const ColumnSpan columns = Carets().ClusterColumns(std::min(index, ShownText().size()));
+    const Rect line = LineRows(ClientRect(), GetTextMetrics(GetFont()).Height);
+    return Rect{TextLeft() + columns.Left, line.Top, TextLeft() + columns.Right, line.Bottom};
 }
 
 std::int32_t EditBox::TextLeft() const {
@@ -63,6 +70,24 @@ std::int32_t EditBox::TextLeft() const {
 // The caret position nearest to x (client coordinates).
 std::size_t EditBox::PositionAt(std::int32_t x) {
     return Carets().PositionAt(x - TextLeft());
+}
+
+void EditBox::MoveOnScreen(bool rightward, bool extend) {
+    // While an input method composes, the shown text is not the model's: typed order then.
+    if (!composition_.empty()) {
+        model_.MoveByCharacter(rightward, extend);
+        return;
+    }
+    const LineCarets& carets = Carets();
+    if (model_.HasSelection() && !extend) {
+        // The selection collapses to its end that lies further that way on screen.
+        const std::size_t start = model_.SelectionStart(), end = model_.SelectionEnd();
+        const std::int32_t startX = carets.CaretX(start), endX = carets.CaretX(end);
+        const bool toStart = rightward ? startX > endX : startX <= endX;
+        model_.MoveTo(toStart ? start : end, false);
+        return;
+    }
+    model_.MoveTo(carets.NextPosition(model_.Caret(), rightward), extend);
 }
 
 void EditBox::ScrollToCaret() {

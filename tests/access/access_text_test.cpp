@@ -75,6 +75,13 @@ TEST_F(AccessTextTest, AWrappedLabelGivesItsWholeAreaAndAnEditBoxWhereItShowsThe
     EXPECT_EQ(b.Left, 100 + origin.X + edit.PositionX(1));
     EXPECT_EQ(b.Right, 100 + origin.X + edit.PositionX(2));
     EXPECT_EQ(OffsetAtPoint(tree, Ref(edit), Point{b.Left + 1, b.Top + 2}), 1);
+
+    // Hebrew after Latin: the alef typed first stands at the right end, from where the caret
+    // after it stands (before bet) to the end.
+    edit.SetCaption("ab \u05d0\u05d1\u05d2");
+    const Rect alef = CharacterExtents(tree, Ref(edit), 3);
+    EXPECT_EQ(alef.Left, 100 + origin.X + edit.PositionX(4));
+    EXPECT_EQ(alef.Right, 100 + origin.X + edit.PositionX(6));
 }
 
 }  // namespace

@@ -202,6 +202,45 @@ TEST(DrawTextClip, AnInvertedRectangleClipsToItsNormalisedRectangle) {
     EXPECT_EQ(DrawText("&Save as", upsideDown, centred | DT_CALCRECT).R.Bottom, 131);
 }
 
+// With R < L nothing is shortened for width, but a drawing that stops for want of height still
+// ends its last line in "...": GDI's "a\nbb\nccc\ndddd" at -14 in (171, 53, 146, 80) draws "a"
+// and then "..." alone, both centred on the edges as given (there the dots fall below B; four
+// rows more show them).
+TEST(DrawTextClip, AnInvertedRectangleStillEndsAnEarlyStopInAnEllipsis) {
+    Font font = DejaVu11();
+    font.Height = -14;
+    const std::int32_t h = MeasureText(font, "a").Height;
+    const std::int32_t dots = TextWidth("...", font);
+    const std::uint32_t flags = DT_CENTER | DT_WORDBREAK;
+    const Size size{200, 100};
+    for (const std::int32_t bottom : {80, 84}) {
+        const Rect inverted{171, 53, 146, bottom};
+        const DrawnText drawn =
+            DrawText("a\nbb\nccc\ndddd", inverted, flags | DT_END_ELLIPSIS, size, font);
+        EXPECT_EQ(drawn.Result, 2 * h);
+        EXPECT_TRUE(SamePicture(drawn.Picture,
+                                DrawText("a\n...", inverted, flags, size, font).Picture, kInkLegend,
+                                "draw_text_inverted_ellipsis"))
+            << "B = " << bottom;
+        // Measured, every line is there and none is shortened.
+        EXPECT_EQ(DrawText("a\nbb\nccc\ndddd", inverted, flags | DT_END_ELLIPSIS | DT_CALCRECT,
+                           size, font)
+                      .Result,
+                  4 * h);
+    }
+    // The dots stand at trunc((L + R - w) / 2) on the second line.
+    Bitmap second =
+        DrawText("a\nbb\nccc\ndddd", Rect{171, 53, 146, 84}, flags | DT_END_ELLIPSIS, size, font)
+            .Picture;
+    for (std::int32_t y = 0; y < 53 + h; ++y) {
+        for (std::int32_t x = 0; x < size.Width; ++x) second.SetPixel(x, y, kWhite);
+    }
+    const std::int32_t left = (171 + 146 - dots) / 2;
+    const Rect ink = InkBox(second);
+    EXPECT_FALSE(ink.IsEmpty());
+    EXPECT_TRUE(Inside(ink, Rect{left, 53 + h, left + dots, 53 + 2 * h}));
+}
+
 TEST(DrawTextClip, ExtremeRectanglesAndOriginsAreSafeAndSaturate) {
     const Rect everything{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
     DrawnText drawn = DrawText("Abc", everything, DT_CENTER | DT_VCENTER | DT_SINGLELINE);

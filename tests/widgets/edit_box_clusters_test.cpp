@@ -65,10 +65,14 @@ TEST_F(EditBoxClusters, KeysMoveAndDeleteWholeClusters) {
          "\u0915\u093f\u0916",
          {VK_HOME, VK_DELETE},
          "|\u0916"},
-        {"Hebrew moves in typed order",
+        {"Left from the start of Hebrew goes on in typed order",
          "\u05d0\u05d1\u05d2",
-         {VK_HOME, VK_RIGHT},
+         {VK_HOME, VK_LEFT},
          "\u05d0|\u05d1\u05d2"},
+        {"delete takes the letter typed next, though it shows on the caret's left",
+         "ab \u05d0\u05d1\u05d2",
+         {VK_HOME, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_DELETE},  // between gimel and bet
+         "ab \u05d0\u05d1|"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -3,12 +3,21 @@
 #include <unicode/ubidi.h>
 #include <unicode/uchar.h>
 
+#include <memory>
+#include <utility>
+
 namespace host {
 namespace {
 
 struct LineDeleter {
     void operator()(UBiDi* line) const { ubidi_close(line); }
 };
+
+// One line object serves every LineRuns call: it is set from its paragraph anew each time.
+UBiDi* LineObject() {
+    thread_local const std::unique_ptr<UBiDi, LineDeleter> line(ubidi_open());
+    return line.get();
+}
 
 UBiDiLevel ParagraphLevel(ParagraphDirection direction) {
     switch (direction) {
@@ -70,6 +79,18 @@ BidiParagraph::~BidiParagraph() {
     ubidi_close(paragraph_);
 }
 
+BidiParagraph::BidiParagraph(BidiParagraph&& other) noexcept
+    : text_(std::move(other.text_)), paragraph_(std::exchange(other.paragraph_, nullptr)) {}
+
+BidiParagraph& BidiParagraph::operator=(BidiParagraph&& other) noexcept {
+    if (this != &other) {
+        ubidi_close(paragraph_);
+        text_ = std::move(other.text_);
+        paragraph_ = std::exchange(other.paragraph_, nullptr);
+    }
+    return *this;
+}
+
 bool BidiParagraph::RightToLeft() const {
     return paragraph_ && (ubidi_getParaLevel(paragraph_) & 1) != 0;
 }
@@ -79,24 +100,31 @@ std::uint8_t BidiParagraph::Level(std::size_t i) const {
 }
 
 std::vector<VisualRun> BidiParagraph::LineRuns(std::size_t start, std::size_t end) const {
-    if (start >= end) return {};
-    if (!paragraph_) return {VisualRun{start, end, false}};
-    const std::int32_t first = text_->UnitOf(start);
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<UBiDi, LineDeleter> line(ubidi_open());
-    if (line) ubidi_setLine(paragraph_, first, text_->UnitOf(end), line.get(), &status);
-    const std::int32_t count = line && U_SUCCESS(status) ? ubidi_countRuns(line.get(), &status) : 0;
-    if (!line || U_FAILURE(status) || count <= 0) return {VisualRun{start, end, false}};
     std::vector<VisualRun> runs;
-    runs.reserve(static_cast<std::size_t>(count));
+    LineRuns(start, end, runs);
+    return runs;
+}
+
+void BidiParagraph::LineRuns(std::size_t start, std::size_t end,
+                             std::vector<VisualRun>& runs) const {
+    runs.clear();
+    if (start >= end) return;
+    UBiDi* line = paragraph_ ? LineObject() : nullptr;
+    const std::int32_t first = paragraph_ ? text_->UnitOf(start) : 0;
+    UErrorCode status = U_ZERO_ERROR;
+    if (line) ubidi_setLine(paragraph_, first, text_->UnitOf(end), line, &status);
+    const std::int32_t count = line && U_SUCCESS(status) ? ubidi_countRuns(line, &status) : 0;
+    if (!line || U_FAILURE(status) || count <= 0) {
+        runs.push_back(VisualRun{start, end, false});
+        return;
+    }
     for (std::int32_t i = 0; i < count; ++i) {
         std::int32_t logicalStart = 0, length = 0;
-        const UBiDiDirection d = ubidi_getVisualRun(line.get(), i, &logicalStart, &length);
+        const UBiDiDirection d = ubidi_getVisualRun(line, i, &logicalStart, &length);
         runs.push_back(VisualRun{text_->CodePointAt(first + logicalStart),
                                  text_->CodePointAt(first + logicalStart + length),
                                  d == UBIDI_RTL});
     }
-    return runs;
 }
 
 }  // namespace host

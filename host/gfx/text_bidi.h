@@ -32,14 +32,16 @@ class BidiParagraph {
     explicit BidiParagraph(std::u32string_view text,
                            ParagraphDirection direction = ParagraphDirection::FirstStrong);
     ~BidiParagraph();
-    BidiParagraph(const BidiParagraph&) = delete;
-    BidiParagraph& operator=(const BidiParagraph&) = delete;
+    BidiParagraph(BidiParagraph&& other) noexcept;
+    BidiParagraph& operator=(BidiParagraph&& other) noexcept;
 
     bool RightToLeft() const;
     std::uint8_t Level(std::size_t i) const;
     // The runs of the line text[start:end), left to right on the screen, after the line rules
     // (trailing white space back to the paragraph level).
     std::vector<VisualRun> LineRuns(std::size_t start, std::size_t end) const;
+    // The same into runs, whose storage is reused.
+    void LineRuns(std::size_t start, std::size_t end, std::vector<VisualRun>& runs) const;
 
   private:
     std::optional<Utf16Text> text_;  // made only when the algorithm runs

@@ -120,8 +120,8 @@ bool IsRealScript(hb_script_t s) {
 
 // Each character's script, with common and inherited characters taking the script of the
 // characters before them (or, at the start, after them).
-std::vector<hb_script_t> ResolvedScripts(std::u32string_view text) {
-    std::vector<hb_script_t> scripts(text.size(), HB_SCRIPT_COMMON);
+void ResolveScripts(std::u32string_view text, std::vector<hb_script_t>& scripts) {
+    scripts.assign(text.size(), HB_SCRIPT_COMMON);
     hb_script_t current = HB_SCRIPT_COMMON;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const hb_script_t s = ScriptOf(text[i]);
@@ -130,7 +130,21 @@ std::vector<hb_script_t> ResolvedScripts(std::u32string_view text) {
     }
     const auto first = std::find_if(scripts.begin(), scripts.end(), IsRealScript);
     if (first != scripts.end()) std::fill(scripts.begin(), first, *first);
-    return scripts;
+}
+
+// What shaping needs for a while and then lets go, kept from one text to the next so that its
+// storage is reused.
+struct ShapingScratch {
+    std::u32string Text;     // a paragraph as HarfBuzz shapes it
+    std::u32string ForBidi;  // the same as the bidirectional algorithm reads it
+    std::vector<hb_script_t> Scripts;
+    std::vector<std::uint16_t> ClusterFaces;
+    std::vector<bool> LineBreaks;
+};
+
+ShapingScratch& Scratch() {
+    thread_local ShapingScratch scratch;
+    return scratch;
 }
 
 struct BufferDeleter {
@@ -160,34 +174,37 @@ class ParagraphShaper {
     // Shapes text[start:end), a paragraph of the shown text.
     void Shape(std::u32string_view shown, std::size_t start, std::size_t end,
                const std::vector<std::uint16_t>& clusterFaces) {
-        std::u32string text(shown.substr(start, end - start));
-        std::u32string forBidi = text;
+        ShapingScratch& scratch = Scratch();
+        std::u32string& text = scratch.Text;
+        std::u32string& forBidi = scratch.ForBidi;
+        text.assign(shown.substr(start, end - start));
+        forBidi.assign(text);
         for (std::size_t i = 0; i < text.size(); ++i) {
             if (IsInvisibleControl(text[i])) {
                 text[i] = kZeroWidthSpace;
                 if (forBidi[i] != U'\t') forBidi[i] = kZeroWidthSpace;
             }
         }
-        ShapedParagraph paragraph;
-        paragraph.Start = start;
-        paragraph.End = end;
-        paragraph.Bidi = std::make_unique<BidiParagraph>(forBidi);
-        paragraph.FirstRun = out_.Runs.size();
-        const std::vector<hb_script_t> scripts = ResolvedScripts(text);
+        ShapedParagraph paragraph{start, end, BidiParagraph(forBidi), out_.Runs.size(), 0};
+        const BidiParagraph& bidi = paragraph.Bidi;
+        ResolveScripts(text, scratch.Scripts);
+        const std::vector<hb_script_t>& scripts = scratch.Scripts;
         for (std::size_t runStart = 0; runStart < text.size();) {
             const auto key = [&](std::size_t i) {
-                return std::tuple(paragraph.Bidi->Level(i), clusterFaces[start + i], scripts[i]);
+                return std::tuple(bidi.Level(i), clusterFaces[start + i], scripts[i]);
             };
             std::size_t runEnd = runStart + 1;
             while (runEnd < text.size() && key(runEnd) == key(runStart)) ++runEnd;
-            ShapeRun(text, start, runStart, runEnd, paragraph.Bidi->Level(runStart) & 1,
+            ShapeRun(text, start, runStart, runEnd, bidi.Level(runStart) & 1,
                      clusterFaces[start + runStart], scripts[runStart]);
             runStart = runEnd;
         }
         paragraph.RunEnd = out_.Runs.size();
         if (wrap_) {
-            const std::vector<bool> breaks = UnicodeLineBreaks(shown.substr(start, end - start));
-            for (std::size_t i = 1; i < breaks.size(); ++i) out_.LineBreaks[start + i] = breaks[i];
+            UnicodeLineBreaks(shown.substr(start, end - start), scratch.LineBreaks);
+            for (std::size_t i = 1; i < scratch.LineBreaks.size(); ++i) {
+                out_.LineBreaks[start + i] = scratch.LineBreaks[i];
+            }
         }
         out_.Paragraphs.push_back(std::move(paragraph));
     }
@@ -280,17 +297,22 @@ std::shared_ptr<SizedFace> FaceRef::Get() const {
     return face;
 }
 
-ShapedChars ShapeShownText(const ShownText& text, const Font& font, const ScaledFont& scaled,
-                           bool singleLine, bool wrap) {
-    ShapedChars out;
+void ShapeShownText(const ShownText& text, const Font& font, const ScaledFont& scaled,
+                    bool singleLine, bool wrap, ShapedChars& out) {
     const std::u32string& codes = text.Codes;
     const std::size_t n = codes.size();
+    out.Faces.clear();
+    out.Glyphs.clear();
+    out.Runs.clear();
+    out.Paragraphs.clear();
     out.Advances.assign(n, 0);
+    out.LineBreaks.clear();
     if (wrap) out.LineBreaks.assign(n + 1, true);
-    out.ClusterStarts = GraphemeStarts(codes);
+    GraphemeStarts(codes, out.ClusterStarts);
     FaceSet faces(font, scaled.Face, out);
 
-    std::vector<std::uint16_t> clusterFaces(n, 0);
+    std::vector<std::uint16_t>& clusterFaces = Scratch().ClusterFaces;
+    clusterFaces.assign(n, 0);
     for (std::size_t i = 0; i < n; ++i) {
         const bool follows = !out.ClusterStarts[i] || FollowsItsBase(codes[i]);
         clusterFaces[i] =
@@ -309,7 +331,6 @@ ShapedChars ShapeShownText(const ShownText& text, const Font& font, const Scaled
 
     out.DotGlyph = FT_Get_Char_Index(scaled.Face->File().Face(), U'.');
     out.Ellipsis = 3 * scaled.Advance(U'.');
-    return out;
 }
 
 }  // namespace host

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "host/gfx/font_lookup.h"
+#include "host/gfx/glyph_index_cache.h"
 
 namespace host {
 
@@ -75,7 +76,7 @@ class SizedFace {
     // What HarfBuzz's positions are multiplied by to give this size's: 1, except for a face of
     // colour bitmaps, whose nearest strike is scaled to the size asked for.
     double ShapeScale() const { return bitmapScale_; }
-    bool HasGlyphFor(char32_t code) const { return FT_Get_Char_Index(face_, code) != 0; }
+    bool HasGlyphFor(char32_t code) const;
     // The advance in whole pixels; 0 for a glyph FreeType cannot load.
     std::int32_t Advance(char32_t code);
     // The rasterised glyph (empty for a glyph without ink). The reference is valid until the
@@ -84,8 +85,8 @@ class SizedFace {
     // The same by glyph index, as shaping gives it.
     const GlyphImage& GlyphAt(std::uint32_t glyphIndex);
     // HarfBuzz's view of this face at this size (hb-ft on the same FT_Face, hinted as the glyphs
-    // here are, so that its advances are the ones drawn), with this size made the face's active
-    // one. Valid while the face lives.
+    // here are, so that its advances are the ones drawn, with the glyph of each character
+    // remembered), with this size made the face's active one. Valid while the face lives.
     hb_font_t* Shaper();
 
   private:
@@ -104,6 +105,7 @@ class SizedFace {
     FT_Face face_;
     FT_Size size_ = nullptr;
     hb_font_t* shaper_ = nullptr;
+    GlyphIndexCache shaperGlyphs_;  // hb-ft's glyph of each character, as shaper_ reads them
     std::int32_t pixelsPerEm_ = 0;
     bool colourBitmaps_ = false;  // a face of colour bitmap strikes, no outlines
     double bitmapScale_ = 1.0;
@@ -125,9 +127,12 @@ class FontFile {
     FT_Face Face() const { return face_; }
     const FaceChoice& Choice() const { return choice_; }
     const FaceDesign& Design() const { return design_; }
+    // FT_Get_Char_Index of the face's charmap, remembered.
+    std::uint32_t GlyphIndex(char32_t code) const;
 
   private:
     FT_Face face_;
+    mutable GlyphIndexCache glyphs_;
     FaceChoice choice_;
     FaceDesign design_;
 };

@@ -329,7 +329,7 @@ void ShapeShownText(const ShownText& text, const Font& font, const ScaledFont& s
     }
     GatherClusterWidths(out);
 
-    out.DotGlyph = FT_Get_Char_Index(scaled.Face->File().Face(), U'.');
+    out.DotGlyph = scaled.Face->File().GlyphIndex(U'.');
     out.Ellipsis = 3 * scaled.Advance(U'.');
 }
 

@@ -60,43 +60,43 @@ bool AllLeftToRight(std::u32string_view text) {
 
 }  // namespace
 
+struct BidiParagraph::State {
+    State() : Paragraph(ubidi_open()) {}
+    ~State() { ubidi_close(Paragraph); }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
+    Utf16Text Text;
+    UBiDi* Paragraph;
+};
+
 BidiParagraph::BidiParagraph(std::u32string_view text, ParagraphDirection direction) {
+    Assign(text, direction);
+}
+
+BidiParagraph::BidiParagraph() = default;
+BidiParagraph::~BidiParagraph() = default;
+BidiParagraph::BidiParagraph(BidiParagraph&&) noexcept = default;
+BidiParagraph& BidiParagraph::operator=(BidiParagraph&&) noexcept = default;
+
+void BidiParagraph::Assign(std::u32string_view text, ParagraphDirection direction) {
+    ran_ = false;
     if (direction != ParagraphDirection::RightToLeft && AllLeftToRight(text)) return;
-    text_.emplace(text);
+    if (!state_) state_ = std::make_unique<State>();
+    if (!state_->Paragraph) return;
+    state_->Text.Assign(text);
     UErrorCode status = U_ZERO_ERROR;
-    paragraph_ = ubidi_openSized(text_->Length(), 0, &status);
-    if (U_SUCCESS(status)) {
-        ubidi_setPara(paragraph_, reinterpret_cast<const UChar*>(text_->Data()), text_->Length(),
-                      ParagraphLevel(direction), nullptr, &status);
-    }
-    if (U_FAILURE(status)) {
-        ubidi_close(paragraph_);
-        paragraph_ = nullptr;
-    }
-}
-
-BidiParagraph::~BidiParagraph() {
-    ubidi_close(paragraph_);
-}
-
-BidiParagraph::BidiParagraph(BidiParagraph&& other) noexcept
-    : text_(std::move(other.text_)), paragraph_(std::exchange(other.paragraph_, nullptr)) {}
-
-BidiParagraph& BidiParagraph::operator=(BidiParagraph&& other) noexcept {
-    if (this != &other) {
-        ubidi_close(paragraph_);
-        text_ = std::move(other.text_);
-        paragraph_ = std::exchange(other.paragraph_, nullptr);
-    }
-    return *this;
+    ubidi_setPara(state_->Paragraph, reinterpret_cast<const UChar*>(state_->Text.Data()),
+                  state_->Text.Length(), ParagraphLevel(direction), nullptr, &status);
+    ran_ = U_SUCCESS(status);
 }
 
 bool BidiParagraph::RightToLeft() const {
-    return paragraph_ && (ubidi_getParaLevel(paragraph_) & 1) != 0;
+    return ran_ && (ubidi_getParaLevel(state_->Paragraph) & 1) != 0;
 }
 
 std::uint8_t BidiParagraph::Level(std::size_t i) const {
-    return paragraph_ ? ubidi_getLevelAt(paragraph_, text_->UnitOf(i)) : 0;
+    return ran_ ? ubidi_getLevelAt(state_->Paragraph, state_->Text.UnitOf(i)) : 0;
 }
 
 std::vector<VisualRun> BidiParagraph::LineRuns(std::size_t start, std::size_t end) const {
@@ -109,10 +109,11 @@ void BidiParagraph::LineRuns(std::size_t start, std::size_t end,
                              std::vector<VisualRun>& runs) const {
     runs.clear();
     if (start >= end) return;
-    UBiDi* line = paragraph_ ? LineObject() : nullptr;
-    const std::int32_t first = paragraph_ ? text_->UnitOf(start) : 0;
+    UBiDi* line = ran_ ? LineObject() : nullptr;
+    const Utf16Text* text = ran_ ? &state_->Text : nullptr;
+    const std::int32_t first = text ? text->UnitOf(start) : 0;
     UErrorCode status = U_ZERO_ERROR;
-    if (line) ubidi_setLine(paragraph_, first, text_->UnitOf(end), line, &status);
+    if (line) ubidi_setLine(state_->Paragraph, first, text->UnitOf(end), line, &status);
     const std::int32_t count = line && U_SUCCESS(status) ? ubidi_countRuns(line, &status) : 0;
     if (!line || U_FAILURE(status) || count <= 0) {
         runs.push_back(VisualRun{start, end, false});
@@ -121,8 +122,8 @@ void BidiParagraph::LineRuns(std::size_t start, std::size_t end,
     for (std::int32_t i = 0; i < count; ++i) {
         std::int32_t logicalStart = 0, length = 0;
         const UBiDiDirection d = ubidi_getVisualRun(line, i, &logicalStart, &length);
-        runs.push_back(VisualRun{text_->CodePointAt(first + logicalStart),
-                                 text_->CodePointAt(first + logicalStart + length),
+        runs.push_back(VisualRun{text->CodePointAt(first + logicalStart),
+                                 text->CodePointAt(first + logicalStart + length),
                                  d == UBIDI_RTL});
     }
 }

@@ -107,7 +107,8 @@ bool WantsPicture(std::u32string_view codes, std::size_t i) {
     const char32_t next = i + 1 < codes.size() ? codes[i + 1] : 0;
     if (next == 0xFE0E) return false;
     if (next == 0xFE0F) return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EMOJI);
-    return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EMOJI_PRESENTATION);
+    // The first character whose default look is a picture is U+231A WATCH.
+    return c >= 0x231A && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EMOJI_PRESENTATION);
 }
 
 hb_script_t ScriptOf(char32_t c) {
@@ -185,7 +186,15 @@ class ParagraphShaper {
                 if (forBidi[i] != U'\t') forBidi[i] = kZeroWidthSpace;
             }
         }
-        ShapedParagraph paragraph{start, end, BidiParagraph(forBidi), out_.Runs.size(), 0};
+        // The paragraphs of the text before keep their bidi state for these.
+        ShapedParagraph& paragraph = paragraphs_ < out_.Paragraphs.size()
+                                         ? out_.Paragraphs[paragraphs_]
+                                         : out_.Paragraphs.emplace_back();
+        ++paragraphs_;
+        paragraph.Start = start;
+        paragraph.End = end;
+        paragraph.Bidi.Assign(forBidi);
+        paragraph.FirstRun = out_.Runs.size();
         const BidiParagraph& bidi = paragraph.Bidi;
         ResolveScripts(text, scratch.Scripts);
         const std::vector<hb_script_t>& scripts = scratch.Scripts;
@@ -206,8 +215,10 @@ class ParagraphShaper {
                 out_.LineBreaks[start + i] = scratch.LineBreaks[i];
             }
         }
-        out_.Paragraphs.push_back(std::move(paragraph));
     }
+
+    // Lets go of the paragraphs beyond those this text has.
+    void Finish() { out_.Paragraphs.resize(paragraphs_); }
 
   private:
     void ShapeRun(const std::u32string& text, std::size_t offset, std::size_t runStart,
@@ -260,6 +271,7 @@ class ParagraphShaper {
     std::span<const hb_feature_t> features_;
     hb_language_t language_;
     bool wrap_;
+    std::size_t paragraphs_ = 0;  // shaped so far
 };
 
 // A cluster's whole width goes on its first character, so that measuring any range of whole
@@ -304,7 +316,6 @@ void ShapeShownText(const ShownText& text, const Font& font, const ScaledFont& s
     out.Faces.clear();
     out.Glyphs.clear();
     out.Runs.clear();
-    out.Paragraphs.clear();
     out.Advances.assign(n, 0);
     out.LineBreaks.clear();
     if (wrap) out.LineBreaks.assign(n + 1, true);
@@ -327,6 +338,7 @@ void ShapeShownText(const ShownText& text, const Font& font, const ScaledFont& s
             start = i + 1;
         }
     }
+    shaper.Finish();
     GatherClusterWidths(out);
 
     out.DotGlyph = scaled.Face->File().GlyphIndex(U'.');

@@ -119,13 +119,15 @@ class SizedFace {
 class FontFile {
   public:
     FontFile(FT_Face face, const FaceChoice& choice, const FaceDesign& design)
-        : face_(face), choice_(choice), design_(design) {}
+        : face_(face), choice_(std::make_shared<const FaceChoice>(choice)), design_(design) {}
     ~FontFile();
     FontFile(const FontFile&) = delete;
     FontFile& operator=(const FontFile&) = delete;
 
     FT_Face Face() const { return face_; }
-    const FaceChoice& Choice() const { return choice_; }
+    const FaceChoice& Choice() const { return *choice_; }
+    // The same, shared, for holders that must find the file again once it has closed.
+    const std::shared_ptr<const FaceChoice>& SharedChoice() const { return choice_; }
     const FaceDesign& Design() const { return design_; }
     // FT_Get_Char_Index of the face's charmap, remembered.
     std::uint32_t GlyphIndex(char32_t code) const;
@@ -133,7 +135,7 @@ class FontFile {
   private:
     FT_Face face_;
     mutable GlyphIndexCache glyphs_;
-    FaceChoice choice_;
+    std::shared_ptr<const FaceChoice> choice_;
     FaceDesign design_;
 };
 

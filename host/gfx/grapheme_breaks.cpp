@@ -12,8 +12,10 @@ namespace host {
 
 namespace {
 
-// The break classes whose rules look no further back than the previous character.
-enum class SimpleBreak { Other, Control, CarriageReturn, LineFeed, Extend };
+// The break classes whose rules look no further back than the previous character, or, for
+// regional indicators, than the indicators before it. A spacing mark keeps to the character
+// before it as an extending one does.
+enum class SimpleBreak { Other, Control, CarriageReturn, LineFeed, Extend, RegionalIndicator };
 
 std::optional<SimpleBreak> SimpleBreakOf(char32_t c) {
     if (c < 0x80) {
@@ -31,26 +33,37 @@ std::optional<SimpleBreak> SimpleBreakOf(char32_t c) {
         case U_GCB_LF:
             return SimpleBreak::LineFeed;
         case U_GCB_EXTEND:
+        case U_GCB_SPACING_MARK:
             return SimpleBreak::Extend;
+        case U_GCB_REGIONAL_INDICATOR:
+            return SimpleBreak::RegionalIndicator;
         default:
             return std::nullopt;
     }
 }
 
-// Text of simple classes only (most text: letters of the alphabets, Arabic, Hebrew, ideographs,
-// combining marks, skin tones) needs only two of the rules: CR x LF, and x Extend except after
-// a control. False, with starts unfinished, when a character of another class (Hangul jamo,
-// spacing marks, prepended marks, regional indicators, joiners) asks for the full rules.
+bool IsControlClass(SimpleBreak b) {
+    return b == SimpleBreak::Control || b == SimpleBreak::CarriageReturn ||
+           b == SimpleBreak::LineFeed;
+}
+
+// Text of simple classes only (most text: letters of the alphabets and of the Brahmic scripts,
+// Arabic, Hebrew, ideographs, combining marks, skin tones, flags) needs only these rules:
+// CR x LF, x Extend and x SpacingMark except after a control, and regional indicators in
+// pairs. False, with starts unfinished, when a character of another class (Hangul jamo,
+// prepended marks, joiners) asks for the full rules.
 bool SimpleGraphemeStarts(std::u32string_view text, std::vector<bool>& starts) {
     SimpleBreak previous = SimpleBreak::Control;
+    std::size_t indicators = 0;  // regional indicators in a row up to the previous character
     for (std::size_t i = 0; i < text.size(); ++i) {
         const std::optional<SimpleBreak> current = SimpleBreakOf(text[i]);
         if (!current) return false;
         const bool joined =
             (previous == SimpleBreak::CarriageReturn && *current == SimpleBreak::LineFeed) ||
-            (*current == SimpleBreak::Extend && previous != SimpleBreak::Control &&
-             previous != SimpleBreak::CarriageReturn && previous != SimpleBreak::LineFeed);
+            (*current == SimpleBreak::Extend && !IsControlClass(previous)) ||
+            (*current == SimpleBreak::RegionalIndicator && indicators % 2 == 1);
         starts[i] = i == 0 || !joined;
+        indicators = *current == SimpleBreak::RegionalIndicator ? indicators + 1 : 0;
         previous = *current;
     }
     return true;
@@ -67,7 +80,9 @@ std::vector<bool> GraphemeStarts(std::u32string_view text) {
 void GraphemeStarts(std::u32string_view text, std::vector<bool>& starts) {
     starts.assign(text.size() + 1, true);
     if (SimpleGraphemeStarts(text, starts)) return;
-    const Utf16Text units(text);
+    // The UTF-16 copy keeps its storage from one text to the next.
+    thread_local Utf16Text units;
+    units.Assign(text);
     UBreakIterator* it = BreakIteratorOver(UBRK_CHARACTER, units);
     if (!it) {
         // Without ICU's rules every code point stands alone.

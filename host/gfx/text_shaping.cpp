@@ -20,6 +20,9 @@
 namespace host {
 namespace {
 
+// Room for the font's own face and a few fallbacks, so that a text's faces take one allocation.
+constexpr std::size_t kUsualFaces = 4;
+
 // Shows nothing and, removed by HarfBuzz after shaping, takes no room.
 constexpr char32_t kZeroWidthSpace = 0x200B;
 
@@ -43,12 +46,22 @@ std::int32_t ScaledPixels(hb_position_t value26d6, double scale) {
                         : static_cast<std::int32_t>(std::lround(value26d6 * scale / 64));
 }
 
+// The faces a text's clusters are drawn with. They are held while the text is shaped, in
+// storage the next text reuses.
 class FaceSet {
   public:
     FaceSet(const Font& font, const std::shared_ptr<SizedFace>& primary, ShapedChars& out)
-        : font_(font), out_(out) {
+        : font_(font), out_(out), faces_(HeldFaces()), chosen_(ChosenFaces()) {
+        faces_.clear();
+        chosen_.clear();
         Add(primary);
     }
+    ~FaceSet() {
+        faces_.clear();
+        chosen_.clear();
+    }
+    FaceSet(const FaceSet&) = delete;
+    FaceSet& operator=(const FaceSet&) = delete;
 
     const std::shared_ptr<SizedFace>& At(std::uint16_t i) const { return faces_[i]; }
 
@@ -92,12 +105,23 @@ class FaceSet {
         return static_cast<std::uint16_t>(faces_.size() - 1);
     }
 
+    using Chosen = std::vector<std::pair<const FaceChoice*, std::uint16_t>>;
+
+    static std::vector<std::shared_ptr<SizedFace>>& HeldFaces() {
+        thread_local std::vector<std::shared_ptr<SizedFace>> faces;
+        return faces;
+    }
+    static Chosen& ChosenFaces() {
+        thread_local Chosen chosen;
+        return chosen;
+    }
+
     const Font& font_;
     ShapedChars& out_;
-    std::vector<std::shared_ptr<SizedFace>> faces_;  // held while shaping
-    std::optional<FallbackFaces> fallback_;          // found at the first character it serves
+    std::vector<std::shared_ptr<SizedFace>>& faces_;  // held while shaping
+    std::optional<FallbackFaces> fallback_;           // found at the first character it serves
     // The fallback faces opened so far, by the choice their files keep (alive in faces_).
-    std::vector<std::pair<const FaceChoice*, std::uint16_t>> chosen_;
+    Chosen& chosen_;
 };
 
 // An emoji shown as a picture: one whose default look is a picture (unless U+FE0E asks for
@@ -291,7 +315,7 @@ void GatherClusterWidths(ShapedChars& out) {
 }  // namespace
 
 FaceRef::FaceRef(const std::shared_ptr<SizedFace>& face)
-    : choice_(face->File().Choice()),
+    : choice_(face->File().SharedChoice()),
       pixelsPerEm_(face->PixelsPerEm()),
       bold_(face->SyntheticBold()),
       italic_(face->SyntheticItalic()),
@@ -302,7 +326,7 @@ std::shared_ptr<SizedFace> FaceRef::Get() const {
         MarkFaceUsed(*face);
         return face;
     }
-    const std::shared_ptr<FontFile> file = OpenFontFile(choice_);
+    const std::shared_ptr<FontFile> file = OpenFontFile(*choice_);
     std::shared_ptr<SizedFace> face =
         file ? FaceAtSize(file, pixelsPerEm_, bold_, italic_) : nullptr;
     live_ = face;
@@ -314,6 +338,7 @@ void ShapeShownText(const ShownText& text, const Font& font, const ScaledFont& s
     const std::u32string& codes = text.Codes;
     const std::size_t n = codes.size();
     out.Faces.clear();
+    out.Faces.reserve(kUsualFaces);
     out.Glyphs.clear();
     out.Runs.clear();
     out.Advances.assign(n, 0);

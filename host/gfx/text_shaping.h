@@ -32,7 +32,7 @@ class FaceRef {
     std::shared_ptr<SizedFace> Get() const;
 
   private:
-    FaceChoice choice_;
+    std::shared_ptr<const FaceChoice> choice_;
     std::int32_t pixelsPerEm_ = 0;
     bool bold_ = false;
     bool italic_ = false;

@@ -9,7 +9,9 @@ void UnicodeLineBreaks(std::u32string_view text, std::vector<bool>& breaks) {
     breaks.assign(text.size() + 1, false);
     breaks.back() = true;
     if (text.empty()) return;
-    const Utf16Text units(text);
+    // The UTF-16 copy keeps its storage from one text to the next.
+    thread_local Utf16Text units;
+    units.Assign(text);
     UBreakIterator* it = BreakIteratorOver(UBRK_LINE, units);
     if (!it) return;
     for (std::int32_t b = ubrk_next(it); b != UBRK_DONE; b = ubrk_next(it)) {

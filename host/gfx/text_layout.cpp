@@ -165,6 +165,11 @@ ShownText::ShownText(std::u32string_view text, bool literal) {
 }
 
 void ShownText::Assign(std::u32string_view text, bool literal) {
+    if (literal || text.find(U'&') == std::u32string_view::npos) {
+        Codes.assign(text);
+        Underlined.assign(text.size(), false);
+        return;
+    }
     Codes.clear();
     Underlined.clear();
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -163,6 +163,7 @@ struct ShapingScratch {
     std::u32string Text;     // a paragraph as HarfBuzz shapes it
     std::u32string ForBidi;  // the same as the bidirectional algorithm reads it
     std::vector<hb_script_t> Scripts;
+    std::vector<std::uint8_t> Levels;
     std::vector<std::uint16_t> ClusterFaces;
     std::vector<bool> LineBreaks;
 };
@@ -219,17 +220,19 @@ class ParagraphShaper {
         paragraph.End = end;
         paragraph.Bidi.Assign(forBidi);
         paragraph.FirstRun = out_.Runs.size();
-        const BidiParagraph& bidi = paragraph.Bidi;
         ResolveScripts(text, scratch.Scripts);
-        const std::vector<hb_script_t>& scripts = scratch.Scripts;
+        std::vector<std::uint8_t>& levels = scratch.Levels;
+        levels.resize(text.size());
+        for (std::size_t i = 0; i < text.size(); ++i) levels[i] = paragraph.Bidi.Level(i);
+        const auto key = [&](std::size_t i) {
+            return std::tuple(levels[i], clusterFaces[start + i], scratch.Scripts[i]);
+        };
         for (std::size_t runStart = 0; runStart < text.size();) {
-            const auto key = [&](std::size_t i) {
-                return std::tuple(bidi.Level(i), clusterFaces[start + i], scripts[i]);
-            };
+            const auto runKey = key(runStart);
             std::size_t runEnd = runStart + 1;
-            while (runEnd < text.size() && key(runEnd) == key(runStart)) ++runEnd;
-            ShapeRun(text, start, runStart, runEnd, bidi.Level(runStart) & 1,
-                     clusterFaces[start + runStart], scripts[runStart]);
+            while (runEnd < text.size() && key(runEnd) == runKey) ++runEnd;
+            const auto [level, face, script] = runKey;
+            ShapeRun(text, start, runStart, runEnd, level & 1, face, script);
             runStart = runEnd;
         }
         paragraph.RunEnd = out_.Runs.size();

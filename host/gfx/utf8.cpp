@@ -65,6 +65,10 @@ std::u32string DecodeUtf8(std::string_view text) {
 void DecodeUtf8(std::string_view text, std::u32string& out) {
     out.clear();
     for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<std::uint8_t>(text[i]) < 0x80) {
+            out.push_back(static_cast<char32_t>(text[i++]));
+            continue;
+        }
         const DecodedChar c = DecodeAt(text, i);
         out.push_back(c.Code);
         i += c.Length;

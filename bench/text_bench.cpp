@@ -58,8 +58,8 @@ void Label(benchmark::State& state) {
 
 // Names the sample and gives the allocations of one iteration since before, on average.
 void LabelWithAllocations(benchmark::State& state, long before) {
-    state.counters["allocs"] = benchmark::Counter(
-        static_cast<double>(allocations - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations - before) /
+                                                  static_cast<double>(state.iterations()));
     Label(state);
 }
 

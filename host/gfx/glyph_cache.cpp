@@ -61,21 +61,20 @@ std::uint32_t RememberedGlyph(hb_font_t* font, void* table, hb_codepoint_t unico
     });
 }
 
-hb_bool_t NominalGlyph(hb_font_t* font, void* table, hb_codepoint_t unicode,
-                       hb_codepoint_t* glyph, void*) {
+hb_bool_t NominalGlyph(hb_font_t* font, void* table, hb_codepoint_t unicode, hb_codepoint_t* glyph,
+                       void*) {
     *glyph = RememberedGlyph(font, table, unicode);
     return *glyph != 0;
 }
 
 unsigned NominalGlyphs(hb_font_t* font, void* table, unsigned count, const hb_codepoint_t* unicode,
-                       unsigned unicodeStride, hb_codepoint_t* glyph, unsigned glyphStride,
-                       void*) {
+                       unsigned unicodeStride, hb_codepoint_t* glyph, unsigned glyphStride, void*) {
     // As HarfBuzz asks: up to the first character without a glyph.
     for (unsigned i = 0; i < count; ++i) {
         *glyph = RememberedGlyph(font, table, *unicode);
         if (*glyph == 0) return i;
-        unicode = reinterpret_cast<const hb_codepoint_t*>(
-            reinterpret_cast<const char*>(unicode) + unicodeStride);
+        unicode = reinterpret_cast<const hb_codepoint_t*>(reinterpret_cast<const char*>(unicode) +
+                                                          unicodeStride);
         glyph = reinterpret_cast<hb_codepoint_t*>(reinterpret_cast<char*>(glyph) + glyphStride);
     }
     return count;

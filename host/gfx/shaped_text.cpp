@@ -141,8 +141,8 @@ class LinePlacer {
                 const ShapedGlyph& glyph = chars_.Glyphs[g];
                 if (glyph.Char < start || glyph.Char >= end) continue;
                 scratch_.Glyphs.push_back(PlacedGlyph{glyph.Index, glyph.Face, rightToLeft,
-                                                  pen_ + glyph.XOffset, glyph.YOffset, pen_,
-                                                  glyph.Advance, glyph.Char});
+                                                      pen_ + glyph.XOffset, glyph.YOffset, pen_,
+                                                      glyph.Advance, glyph.Char});
                 MarkUnderline(glyph.Char, pen_, pen_ + glyph.Advance);
                 pen_ += glyph.Advance;
             }
@@ -153,7 +153,7 @@ class LinePlacer {
         const std::int32_t dot = chars_.Ellipsis / 3;
         for (int i = 0; i < 3; ++i) {
             scratch_.Glyphs.push_back(PlacedGlyph{chars_.DotGlyph, 0, false, pen_, 0, pen_, dot,
-                                              PlacedGlyph::kEllipsisChar});
+                                                  PlacedGlyph::kEllipsisChar});
             pen_ += dot;
         }
     }

@@ -123,8 +123,7 @@ void BidiParagraph::LineRuns(std::size_t start, std::size_t end,
         std::int32_t logicalStart = 0, length = 0;
         const UBiDiDirection d = ubidi_getVisualRun(line, i, &logicalStart, &length);
         runs.push_back(VisualRun{text->CodePointAt(first + logicalStart),
-                                 text->CodePointAt(first + logicalStart + length),
-                                 d == UBIDI_RTL});
+                                 text->CodePointAt(first + logicalStart + length), d == UBIDI_RTL});
     }
 }
 

@@ -25,10 +25,10 @@ struct VisualRun {
 
 class BidiParagraph {
   public:
+    BidiParagraph();  // of no text
     // text holds no paragraph separator. With FirstStrong the paragraph runs right to left when
     // its first strong character is right-to-left, and left to right otherwise (also when it has
     // none). Text ICU refuses (beyond its length limit) is laid out left to right.
-    BidiParagraph();  // of no text
     explicit BidiParagraph(std::u32string_view text,
                            ParagraphDirection direction = ParagraphDirection::FirstStrong);
     ~BidiParagraph();

@@ -172,8 +172,8 @@ TEST_F(TextScripts, EmojiAreOneColourPictureACluster) {
 }
 
 // What a layout shows: per line its width and direction, then its glyphs (index, face, place).
-using DrawnItem = std::tuple<std::int64_t, bool, std::uint32_t, std::uint16_t, std::int32_t,
-                             std::int32_t>;
+using DrawnItem =
+    std::tuple<std::int64_t, bool, std::uint32_t, std::uint16_t, std::int32_t, std::int32_t>;
 
 std::vector<DrawnItem> Drawn(const ShapedText& text) {
     std::vector<DrawnItem> drawn;
@@ -196,11 +196,14 @@ TEST_F(TextScripts, ALayoutDoesNotDependOnTheLayoutsBeforeIt) {
         std::int64_t Width;
     };
     const Case cases[] = {
-        {"\u05e9\u05dc\u05d5\u05dd\n\u0645\u0631\u062d\u0628\u0627 abc\n\u05e2\u05d5\u05dc\u05dd 12", 0, 0},
-        {"\u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35\u0e0a\u0e32\u0e27\u0e42\u0e25\u0e01 \u4f60\u597d", DT_WORDBREAK,
-         30},
+        {"\u05e9\u05dc\u05d5\u05dd\n\u0645\u0631\u062d\u0628\u0627 abc\n\u05e2\u05d5\u05dc\u05dd "
+         "12",
+         0, 0},
+        {"\u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35\u0e0a\u0e32\u0e27\u0e42\u0e25\u0e01 \u4f60\u597d",
+         DT_WORDBREAK, 30},
         {"&Plain caption", DT_SINGLELINE, 0},
-        {"\U0001F44D\U0001F3FD \u0928\u092e\u0938\u094d\u0924\u0947", DT_SINGLELINE | DT_END_ELLIPSIS, 20},
+        {"\U0001F44D\U0001F3FD \u0928\u092e\u0938\u094d\u0924\u0947",
+         DT_SINGLELINE | DT_END_ELLIPSIS, 20},
         {"", 0, 0},
         {"x\r\ny\r\nz", 0, 0},
     };
@@ -209,9 +212,9 @@ TEST_F(TextScripts, ALayoutDoesNotDependOnTheLayoutsBeforeIt) {
         forward.push_back(Drawn(LayOutShapedText(DejaVu11(), c.Text, c.Flags, c.Width)));
     }
     for (std::size_t i = std::size(cases); i-- > 0;) {
-        EXPECT_EQ(Drawn(LayOutShapedText(DejaVu11(), cases[i].Text, cases[i].Flags,
-                                         cases[i].Width)),
-                  forward[i])
+        EXPECT_EQ(
+            Drawn(LayOutShapedText(DejaVu11(), cases[i].Text, cases[i].Flags, cases[i].Width)),
+            forward[i])
             << cases[i].Text;
     }
 }

@@ -1,16 +1,40 @@
 // Laying out the script samples: the shaped layout step uncached and cached beside Pango
 // (pango_layout_set_text and pango_layout_get_pixel_extents, the same face and size) in the
-// same run, and a cached caption drawn on a bitmap.
+// same run, and a cached caption drawn on a bitmap. Each of ours also counts the allocations
+// (operator new) one layout makes.
 #include <benchmark/benchmark.h>
 #include <pango/pangocairo.h>
 
+#include <cstdlib>
+#include <new>
 #include <string>
+
+#include "bench/bench_main.h"
 
 #include "host/gfx/bitmap.h"
 #include "host/gfx/shaped_text.h"
 #include "host/gfx/text.h"
 #include "host/gfx/text_flags.h"
 #include "tools/script_samples.h"
+
+namespace {
+
+long allocations = 0;  // the bench runs on one thread
+
+}  // namespace
+
+// Out of line, so that the compiler pairs no inlined new with the free below.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -32,6 +56,13 @@ void Label(benchmark::State& state) {
         std::string(zova_tools::kScriptSamples[static_cast<std::size_t>(state.range(0))].Name));
 }
 
+// Names the sample and gives the allocations of one iteration since before, on average.
+void LabelWithAllocations(benchmark::State& state, long before) {
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations - before) /
+                                                  static_cast<double>(state.iterations()));
+    Label(state);
+}
+
 void SampleArguments(benchmark::internal::Benchmark* b) {
     for (std::size_t i = 0; i < zova_tools::kScriptSamples.size(); ++i) {
         b->Arg(static_cast<std::int64_t>(i));
@@ -40,20 +71,22 @@ void SampleArguments(benchmark::internal::Benchmark* b) {
 
 void LayOutUncached(benchmark::State& state) {
     const host::Font font = SampleFont();
+    const long before = allocations;
     for (auto _ : state) {
         benchmark::DoNotOptimize(
             host::LayOutShapedText(font, Sample(state), kCaption).WidestLine());
     }
-    Label(state);
+    LabelWithAllocations(state, before);
 }
 BENCHMARK(LayOutUncached)->Apply(SampleArguments);
 
 void LayOutCached(benchmark::State& state) {
     const host::Font font = SampleFont();
+    const long before = allocations;
     for (auto _ : state) {
         benchmark::DoNotOptimize(host::ShapeText(font, Sample(state), kCaption).WidestLine());
     }
-    Label(state);
+    LabelWithAllocations(state, before);
 }
 BENCHMARK(LayOutCached)->Apply(SampleArguments);
 
@@ -83,15 +116,18 @@ BENCHMARK(LayOutPango)->Apply(SampleArguments);
 void DrawCachedCaption(benchmark::State& state) {
     const host::Font font = SampleFont();
     host::Bitmap bitmap(75, 25);
+    const long before = allocations;
     for (auto _ : state) {
         host::Rect r{0, 0, 75, 25};
         benchmark::DoNotOptimize(
             host::DrawTextOnBitmap(bitmap, bitmap.Bounds(), font, Sample(state), r, kCaption));
     }
-    Label(state);
+    LabelWithAllocations(state, before);
 }
 BENCHMARK(DrawCachedCaption)->Arg(0)->Arg(6)->Arg(9)->Arg(11);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return zova_bench::Main(argc, argv);
+}

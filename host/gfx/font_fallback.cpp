@@ -80,10 +80,37 @@ LruCache<ListKey, std::unique_ptr<FallbackList>>& Lists() {
     return lists;
 }
 
+// The request asked for last and its list: the texts of a window mostly share one font, and
+// this spares them making the key (the family's well-formed, stood-in name) each time. A list
+// goes only when another is added, which makes that one the last.
+struct LastRequest {
+    std::string FaceName;
+    std::int32_t Weight = 0;
+    bool Italic = false;
+    std::uint8_t CharSet = 0;
+    FallbackList* List = nullptr;
+
+    bool Is(std::string_view faceName, std::int32_t weight, bool italic,
+            std::uint8_t charSet) const {
+        return List && FaceName == faceName && Weight == weight && Italic == italic &&
+               CharSet == charSet;
+    }
+};
+
+LastRequest& Last() {
+    static LastRequest last;
+    return last;
+}
+
 }  // namespace
 
 FallbackFaces::FallbackFaces(std::string_view faceName, std::int32_t weight, bool italic,
                              std::uint8_t charSet) {
+    LastRequest& last = Last();
+    if (last.Is(faceName, weight, italic, charSet)) {
+        list_ = last.List;
+        return;
+    }
     const std::string_view language = LanguageOfCharset(charSet);
     const ListKey key{RequestedFamily(faceName), NormalWeight(weight), italic, language};
     auto& lists = Lists();
@@ -94,6 +121,7 @@ FallbackFaces::FallbackFaces(std::string_view faceName, std::int32_t weight, boo
         lists.KeepAtMost(kFallbackListCacheEntries);
     }
     list_ = found->get();
+    last = LastRequest{std::string(faceName), weight, italic, charSet, list_};
 }
 
 const FaceChoice* FallbackFaces::For(char32_t code, bool colour) {

@@ -52,6 +52,46 @@ FT_Int NearestStrike(FT_Face face, std::int32_t pixelsPerEm) {
     return best;
 }
 
+// A character's glyph as the parent font (hb-ft) gives it, remembered in the table that is the
+// font's data; 0 stands for none.
+std::uint32_t RememberedGlyph(hb_font_t* font, void* table, hb_codepoint_t unicode) {
+    return static_cast<GlyphIndexCache*>(table)->Get(unicode, [font](char32_t c) {
+        hb_codepoint_t glyph = 0;
+        return hb_font_get_nominal_glyph(hb_font_get_parent(font), c, &glyph) ? glyph : 0;
+    });
+}
+
+hb_bool_t NominalGlyph(hb_font_t* font, void* table, hb_codepoint_t unicode, hb_codepoint_t* glyph,
+                       void*) {
+    *glyph = RememberedGlyph(font, table, unicode);
+    return *glyph != 0;
+}
+
+unsigned NominalGlyphs(hb_font_t* font, void* table, unsigned count, const hb_codepoint_t* unicode,
+                       unsigned unicodeStride, hb_codepoint_t* glyph, unsigned glyphStride, void*) {
+    // As HarfBuzz asks: up to the first character without a glyph.
+    for (unsigned i = 0; i < count; ++i) {
+        *glyph = RememberedGlyph(font, table, *unicode);
+        if (*glyph == 0) return i;
+        unicode = reinterpret_cast<const hb_codepoint_t*>(reinterpret_cast<const char*>(unicode) +
+                                                          unicodeStride);
+        glyph = reinterpret_cast<hb_codepoint_t*>(reinterpret_cast<char*>(glyph) + glyphStride);
+    }
+    return count;
+}
+
+// Made once and kept for the program's life; HarfBuzz holds its own reference while it uses it.
+hb_font_funcs_t* RememberedGlyphFuncs() {
+    static hb_font_funcs_t* const funcs = [] {
+        hb_font_funcs_t* f = hb_font_funcs_create();
+        hb_font_funcs_set_nominal_glyph_func(f, NominalGlyph, nullptr, nullptr);
+        hb_font_funcs_set_nominal_glyphs_func(f, NominalGlyphs, nullptr, nullptr);
+        hb_font_funcs_make_immutable(f);
+        return f;
+    }();
+    return funcs;
+}
+
 // The slant of synthetic italic: x += 0.2126 y, the shear FreeType's own oblique uses.
 constexpr FT_Matrix kSlant{0x10000, 0x0366A, 0, 0x10000};
 
@@ -272,11 +312,14 @@ void SizedFace::ForgetImages() {
     }
 }
 
+bool SizedFace::HasGlyphFor(char32_t code) const {
+    return file_->GlyphIndex(code) != 0;
+}
 std::int32_t SizedFace::Advance(char32_t code) {
-    return size_ ? Load(FT_Get_Char_Index(face_, code), false).Advance : 0;
+    return size_ ? Load(file_->GlyphIndex(code), false).Advance : 0;
 }
 const GlyphImage& SizedFace::Glyph(char32_t code) {
-    return GlyphAt(size_ ? FT_Get_Char_Index(face_, code) : 0);
+    return GlyphAt(size_ ? file_->GlyphIndex(code) : 0);
 }
 const GlyphImage& SizedFace::GlyphAt(std::uint32_t glyphIndex) {
     static const GlyphImage kNoInk;
@@ -288,14 +331,23 @@ hb_font_t* SizedFace::Shaper() {
     // advances at the active size while it shapes.
     FT_Activate_Size(size_);
     if (!shaper_) {
-        shaper_ = hb_ft_font_create(face_, nullptr);
-        hb_ft_font_set_load_flags(shaper_, colourBitmaps_ ? kColourLoadFlags : kLoadFlags);
+        hb_font_t* ft = hb_ft_font_create(face_, nullptr);
+        hb_ft_font_set_load_flags(ft, colourBitmaps_ ? kColourLoadFlags : kLoadFlags);
+        // A font on top of hb-ft answers the character lookups from a table and passes
+        // everything else through unchanged (same scale, so positions are hb-ft's own).
+        shaper_ = hb_font_create_sub_font(ft);
+        hb_font_destroy(ft);
+        hb_font_set_funcs(shaper_, RememberedGlyphFuncs(), &shaperGlyphs_, nullptr);
     }
     return shaper_;
 }
 
 FontFile::~FontFile() {
     FT_Done_Face(face_);
+}
+
+std::uint32_t FontFile::GlyphIndex(char32_t code) const {
+    return glyphs_.Get(code, [this](char32_t c) { return FT_Get_Char_Index(face_, c); });
 }
 
 std::shared_ptr<SizedFace> FaceAtSize(const std::shared_ptr<FontFile>& file,

@@ -26,6 +26,7 @@
 
 #include "host/gfx/color.h"
 #include "host/gfx/font_lookup.h"
+#include "host/gfx/glyph_index_cache.h"
 
 namespace host {
 
@@ -94,7 +95,7 @@ class SizedFace {
     // What HarfBuzz's positions are multiplied by to give this size's: 1, except for a face of
     // colour bitmaps, whose nearest strike is scaled to the size asked for.
     double ShapeScale() const { return bitmapScale_; }
-    bool HasGlyphFor(char32_t code) const { return FT_Get_Char_Index(face_, code) != 0; }
+    bool HasGlyphFor(char32_t code) const;
     // The advance in whole pixels; 0 for a glyph FreeType cannot load.
     std::int32_t Advance(char32_t code);
     // The rasterised glyph (empty for a glyph without ink). The reference is valid until the
@@ -103,8 +104,8 @@ class SizedFace {
     // The same by glyph index, as shaping gives it.
     const GlyphImage& GlyphAt(std::uint32_t glyphIndex);
     // HarfBuzz's view of this face at this size (hb-ft on the same FT_Face, hinted as the glyphs
-    // here are, so that its advances are the ones drawn), with this size made the face's active
-    // one. Valid while the face lives.
+    // here are, so that its advances are the ones drawn, with the glyph of each character
+    // remembered), with this size made the face's active one. Valid while the face lives.
     hb_font_t* Shaper();
 
   private:
@@ -126,6 +127,7 @@ class SizedFace {
     FT_Face face_;
     FT_Size size_ = nullptr;
     hb_font_t* shaper_ = nullptr;
+    GlyphIndexCache shaperGlyphs_;  // hb-ft's glyph of each character, as shaper_ reads them
     std::int32_t pixelsPerEm_ = 0;
     bool colourBitmaps_ = false;  // a face of colour bitmap strikes, no outlines
     double bitmapScale_ = 1.0;
@@ -139,18 +141,23 @@ class SizedFace {
 class FontFile {
   public:
     FontFile(FT_Face face, const FaceChoice& choice, const FaceDesign& design)
-        : face_(face), choice_(choice), design_(design) {}
+        : face_(face), choice_(std::make_shared<const FaceChoice>(choice)), design_(design) {}
     ~FontFile();
     FontFile(const FontFile&) = delete;
     FontFile& operator=(const FontFile&) = delete;
 
     FT_Face Face() const { return face_; }
-    const FaceChoice& Choice() const { return choice_; }
+    const FaceChoice& Choice() const { return *choice_; }
+    // The same, shared, for holders that must find the file again once it has closed.
+    const std::shared_ptr<const FaceChoice>& SharedChoice() const { return choice_; }
     const FaceDesign& Design() const { return design_; }
+    // FT_Get_Char_Index of the face's charmap, remembered.
+    std::uint32_t GlyphIndex(char32_t code) const;
 
   private:
     FT_Face face_;
-    FaceChoice choice_;
+    mutable GlyphIndexCache glyphs_;
+    std::shared_ptr<const FaceChoice> choice_;
     FaceDesign design_;
 };
 

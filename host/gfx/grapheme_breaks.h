@@ -11,6 +11,8 @@ namespace host {
 // starts[i] tells whether a cluster begins at text[i]; starts has text.size() + 1 entries and
 // the first and last are true.
 std::vector<bool> GraphemeStarts(std::u32string_view text);
+// The same into starts, whose storage is reused.
+void GraphemeStarts(std::u32string_view text, std::vector<bool>& starts);
 
 // Whether Backspace after a cluster that begins with base takes back only its last code point:
 // in the Brahmic scripts (Devanagari and the other Indic scripts, Sinhala, Tibetan, Thai, Lao,

@@ -63,11 +63,31 @@ LayoutProbe ProbeFor(const Font& font, std::string_view text, std::uint32_t flag
                        lineLimit};
 }
 
+// What a layout needs while it is made, kept from one layout to the next so that its storage
+// is reused; the layout itself gets storage of its own, of the size it takes.
+struct LayoutScratch {
+    std::u32string Decoded;
+    ShownText Shown;
+    ShapedChars Chars;
+    std::vector<TextLine> Lines;
+    std::vector<VisualRun> Runs;
+    std::vector<PlacedGlyph> Glyphs;
+    std::vector<UnderlineSpan> Underlines;
+};
+
+LayoutScratch& Scratch() {
+    thread_local LayoutScratch scratch;
+    return scratch;
+}
+
 // Places the glyphs of one line, left to right, and the prefix underlines of its clusters.
 class LinePlacer {
   public:
-    LinePlacer(const ShapedChars& chars, const ShownText& shown, const TextLine& line)
-        : chars_(chars), shown_(shown), line_(line) {
+    LinePlacer(const ShapedChars& chars, const ShownText& shown, const TextLine& line,
+               LayoutScratch& scratch)
+        : chars_(chars), shown_(shown), line_(line), scratch_(scratch) {
+        scratch.Glyphs.clear();
+        scratch.Underlines.clear();
         out_.Start = line.Start;
         out_.End = line.End;
         out_.Ellipsis = line.Ellipsis;
@@ -81,21 +101,29 @@ class LinePlacer {
         const ShapedParagraph* paragraph = ParagraphOf(line_.Start);
         if (!paragraph || line_.Start == line_.End) {
             if (line_.Ellipsis) PlaceEllipsis();
-            return std::move(out_);
+            return Finished();
         }
-        const bool rightToLeft = paragraph->Bidi->RightToLeft();
+        const bool rightToLeft = paragraph->Bidi.RightToLeft();
         out_.RightToLeft = rightToLeft;
         if (line_.Ellipsis && rightToLeft) PlaceEllipsis();
-        for (const VisualRun& v : paragraph->Bidi->LineRuns(line_.Start - paragraph->Start,
-                                                            line_.End - paragraph->Start)) {
+        paragraph->Bidi.LineRuns(line_.Start - paragraph->Start, line_.End - paragraph->Start,
+                                 scratch_.Runs);
+        for (const VisualRun& v : scratch_.Runs) {
             PlaceRun(*paragraph, v.Start + paragraph->Start, v.End + paragraph->Start,
                      v.RightToLeft);
         }
         if (line_.Ellipsis && !rightToLeft) PlaceEllipsis();
-        return std::move(out_);
+        return Finished();
     }
 
   private:
+    // The line with its glyphs and underlines copied out of the scratch at their size.
+    ShapedLine Finished() {
+        out_.Glyphs.assign(scratch_.Glyphs.begin(), scratch_.Glyphs.end());
+        out_.Underlines.assign(scratch_.Underlines.begin(), scratch_.Underlines.end());
+        return std::move(out_);
+    }
+
     const ShapedParagraph* ParagraphOf(std::size_t i) const {
         for (const ShapedParagraph& p : chars_.Paragraphs) {
             if (p.Start <= i && i < p.End) return &p;
@@ -112,8 +140,8 @@ class LinePlacer {
             for (std::size_t g = run.GlyphBegin; g < run.GlyphEnd; ++g) {
                 const ShapedGlyph& glyph = chars_.Glyphs[g];
                 if (glyph.Char < start || glyph.Char >= end) continue;
-                out_.Glyphs.push_back(PlacedGlyph{
-                    glyph.Index, glyph.Face, rightToLeft, p.Bidi->Level(glyph.Char - p.Start),
+                scratch_.Glyphs.push_back(PlacedGlyph{
+                    glyph.Index, glyph.Face, rightToLeft, p.Bidi.Level(glyph.Char - p.Start),
                     pen_ + glyph.XOffset, glyph.YOffset, pen_, glyph.Advance, glyph.Char});
                 MarkUnderline(glyph.Char, pen_, pen_ + glyph.Advance);
                 pen_ += glyph.Advance;
@@ -124,8 +152,8 @@ class LinePlacer {
     void PlaceEllipsis() {
         const std::int32_t dot = chars_.Ellipsis / 3;
         for (int i = 0; i < 3; ++i) {
-            out_.Glyphs.push_back(PlacedGlyph{chars_.DotGlyph, 0, false, 0, pen_, 0, pen_, dot,
-                                              PlacedGlyph::kEllipsisChar});
+            scratch_.Glyphs.push_back(PlacedGlyph{chars_.DotGlyph, 0, false, 0, pen_, 0, pen_, dot,
+                                                  PlacedGlyph::kEllipsisChar});
             pen_ += dot;
         }
     }
@@ -141,19 +169,20 @@ class LinePlacer {
         bool underlined = false;
         for (std::size_t i = first; i < last; ++i) underlined = underlined || shown_.Underlined[i];
         if (!underlined) return;
-        if (first == underlinedCluster_ && !out_.Underlines.empty()) {
-            UnderlineSpan& span = out_.Underlines.back();
+        if (first == underlinedCluster_ && !scratch_.Underlines.empty()) {
+            UnderlineSpan& span = scratch_.Underlines.back();
             span.Left = std::min(span.Left, left);
             span.Right = std::max(span.Right, right - 1);
             return;
         }
         underlinedCluster_ = first;
-        out_.Underlines.push_back(UnderlineSpan{left, right - 1});
+        scratch_.Underlines.push_back(UnderlineSpan{left, right - 1});
     }
 
     const ShapedChars& chars_;
     const ShownText& shown_;
     const TextLine& line_;
+    LayoutScratch& scratch_;
     ShapedLine out_;
     std::int32_t pen_ = 0;
     std::size_t underlinedCluster_ = 0;
@@ -164,25 +193,32 @@ ShapedText Build(const Font& font, std::string_view utf8, std::uint32_t flags, s
                  std::size_t lineLimit) {
     flags &= kLayoutFlags;
     const ScaledFont& scaled = ScaleFont(font);
-    const ShownText shown(DecodeUtf8(utf8), (flags & DT_NOPREFIX) != 0);
-    ShapedChars chars;
+    LayoutScratch& scratch = Scratch();
+    DecodeUtf8(utf8, scratch.Decoded);
+    ShownText& shown = scratch.Shown;
+    shown.Assign(scratch.Decoded, (flags & DT_NOPREFIX) != 0);
+    ShapedChars& chars = scratch.Chars;
     if (scaled.Face) {
         const bool singleLine = (flags & DT_SINGLELINE) != 0;
-        chars = ShapeShownText(shown, font, scaled, singleLine,
-                               !singleLine && (flags & DT_WORDBREAK) != 0);
+        ShapeShownText(shown, font, scaled, singleLine, !singleLine && (flags & DT_WORDBREAK) != 0,
+                       chars);
     } else {
+        chars = ShapedChars{};
         chars.Advances.assign(shown.Codes.size(), 0);
         chars.ClusterStarts.assign(shown.Codes.size() + 1, true);
     }
     const ShownWidths widths{chars.Advances, chars.ClusterStarts, chars.Ellipsis,
                              chars.LineBreaks.empty() ? nullptr : &chars.LineBreaks};
+    LayOutText(shown, widths, flags, width, lineLimit, scratch.Lines);
     ShapedText text;
-    for (const TextLine& line : LayOutText(shown, widths, flags, width, lineLimit)) {
-        text.Lines.push_back(LinePlacer(chars, shown, line).Place());
+    text.Lines.reserve(scratch.Lines.size());
+    for (const TextLine& line : scratch.Lines) {
+        text.Lines.push_back(LinePlacer(chars, shown, line, scratch).Place());
     }
+    // The faces go with the layout; the per-character vectors are copied at their size.
     text.Faces = std::move(chars.Faces);
-    text.Advances = std::move(chars.Advances);
-    text.ClusterStarts = std::move(chars.ClusterStarts);
+    text.Advances.assign(chars.Advances.begin(), chars.Advances.end());
+    text.ClusterStarts = chars.ClusterStarts;
     return text;
 }
 

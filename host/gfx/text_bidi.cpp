@@ -3,12 +3,21 @@
 #include <unicode/ubidi.h>
 #include <unicode/uchar.h>
 
+#include <memory>
+#include <utility>
+
 namespace host {
 namespace {
 
 struct LineDeleter {
     void operator()(UBiDi* line) const { ubidi_close(line); }
 };
+
+// One line object serves every LineRuns call: it is set from its paragraph anew each time.
+UBiDi* LineObject() {
+    thread_local const std::unique_ptr<UBiDi, LineDeleter> line(ubidi_open());
+    return line.get();
+}
 
 UBiDiLevel ParagraphLevel(ParagraphDirection direction) {
     switch (direction) {
@@ -51,52 +60,71 @@ bool AllLeftToRight(std::u32string_view text) {
 
 }  // namespace
 
+struct BidiParagraph::State {
+    State() : Paragraph(ubidi_open()) {}
+    ~State() { ubidi_close(Paragraph); }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
+    Utf16Text Text;
+    UBiDi* Paragraph;
+};
+
 BidiParagraph::BidiParagraph(std::u32string_view text, ParagraphDirection direction) {
-    if (direction != ParagraphDirection::RightToLeft && AllLeftToRight(text)) return;
-    text_.emplace(text);
-    UErrorCode status = U_ZERO_ERROR;
-    paragraph_ = ubidi_openSized(text_->Length(), 0, &status);
-    if (U_SUCCESS(status)) {
-        ubidi_setPara(paragraph_, reinterpret_cast<const UChar*>(text_->Data()), text_->Length(),
-                      ParagraphLevel(direction), nullptr, &status);
-    }
-    if (U_FAILURE(status)) {
-        ubidi_close(paragraph_);
-        paragraph_ = nullptr;
-    }
+    Assign(text, direction);
 }
 
-BidiParagraph::~BidiParagraph() {
-    ubidi_close(paragraph_);
+BidiParagraph::BidiParagraph() = default;
+BidiParagraph::~BidiParagraph() = default;
+BidiParagraph::BidiParagraph(BidiParagraph&&) noexcept = default;
+BidiParagraph& BidiParagraph::operator=(BidiParagraph&&) noexcept = default;
+
+void BidiParagraph::Assign(std::u32string_view text, ParagraphDirection direction) {
+    ran_ = false;
+    if (direction != ParagraphDirection::RightToLeft && AllLeftToRight(text)) return;
+    if (!state_) state_ = std::make_unique<State>();
+    if (!state_->Paragraph) return;
+    state_->Text.Assign(text);
+    UErrorCode status = U_ZERO_ERROR;
+    ubidi_setPara(state_->Paragraph, reinterpret_cast<const UChar*>(state_->Text.Data()),
+                  state_->Text.Length(), ParagraphLevel(direction), nullptr, &status);
+    ran_ = U_SUCCESS(status);
 }
 
 bool BidiParagraph::RightToLeft() const {
-    return paragraph_ && (ubidi_getParaLevel(paragraph_) & 1) != 0;
+    return ran_ && (ubidi_getParaLevel(state_->Paragraph) & 1) != 0;
 }
 
 std::uint8_t BidiParagraph::Level(std::size_t i) const {
-    return paragraph_ ? ubidi_getLevelAt(paragraph_, text_->UnitOf(i)) : 0;
+    return ran_ ? ubidi_getLevelAt(state_->Paragraph, state_->Text.UnitOf(i)) : 0;
 }
 
 std::vector<VisualRun> BidiParagraph::LineRuns(std::size_t start, std::size_t end) const {
-    if (start >= end) return {};
-    if (!paragraph_) return {VisualRun{start, end, false}};
-    const std::int32_t first = text_->UnitOf(start);
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<UBiDi, LineDeleter> line(ubidi_open());
-    if (line) ubidi_setLine(paragraph_, first, text_->UnitOf(end), line.get(), &status);
-    const std::int32_t count = line && U_SUCCESS(status) ? ubidi_countRuns(line.get(), &status) : 0;
-    if (!line || U_FAILURE(status) || count <= 0) return {VisualRun{start, end, false}};
     std::vector<VisualRun> runs;
-    runs.reserve(static_cast<std::size_t>(count));
+    LineRuns(start, end, runs);
+    return runs;
+}
+
+void BidiParagraph::LineRuns(std::size_t start, std::size_t end,
+                             std::vector<VisualRun>& runs) const {
+    runs.clear();
+    if (start >= end) return;
+    UBiDi* line = ran_ ? LineObject() : nullptr;
+    const Utf16Text* text = ran_ ? &state_->Text : nullptr;
+    const std::int32_t first = text ? text->UnitOf(start) : 0;
+    UErrorCode status = U_ZERO_ERROR;
+    if (line) ubidi_setLine(state_->Paragraph, first, text->UnitOf(end), line, &status);
+    const std::int32_t count = line && U_SUCCESS(status) ? ubidi_countRuns(line, &status) : 0;
+    if (!line || U_FAILURE(status) || count <= 0) {
+        runs.push_back(VisualRun{start, end, false});
+        return;
+    }
     for (std::int32_t i = 0; i < count; ++i) {
         std::int32_t logicalStart = 0, length = 0;
-        const UBiDiDirection d = ubidi_getVisualRun(line.get(), i, &logicalStart, &length);
-        runs.push_back(VisualRun{text_->CodePointAt(first + logicalStart),
-                                 text_->CodePointAt(first + logicalStart + length),
-                                 d == UBIDI_RTL});
+        const UBiDiDirection d = ubidi_getVisualRun(line, i, &logicalStart, &length);
+        runs.push_back(VisualRun{text->CodePointAt(first + logicalStart),
+                                 text->CodePointAt(first + logicalStart + length), d == UBIDI_RTL});
     }
-    return runs;
 }
 
 }  // namespace host

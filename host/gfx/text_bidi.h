@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -26,26 +25,37 @@ struct VisualRun {
 
 class BidiParagraph {
   public:
+    BidiParagraph();  // of no text
     // text holds no paragraph separator. With FirstStrong the paragraph runs right to left when
     // its first strong character is right-to-left, and left to right otherwise (also when it has
     // none). Text ICU refuses (beyond its length limit) is laid out left to right.
     explicit BidiParagraph(std::u32string_view text,
                            ParagraphDirection direction = ParagraphDirection::FirstStrong);
     ~BidiParagraph();
-    BidiParagraph(const BidiParagraph&) = delete;
-    BidiParagraph& operator=(const BidiParagraph&) = delete;
+    BidiParagraph(BidiParagraph&&) noexcept;
+    BidiParagraph& operator=(BidiParagraph&&) noexcept;
+
+    // Becomes the paragraph of text, as the constructor makes it, keeping ICU's paragraph object
+    // and the storage of the text.
+    void Assign(std::u32string_view text,
+                ParagraphDirection direction = ParagraphDirection::FirstStrong);
 
     bool RightToLeft() const;
     std::uint8_t Level(std::size_t i) const;
     // The runs of the line text[start:end), left to right on the screen, after the line rules
     // (trailing white space back to the paragraph level).
     std::vector<VisualRun> LineRuns(std::size_t start, std::size_t end) const;
+    // The same into runs, whose storage is reused.
+    void LineRuns(std::size_t start, std::size_t end, std::vector<VisualRun>& runs) const;
 
   private:
-    std::optional<Utf16Text> text_;  // made only when the algorithm runs
-    // nullptr when every level is 0 (all of the text left to right, a case that needs no run of
+    // The UTF-16 text and ICU's paragraph object, which points into it: made at the first text
+    // that needs the algorithm and kept for the next, in one place however the paragraph moves.
+    struct State;
+    std::unique_ptr<State> state_;
+    // False when every level is 0 (all of the text left to right, a case that needs no run of
     // the algorithm), or when ICU refused the text.
-    UBiDi* paragraph_ = nullptr;
+    bool ran_ = false;
 };
 
 }  // namespace host

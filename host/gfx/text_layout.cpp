@@ -18,7 +18,7 @@ class MeasuredText {
   public:
     MeasuredText(const ShownText& text, const ShownWidths& widths)
         : codes_(text.Codes), starts_(widths.ClusterStarts), unicodeBreaks_(widths.UnicodeBreaks) {
-        widths_.reserve(codes_.size() + 1);
+        widths_.clear();
         widths_.push_back(0);
         for (std::size_t i = 0; i < codes_.size(); ++i) {
             widths_.push_back(widths_.back() + widths.Advances[i]);
@@ -48,7 +48,13 @@ class MeasuredText {
     std::u32string_view codes_;
     const std::vector<bool>& starts_;
     const std::vector<bool>* unicodeBreaks_;
-    std::vector<std::int64_t> widths_;  // widths_[i] = width(text[0:i])
+    // widths_[i] = width(text[0:i]), in storage that one layout after another reuses.
+    std::vector<std::int64_t>& widths_ = RunningWidths();
+
+    static std::vector<std::int64_t>& RunningWidths() {
+        thread_local std::vector<std::int64_t> widths;
+        return widths;
+    }
 };
 
 enum class LineKind { Paragraph, Wrapped, Long };
@@ -155,8 +161,17 @@ TextLine ShownLine(const MeasuredText& text, std::size_t begin, std::size_t end,
 }  // namespace
 
 ShownText::ShownText(std::u32string_view text, bool literal) {
-    Codes.reserve(text.size());
-    Underlined.reserve(text.size());
+    Assign(text, literal);
+}
+
+void ShownText::Assign(std::u32string_view text, bool literal) {
+    if (literal || text.find(U'&') == std::u32string_view::npos) {
+        Codes.assign(text);
+        Underlined.assign(text.size(), false);
+        return;
+    }
+    Codes.clear();
+    Underlined.clear();
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
         bool underlined = false;
@@ -171,6 +186,14 @@ ShownText::ShownText(std::u32string_view text, bool literal) {
 
 std::vector<TextLine> LayOutText(const ShownText& text, const ShownWidths& widths,
                                  std::uint32_t flags, std::int64_t width, std::size_t lineLimit) {
+    std::vector<TextLine> lines;
+    LayOutText(text, widths, flags, width, lineLimit, lines);
+    return lines;
+}
+
+void LayOutText(const ShownText& text, const ShownWidths& widths, std::uint32_t flags,
+                std::int64_t width, std::size_t lineLimit, std::vector<TextLine>& lines) {
+    lines.clear();
     const MeasuredText shown(text, widths);
     const std::size_t n = shown.Size();
     const bool ellipsis = (flags & DT_END_ELLIPSIS) != 0;
@@ -178,11 +201,11 @@ std::vector<TextLine> LayOutText(const ShownText& text, const ShownWidths& width
     const bool fitting = ellipsis && width >= 0;
     const std::int32_t dots = widths.Ellipsis;
     if (flags & DT_SINGLELINE) {
-        return {ShownLine(shown, 0, n, fitting && shown.Width(0, n) > width, width, dots)};
+        lines.push_back(ShownLine(shown, 0, n, fitting && shown.Width(0, n) > width, width, dots));
+        return;
     }
     const bool trimBreaks = (flags & (DT_CENTER | DT_RIGHT)) != 0;
     LineBreaker breaker(shown, width, (flags & DT_WORDBREAK) != 0 && width >= 0);
-    std::vector<TextLine> lines;
     while (!breaker.Done() && lines.size() < lineLimit) {
         const LineRange range = breaker.Next();
         std::size_t end = range.End;
@@ -196,7 +219,6 @@ std::vector<TextLine> LayOutText(const ShownText& text, const ShownWidths& width
                                   (ellipsis && stopsBeforeText) || (fitting && tooWide), width,
                                   dots));
     }
-    return lines;
 }
 
 }  // namespace host

@@ -41,7 +41,10 @@ namespace host {
 
 // The characters DrawText shows, after prefix processing.
 struct ShownText {
+    ShownText() = default;
     ShownText(std::u32string_view text, bool literal);
+    // Becomes the shown characters of text, keeping its storage.
+    void Assign(std::u32string_view text, bool literal);
 
     std::u32string Codes;
     std::vector<bool> Underlined;  // per shown character: the prefix underline of "&x"
@@ -72,5 +75,8 @@ inline constexpr std::size_t kAllLines = std::numeric_limits<std::size_t>::max()
 std::vector<TextLine> LayOutText(const ShownText& text, const ShownWidths& widths,
                                  std::uint32_t flags, std::int64_t width,
                                  std::size_t lineLimit = kAllLines);
+// The same into lines, whose storage is reused.
+void LayOutText(const ShownText& text, const ShownWidths& widths, std::uint32_t flags,
+                std::int64_t width, std::size_t lineLimit, std::vector<TextLine>& lines);
 
 }  // namespace host

@@ -20,6 +20,9 @@
 namespace host {
 namespace {
 
+// Room for the font's own face and a few fallbacks, so that a text's faces take one allocation.
+constexpr std::size_t kUsualFaces = 4;
+
 // Shows nothing and, removed by HarfBuzz after shaping, takes no room.
 constexpr char32_t kZeroWidthSpace = 0x200B;
 
@@ -43,12 +46,22 @@ std::int32_t ScaledPixels(hb_position_t value26d6, double scale) {
                         : static_cast<std::int32_t>(std::lround(value26d6 * scale / 64));
 }
 
+// The faces a text's clusters are drawn with. They are held while the text is shaped, in
+// storage the next text reuses.
 class FaceSet {
   public:
     FaceSet(const Font& font, const std::shared_ptr<SizedFace>& primary, ShapedChars& out)
-        : font_(font), out_(out) {
+        : font_(font), out_(out), faces_(HeldFaces()), chosen_(ChosenFaces()) {
+        faces_.clear();
+        chosen_.clear();
         Add(primary);
     }
+    ~FaceSet() {
+        faces_.clear();
+        chosen_.clear();
+    }
+    FaceSet(const FaceSet&) = delete;
+    FaceSet& operator=(const FaceSet&) = delete;
 
     const std::shared_ptr<SizedFace>& At(std::uint16_t i) const { return faces_[i]; }
 
@@ -92,12 +105,23 @@ class FaceSet {
         return static_cast<std::uint16_t>(faces_.size() - 1);
     }
 
+    using Chosen = std::vector<std::pair<const FaceChoice*, std::uint16_t>>;
+
+    static std::vector<std::shared_ptr<SizedFace>>& HeldFaces() {
+        thread_local std::vector<std::shared_ptr<SizedFace>> faces;
+        return faces;
+    }
+    static Chosen& ChosenFaces() {
+        thread_local Chosen chosen;
+        return chosen;
+    }
+
     const Font& font_;
     ShapedChars& out_;
-    std::vector<std::shared_ptr<SizedFace>> faces_;  // held while shaping
-    std::optional<FallbackFaces> fallback_;          // found at the first character it serves
+    std::vector<std::shared_ptr<SizedFace>>& faces_;  // held while shaping
+    std::optional<FallbackFaces> fallback_;           // found at the first character it serves
     // The fallback faces opened so far, by the choice their files keep (alive in faces_).
-    std::vector<std::pair<const FaceChoice*, std::uint16_t>> chosen_;
+    Chosen& chosen_;
 };
 
 // An emoji shown as a picture: one whose default look is a picture (unless U+FE0E asks for
@@ -107,7 +131,8 @@ bool WantsPicture(std::u32string_view codes, std::size_t i) {
     const char32_t next = i + 1 < codes.size() ? codes[i + 1] : 0;
     if (next == 0xFE0E) return false;
     if (next == 0xFE0F) return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EMOJI);
-    return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EMOJI_PRESENTATION);
+    // The first character whose default look is a picture is U+231A WATCH.
+    return c >= 0x231A && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EMOJI_PRESENTATION);
 }
 
 hb_script_t ScriptOf(char32_t c) {
@@ -120,8 +145,8 @@ bool IsRealScript(hb_script_t s) {
 
 // Each character's script, with common and inherited characters taking the script of the
 // characters before them (or, at the start, after them).
-std::vector<hb_script_t> ResolvedScripts(std::u32string_view text) {
-    std::vector<hb_script_t> scripts(text.size(), HB_SCRIPT_COMMON);
+void ResolveScripts(std::u32string_view text, std::vector<hb_script_t>& scripts) {
+    scripts.assign(text.size(), HB_SCRIPT_COMMON);
     hb_script_t current = HB_SCRIPT_COMMON;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const hb_script_t s = ScriptOf(text[i]);
@@ -130,7 +155,22 @@ std::vector<hb_script_t> ResolvedScripts(std::u32string_view text) {
     }
     const auto first = std::find_if(scripts.begin(), scripts.end(), IsRealScript);
     if (first != scripts.end()) std::fill(scripts.begin(), first, *first);
-    return scripts;
+}
+
+// What shaping needs for a while and then lets go, kept from one text to the next so that its
+// storage is reused.
+struct ShapingScratch {
+    std::u32string Text;     // a paragraph as HarfBuzz shapes it
+    std::u32string ForBidi;  // the same as the bidirectional algorithm reads it
+    std::vector<hb_script_t> Scripts;
+    std::vector<std::uint8_t> Levels;
+    std::vector<std::uint16_t> ClusterFaces;
+    std::vector<bool> LineBreaks;
+};
+
+ShapingScratch& Scratch() {
+    thread_local ShapingScratch scratch;
+    return scratch;
 }
 
 struct BufferDeleter {
@@ -160,37 +200,52 @@ class ParagraphShaper {
     // Shapes text[start:end), a paragraph of the shown text.
     void Shape(std::u32string_view shown, std::size_t start, std::size_t end,
                const std::vector<std::uint16_t>& clusterFaces) {
-        std::u32string text(shown.substr(start, end - start));
-        std::u32string forBidi = text;
+        ShapingScratch& scratch = Scratch();
+        std::u32string& text = scratch.Text;
+        std::u32string& forBidi = scratch.ForBidi;
+        text.assign(shown.substr(start, end - start));
+        forBidi.assign(text);
         for (std::size_t i = 0; i < text.size(); ++i) {
             if (IsInvisibleControl(text[i])) {
                 text[i] = kZeroWidthSpace;
                 if (forBidi[i] != U'\t') forBidi[i] = kZeroWidthSpace;
             }
         }
-        ShapedParagraph paragraph;
+        // The paragraphs of the text before keep their bidi state for these.
+        ShapedParagraph& paragraph = paragraphs_ < out_.Paragraphs.size()
+                                         ? out_.Paragraphs[paragraphs_]
+                                         : out_.Paragraphs.emplace_back();
+        ++paragraphs_;
         paragraph.Start = start;
         paragraph.End = end;
-        paragraph.Bidi = std::make_unique<BidiParagraph>(forBidi);
+        paragraph.Bidi.Assign(forBidi);
         paragraph.FirstRun = out_.Runs.size();
-        const std::vector<hb_script_t> scripts = ResolvedScripts(text);
+        ResolveScripts(text, scratch.Scripts);
+        std::vector<std::uint8_t>& levels = scratch.Levels;
+        levels.resize(text.size());
+        for (std::size_t i = 0; i < text.size(); ++i) levels[i] = paragraph.Bidi.Level(i);
+        const auto key = [&](std::size_t i) {
+            return std::tuple(levels[i], clusterFaces[start + i], scratch.Scripts[i]);
+        };
         for (std::size_t runStart = 0; runStart < text.size();) {
-            const auto key = [&](std::size_t i) {
-                return std::tuple(paragraph.Bidi->Level(i), clusterFaces[start + i], scripts[i]);
-            };
+            const auto runKey = key(runStart);
             std::size_t runEnd = runStart + 1;
-            while (runEnd < text.size() && key(runEnd) == key(runStart)) ++runEnd;
-            ShapeRun(text, start, runStart, runEnd, paragraph.Bidi->Level(runStart) & 1,
-                     clusterFaces[start + runStart], scripts[runStart]);
+            while (runEnd < text.size() && key(runEnd) == runKey) ++runEnd;
+            const auto [level, face, script] = runKey;
+            ShapeRun(text, start, runStart, runEnd, level & 1, face, script);
             runStart = runEnd;
         }
         paragraph.RunEnd = out_.Runs.size();
         if (wrap_) {
-            const std::vector<bool> breaks = UnicodeLineBreaks(shown.substr(start, end - start));
-            for (std::size_t i = 1; i < breaks.size(); ++i) out_.LineBreaks[start + i] = breaks[i];
+            UnicodeLineBreaks(shown.substr(start, end - start), scratch.LineBreaks);
+            for (std::size_t i = 1; i < scratch.LineBreaks.size(); ++i) {
+                out_.LineBreaks[start + i] = scratch.LineBreaks[i];
+            }
         }
-        out_.Paragraphs.push_back(std::move(paragraph));
     }
+
+    // Lets go of the paragraphs beyond those this text has.
+    void Finish() { out_.Paragraphs.resize(paragraphs_); }
 
   private:
     void ShapeRun(const std::u32string& text, std::size_t offset, std::size_t runStart,
@@ -243,6 +298,7 @@ class ParagraphShaper {
     std::span<const hb_feature_t> features_;
     hb_language_t language_;
     bool wrap_;
+    std::size_t paragraphs_ = 0;  // shaped so far
 };
 
 // A cluster's whole width goes on its first character, so that measuring any range of whole
@@ -262,7 +318,7 @@ void GatherClusterWidths(ShapedChars& out) {
 }  // namespace
 
 FaceRef::FaceRef(const std::shared_ptr<SizedFace>& face)
-    : choice_(face->File().Choice()),
+    : choice_(face->File().SharedChoice()),
       pixelsPerEm_(face->PixelsPerEm()),
       bold_(face->SyntheticBold()),
       italic_(face->SyntheticItalic()),
@@ -273,24 +329,29 @@ std::shared_ptr<SizedFace> FaceRef::Get() const {
         MarkFaceUsed(*face);
         return face;
     }
-    const std::shared_ptr<FontFile> file = OpenFontFile(choice_);
+    const std::shared_ptr<FontFile> file = OpenFontFile(*choice_);
     std::shared_ptr<SizedFace> face =
         file ? FaceAtSize(file, pixelsPerEm_, bold_, italic_) : nullptr;
     live_ = face;
     return face;
 }
 
-ShapedChars ShapeShownText(const ShownText& text, const Font& font, const ScaledFont& scaled,
-                           bool singleLine, bool wrap) {
-    ShapedChars out;
+void ShapeShownText(const ShownText& text, const Font& font, const ScaledFont& scaled,
+                    bool singleLine, bool wrap, ShapedChars& out) {
     const std::u32string& codes = text.Codes;
     const std::size_t n = codes.size();
+    out.Faces.clear();
+    out.Faces.reserve(kUsualFaces);
+    out.Glyphs.clear();
+    out.Runs.clear();
     out.Advances.assign(n, 0);
+    out.LineBreaks.clear();
     if (wrap) out.LineBreaks.assign(n + 1, true);
-    out.ClusterStarts = GraphemeStarts(codes);
+    GraphemeStarts(codes, out.ClusterStarts);
     FaceSet faces(font, scaled.Face, out);
 
-    std::vector<std::uint16_t> clusterFaces(n, 0);
+    std::vector<std::uint16_t>& clusterFaces = Scratch().ClusterFaces;
+    clusterFaces.assign(n, 0);
     for (std::size_t i = 0; i < n; ++i) {
         const bool follows = !out.ClusterStarts[i] || FollowsItsBase(codes[i]);
         clusterFaces[i] =
@@ -305,11 +366,11 @@ ShapedChars ShapeShownText(const ShownText& text, const Font& font, const Scaled
             start = i + 1;
         }
     }
+    shaper.Finish();
     GatherClusterWidths(out);
 
-    out.DotGlyph = FT_Get_Char_Index(scaled.Face->File().Face(), U'.');
+    out.DotGlyph = scaled.Face->File().GlyphIndex(U'.');
     out.Ellipsis = 3 * scaled.Advance(U'.');
-    return out;
 }
 
 }  // namespace host

@@ -32,7 +32,7 @@ class FaceRef {
     std::shared_ptr<SizedFace> Get() const;
 
   private:
-    FaceChoice choice_;
+    std::shared_ptr<const FaceChoice> choice_;
     std::int32_t pixelsPerEm_ = 0;
     bool bold_ = false;
     bool italic_ = false;
@@ -63,8 +63,8 @@ struct GlyphRun {
 struct ShapedParagraph {
     std::size_t Start = 0;
     std::size_t End = 0;
-    std::unique_ptr<BidiParagraph> Bidi;  // over the paragraph's own characters
-    std::size_t FirstRun = 0;             // its runs, in logical order
+    BidiParagraph Bidi;        // over the paragraph's own characters
+    std::size_t FirstRun = 0;  // its runs, in logical order
     std::size_t RunEnd = 0;
 };
 
@@ -81,10 +81,11 @@ struct ShapedChars {
     std::uint32_t DotGlyph = 0;    // '.' in Faces[0]
 };
 
-// The shown text shaped in font; scaled is ScaleFont(font) and has a face. With singleLine the
-// whole text is one paragraph (line breaks are characters that show nothing); otherwise each
-// CR and LF ends one. LineBreaks is worked out only when wrap asks for it.
-ShapedChars ShapeShownText(const ShownText& text, const Font& font, const ScaledFont& scaled,
-                           bool singleLine, bool wrap);
+// The shown text shaped in font into out, whose vectors are cleared first, so that storage one
+// text leaves behind serves the next; scaled is ScaleFont(font) and has a face. With singleLine
+// the whole text is one paragraph (line breaks are characters that show nothing); otherwise
+// each CR and LF ends one. LineBreaks is worked out only when wrap asks for it.
+void ShapeShownText(const ShownText& text, const Font& font, const ScaledFont& scaled,
+                    bool singleLine, bool wrap, ShapedChars& out);
 
 }  // namespace host

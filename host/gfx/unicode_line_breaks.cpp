@@ -5,17 +5,18 @@
 
 namespace host {
 
-std::vector<bool> UnicodeLineBreaks(std::u32string_view text) {
-    std::vector<bool> breaks(text.size() + 1, false);
+void UnicodeLineBreaks(std::u32string_view text, std::vector<bool>& breaks) {
+    breaks.assign(text.size() + 1, false);
     breaks.back() = true;
-    if (text.empty()) return breaks;
-    const Utf16Text units(text);
+    if (text.empty()) return;
+    // The UTF-16 copy keeps its storage from one text to the next.
+    thread_local Utf16Text units;
+    units.Assign(text);
     UBreakIterator* it = BreakIteratorOver(UBRK_LINE, units);
-    if (!it) return breaks;
+    if (!it) return;
     for (std::int32_t b = ubrk_next(it); b != UBRK_DONE; b = ubrk_next(it)) {
         breaks[units.CodePointAt(b)] = true;
     }
-    return breaks;
 }
 
 }  // namespace host

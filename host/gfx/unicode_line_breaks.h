@@ -8,8 +8,9 @@
 
 namespace host {
 
-// breaks[i] tells whether a line may end before text[i]; breaks has text.size() + 1 entries, the
-// first false and the last true. Spaces stay on the line before a break, as in line_breaks.h.
-std::vector<bool> UnicodeLineBreaks(std::u32string_view text);
+// breaks[i] tells whether a line may end before text[i]; breaks becomes text.size() + 1 entries
+// (its storage reused), the first false and the last true. Spaces stay on the line before a
+// break, as in line_breaks.h.
+void UnicodeLineBreaks(std::u32string_view text, std::vector<bool>& breaks);
 
 }  // namespace host

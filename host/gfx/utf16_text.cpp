@@ -5,6 +5,13 @@
 namespace host {
 
 Utf16Text::Utf16Text(std::u32string_view text) {
+    Assign(text);
+}
+
+void Utf16Text::Assign(std::u32string_view text) {
+    units_.clear();
+    unitOf_.clear();
+    codePointAt_.clear();
     units_.reserve(text.size());
     unitOf_.reserve(text.size() + 1);
     codePointAt_.reserve(text.size() + 1);

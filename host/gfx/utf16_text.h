@@ -11,7 +11,10 @@ namespace host {
 
 class Utf16Text {
   public:
+    Utf16Text() = default;
     explicit Utf16Text(std::u32string_view text);
+    // Becomes the UTF-16 of text, keeping its storage.
+    void Assign(std::u32string_view text);
 
     const char16_t* Data() const { return units_.data(); }
     std::int32_t Length() const { return static_cast<std::int32_t>(units_.size()); }

@@ -58,12 +58,21 @@ DecodedChar DecodeAt(std::string_view text, std::size_t i) {
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());
+    DecodeUtf8(text, out);
+    return out;
+}
+
+void DecodeUtf8(std::string_view text, std::u32string& out) {
+    out.clear();
     for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<std::uint8_t>(text[i]) < 0x80) {
+            out.push_back(static_cast<char32_t>(text[i++]));
+            continue;
+        }
         const DecodedChar c = DecodeAt(text, i);
         out.push_back(c.Code);
         i += c.Length;
     }
-    return out;
 }
 
 std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes) {

@@ -16,6 +16,8 @@ namespace host {
 constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 std::u32string DecodeUtf8(std::string_view text);
+// The same into out, whose storage is reused.
+void DecodeUtf8(std::string_view text, std::u32string& out);
 
 // The longest start of text of at most maxBytes bytes that ends between two characters: a
 // character is never split, and an ill-formed part counts as one character, as in DecodeUtf8.

@@ -1,11 +1,13 @@
-// A layout asked for again comes from the cache without a single allocation, the cache keeps a
-// layout apart for every width that changes it, and long texts keep it within its bytes.
+// A layout asked for again comes from the cache and is drawn again without a single allocation,
+// the cache keeps a layout apart for every width that changes it, and long texts keep it within
+// its bytes.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
+#include "host/gfx/bitmap.h"
 #include "host/gfx/shaped_text.h"
 #include "host/gfx/text.h"
 #include "host/gfx/text_flags.h"
@@ -31,7 +33,7 @@ void operator delete(void* p, std::size_t) noexcept {
 namespace host {
 namespace {
 
-TEST(ShapedTextCache, ACachedLayoutAllocatesNothing) {
+TEST(ShapedTextCache, ACachedLayoutAndItsRepaintAllocateNothing) {
     const Font font = host_test::DejaVu11();
     struct Case {
         const char* Text;
@@ -52,6 +54,16 @@ TEST(ShapedTextCache, ACachedLayoutAllocatesNothing) {
         const std::int64_t again = ShapeText(font, c.Text, c.Flags, c.Width).WidestLine();
         EXPECT_EQ(allocations.load(), before) << c.Text;
         EXPECT_EQ(again, first);
+        // A caption drawn again, as a button repaints it, once its glyphs are rasterised.
+        Bitmap bitmap(75, 25);
+        const auto draw = [&] {
+            Rect r{0, 0, static_cast<std::int32_t>(c.Width), 25};
+            DrawTextOnBitmap(bitmap, bitmap.Bounds(), font, c.Text, r, c.Flags);
+        };
+        draw();
+        const long beforeRepaint = allocations.load();
+        draw();
+        EXPECT_EQ(allocations.load(), beforeRepaint) << "repainting " << c.Text;
     }
 }
 

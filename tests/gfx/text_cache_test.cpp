@@ -78,6 +78,20 @@ TEST_F(TextCacheTest, ASizeInUseStaysAndOneHeldOutsideLivesUntilLetGo) {
     EXPECT_TRUE(heldFace.expired()) << "once let go, it is forgotten in its turn";
 }
 
+// Characters that share a slot of the remembered glyph indices each get their own answer, in
+// either order and asked again.
+TEST_F(TextCacheTest, CharactersSharingARememberedSlotKeepTheirOwnGlyphs) {
+    const std::shared_ptr<SizedFace> face = ScaleFont(SansAt(11)).Face;
+    ASSERT_TRUE(face);
+    // A, L with stroke and a CJK ideograph are 256 code points apart: DejaVu has the first two.
+    const char32_t codes[] = {U'A', 0x141, 0x4E41, 0x141, U'A', 0x4E41};
+    for (const char32_t c : codes) {
+        const FT_UInt expected = FT_Get_Char_Index(face->File().Face(), c);
+        EXPECT_EQ(face->File().GlyphIndex(c), expected) << std::hex << std::uint32_t{c};
+        EXPECT_EQ(face->HasGlyphFor(c), expected != 0) << std::hex << std::uint32_t{c};
+    }
+}
+
 TEST_F(TextCacheTest, ManyFaceNamesKeepTheLookupsBounded) {
     for (int i = 0; i < 1000; ++i) {
         Font font = SansAt(11);

@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "host/gfx/freetype_library.h"
@@ -168,6 +169,54 @@ TEST_F(TextScripts, EmojiAreOneColourPictureACluster) {
     // Asked for as text, the heart stays the font's own glyph.
     const ShapedText& text = ShapeText(DejaVu11(), "\u2764\uFE0E", kLine);
     EXPECT_EQ(text.Lines[0].Glyphs.at(0).Face, 0);
+}
+
+// What a layout shows: per line its width and direction, then its glyphs (index, face, place).
+using DrawnItem =
+    std::tuple<std::int64_t, bool, std::uint32_t, std::uint16_t, std::int32_t, std::int32_t>;
+
+std::vector<DrawnItem> Drawn(const ShapedText& text) {
+    std::vector<DrawnItem> drawn;
+    for (const ShapedLine& line : text.Lines) {
+        drawn.emplace_back(line.Width, line.RightToLeft, 0, 0, 0, 0);
+        for (const PlacedGlyph& g : line.Glyphs) {
+            drawn.emplace_back(0, false, g.Index, g.Face, g.X, g.Y);
+        }
+    }
+    return drawn;
+}
+
+// A layout made afresh does not depend on what was laid out before it (the working storage
+// one layout leaves behind serves the next): texts of several paragraphs, directions, faces
+// and breaks, laid out in one order and in the other, give the same glyphs.
+TEST_F(TextScripts, ALayoutDoesNotDependOnTheLayoutsBeforeIt) {
+    struct Case {
+        const char* Text;
+        std::uint32_t Flags;
+        std::int64_t Width;
+    };
+    const Case cases[] = {
+        {"\u05e9\u05dc\u05d5\u05dd\n\u0645\u0631\u062d\u0628\u0627 abc\n\u05e2\u05d5\u05dc\u05dd "
+         "12",
+         0, 0},
+        {"\u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35\u0e0a\u0e32\u0e27\u0e42\u0e25\u0e01 \u4f60\u597d",
+         DT_WORDBREAK, 30},
+        {"&Plain caption", DT_SINGLELINE, 0},
+        {"\U0001F44D\U0001F3FD \u0928\u092e\u0938\u094d\u0924\u0947",
+         DT_SINGLELINE | DT_END_ELLIPSIS, 20},
+        {"", 0, 0},
+        {"x\r\ny\r\nz", 0, 0},
+    };
+    std::vector<std::vector<DrawnItem>> forward;
+    for (const Case& c : cases) {
+        forward.push_back(Drawn(LayOutShapedText(DejaVu11(), c.Text, c.Flags, c.Width)));
+    }
+    for (std::size_t i = std::size(cases); i-- > 0;) {
+        EXPECT_EQ(
+            Drawn(LayOutShapedText(DejaVu11(), cases[i].Text, cases[i].Flags, cases[i].Width)),
+            forward[i])
+            << cases[i].Text;
+    }
 }
 
 TEST(TextShaping, LatinMeasuresAsTheSumOfItsCharactersAdvances) {

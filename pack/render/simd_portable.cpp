@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "pack/render/mix_tie_rule.h"
+#include "pack/render/run_pixels.h"
 #include "pack/render/simd_kernels.h"
 #include "pack/render/step_pixels.h"
 
@@ -93,6 +94,27 @@ void PaintIndexed(std::uint8_t* out, std::uint16_t* marks, std::size_t count,
     }
 }
 
+// Eight bytes of a run's colour, blue, green, red, blue, green, red, blue, green in memory: two
+// pixels and two bytes of a third a store.
+class RunPattern {
+  public:
+    explicit RunPattern(std::uint32_t colour) {
+        const std::uint64_t c = colour & 0xFFFFFF;
+        bytes_ = c | c << 24 | c << 48;
+        if constexpr (std::endian::native == std::endian::big) bytes_ = __builtin_bswap64(bytes_);
+    }
+    void Store(std::uint8_t* to) const { std::memcpy(to, &bytes_, sizeof(bytes_)); }
+
+  private:
+    std::uint64_t bytes_;
+};
+
+void PaintRuns(std::uint8_t* out, std::size_t count, const std::uint32_t* at, std::size_t steps,
+               const std::uint32_t* colours) {
+    PaintRunsBody<2>(out, count, at, steps, colours,
+                     [](std::uint32_t colour) { return RunPattern(colour); });
+}
+
 void CopyMirrored(std::uint8_t* to, const std::uint8_t* from, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) std::memcpy(to + 3 * i, from + 3 * (count - 1 - i), 3);
 }
@@ -105,7 +127,12 @@ void StepPixels(const Unsigned* starts, std::size_t n, Unsigned b2, Unsigned off
 
 }  // namespace
 
-const SimdKernels kPortableKernels = {Mix, PaintIndexed, CopyMirrored, StepPixels<std::uint32_t>,
+const SimdKernels kPortableKernels = {Mix,
+                                      PaintIndexed,
+                                      PaintRuns,
+                                      2.5F,
+                                      CopyMirrored,
+                                      StepPixels<std::uint32_t>,
                                       StepPixels<std::uint64_t>};
 
 }  // namespace zova

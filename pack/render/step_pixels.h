@@ -18,14 +18,18 @@ inline std::uint64_t CeilSqrt(std::uint64_t n) {
     return r + static_cast<std::uint64_t>(r * r < n);
 }
 
-// The same for n below 2^24 in 32 bits with a float root. Such an n converts exactly, and its
-// correctly rounded root truncates to floor(sqrt(n)), or to one more just below a square
-// (where that one more is already the answer), so one comparison is enough. The conversions go
-// through signed integers, which vector registers convert in one instruction.
+// The same for n below 2^30 in 32 bits with a float root. Such an n converts to within 2^-24 of
+// itself, and its root to within 2^-8 of the true one, so the root truncates to floor(sqrt(n))
+// or one either side of it. One step up where r * r < n turns floor(sqrt(n)) into the answer
+// and floor(sqrt(n)) - 1 into floor(sqrt(n)), which a second step finishes; floor + 1 is only
+// ever the answer already. Signed 32-bit lanes hold every square involved, and vector registers
+// convert them in one instruction.
 inline std::uint32_t CeilSqrt(std::uint32_t n) {
-    const float root = std::sqrt(static_cast<float>(static_cast<std::int32_t>(n)));
-    const auto r = static_cast<std::uint32_t>(static_cast<std::int32_t>(root));
-    return r + static_cast<std::uint32_t>(r * r < n);
+    const auto m = static_cast<std::int32_t>(n);
+    auto r = static_cast<std::int32_t>(std::sqrt(static_cast<float>(m)));
+    r += static_cast<std::int32_t>(r * r < m);
+    r += static_cast<std::int32_t>(r * r < m);
+    return static_cast<std::uint32_t>(r);
 }
 
 // Where each of n steps begins in a walk, counted from the walk's lowest column, so that the

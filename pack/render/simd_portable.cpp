@@ -94,24 +94,27 @@ void PaintIndexed(std::uint8_t* out, std::uint16_t* marks, std::size_t count,
     }
 }
 
-// Eight bytes of a run's colour, blue, green, red, blue, green, red, blue, green in memory: two
-// pixels and two bytes of a third a store.
+// Sixteen bytes of a run's colour in memory, blue, green, red, ... blue: five pixels and the
+// first byte of a sixth a store, which compilers make one store of the target's vector registers.
 class RunPattern {
   public:
     explicit RunPattern(std::uint32_t colour) {
         const std::uint64_t c = colour & 0xFFFFFF;
-        bytes_ = c | c << 24 | c << 48;
-        if constexpr (std::endian::native == std::endian::big) bytes_ = __builtin_bswap64(bytes_);
+        bytes_[0] = c | c << 24 | c << 48;
+        bytes_[1] = c >> 16 | c << 8 | c << 32 | c << 56;
+        if constexpr (std::endian::native == std::endian::big) {
+            for (std::uint64_t& half : bytes_) half = __builtin_bswap64(half);
+        }
     }
-    void Store(std::uint8_t* to) const { std::memcpy(to, &bytes_, sizeof(bytes_)); }
+    void Store(std::uint8_t* to) const { std::memcpy(to, bytes_.data(), sizeof(bytes_)); }
 
   private:
-    std::uint64_t bytes_;
+    std::array<std::uint64_t, 2> bytes_;
 };
 
 void PaintRuns(std::uint8_t* out, std::size_t count, const std::uint32_t* at, std::size_t steps,
                const std::uint32_t* colours) {
-    PaintRunsBody<2>(out, count, at, steps, colours,
+    PaintRunsBody<5>(out, count, at, steps, colours,
                      [](std::uint32_t colour) { return RunPattern(colour); });
 }
 

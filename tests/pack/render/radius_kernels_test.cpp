@@ -85,16 +85,17 @@ std::vector<std::uint8_t> ExpectedRuns(std::size_t count, const std::vector<std:
     return pixels;
 }
 
-// Walks of every length around the stores of each path (two, ten and 21 pixels), runs from one
-// pixel to far longer than a store, several starting on one pixel, and the last ones within a
-// store's reach of the end; each walk is written between guard bytes that must stay.
+// Walks of every length around the stores of each path (five and ten pixels, twice that for a
+// run's two), runs from one pixel to far longer than a store, several starting on one pixel,
+// and the last ones within a store's reach of the end; each walk is written between guard bytes
+// that must stay.
 TEST_P(RadiusKernels, RunsPaintEachPixelInItsRunsColourAndNothingElse) {
     std::mt19937 random(11);
     std::vector<std::uint32_t> colours;
     for (std::uint32_t i = 0; i < 6000; ++i) colours.push_back((i * 2654435761u) & 0xFFFFFFu);
     constexpr std::uint8_t kGuard = 0xA5;
-    for (const std::size_t count : {1,  2,  3,  4,  9,  10, 11, 12,  20,  21,   22,
-                                    23, 31, 32, 33, 43, 64, 65, 100, 191, 1000, 2047}) {
+    for (const std::size_t count : {1,  2,  3,  4,  5,  6,  9,  10, 11, 12,  15,  16,   20,
+                                    21, 22, 23, 31, 32, 33, 43, 64, 65, 100, 191, 1000, 2047}) {
         for (const double gap : {200.0, 25.0, 9.0, 4.0, 1.0, 0.4}) {
             std::vector<std::uint32_t> at;
             std::exponential_distribution<double> step(1.0 / gap);

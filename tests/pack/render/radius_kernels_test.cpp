@@ -62,6 +62,8 @@ void ExpectStepPixels(Kernel kernel, const std::vector<Unsigned>& n) {
 
 TEST_P(RadiusKernels, StepPixelsAreExactIntegerRoots) {
     const zova::SimdKernels& kernels = zova::Kernels();
+    // Below 2^24 (one correction of the float root) and up to 2^30 (two).
+    ExpectStepPixels(kernels.StepPixels32, NearSquares<std::uint32_t>(2, 4095, 1.003));
     std::vector<std::uint32_t> n32 = NearSquares<std::uint32_t>(2, 32767, 1.003);
     n32.push_back((std::uint32_t{1} << 30) - 1);
     ExpectStepPixels(kernels.StepPixels32, n32);

@@ -33,16 +33,25 @@ inline __attribute__((always_inline)) void PaintRunsBody(std::uint8_t* out, std:
     const std::size_t twoSafe = count > 2 * kPixels ? count - 2 * kPixels : 0;
     const std::size_t runs = runsBelow(safe);
     const std::size_t pairs = runsBelow(twoSafe);
+    // A run from its first pixel to the pixel before to, with two stores or more.
+    const auto paintTwice = [out](const auto& pattern, std::size_t from, std::size_t to)
+        __attribute__((always_inline)) {
+        pattern.Store(out + 3 * from);
+        pattern.Store(out + 3 * (from + kPixels));
+        for (std::size_t p = from + 2 * kPixels; p < to; p += kPixels) pattern.Store(out + 3 * p);
+    };
+    // All but the last run that begins below twoSafe end below it too. Two runs a turn: the
+    // loop's own counting costs about as much as a run.
     std::size_t begin = 0, k = 0;
-    // All but the last of these end below twoSafe too.
+    for (; k + 2 < pairs; k += 2) {
+        const std::size_t middle = at[k], end = at[k + 1];
+        paintTwice(patternOf(colours[k]), begin, middle);
+        paintTwice(patternOf(colours[k + 1]), middle, end);
+        begin = end;
+    }
     for (; k + 1 < pairs; ++k) {
         const std::size_t end = at[k];
-        const auto pattern = patternOf(colours[k]);
-        pattern.Store(out + 3 * begin);
-        pattern.Store(out + 3 * (begin + kPixels));
-        for (std::size_t p = begin + 2 * kPixels; p < end; p += kPixels) {
-            pattern.Store(out + 3 * p);
-        }
+        paintTwice(patternOf(colours[k]), begin, end);
         begin = end;
     }
     for (; k < runs; ++k) {

@@ -31,15 +31,15 @@ std::uint64_t Offset(std::int64_t position, std::int64_t centre) {
     return static_cast<std::uint64_t>(position >= centre ? position - centre : centre - position);
 }
 
-// Where each of n steps begins in a walk (step_pixels.h), on the chosen path.
-void StepPixels(const std::uint32_t* starts, std::size_t n, std::uint32_t b2, std::uint32_t offset,
-                std::uint32_t* at, bool rightward) {
-    Kernels().StepPixels32(starts, n, b2, offset, at, rightward);
+// Where each of n steps begins in a walk (step_pixels.h), in the width of the squares.
+void StepPixels(const SimdKernels& kernels, const std::uint32_t* starts, std::size_t n,
+                std::uint32_t b2, std::uint32_t offset, std::uint32_t* at, bool rightward) {
+    kernels.StepPixels32(starts, n, b2, offset, at, rightward);
 }
 
-void StepPixels(const std::uint64_t* starts, std::size_t n, std::uint64_t b2, std::uint64_t offset,
-                std::uint64_t* at, bool rightward) {
-    Kernels().StepPixels64(starts, n, b2, offset, at, rightward);
+void StepPixels(const SimdKernels& kernels, const std::uint64_t* starts, std::size_t n,
+                std::uint64_t b2, std::uint64_t offset, std::uint64_t* at, bool rightward) {
+    kernels.StepPixels64(starts, n, b2, offset, at, rightward);
 }
 
 class RadiusRows final : public TzGradientRows {
@@ -230,16 +230,15 @@ class RadiusRows final : public TzGradientRows {
         const std::size_t steps = last - first;
         const auto pixels = static_cast<std::size_t>(count);
         Unsigned* const at = StepPixelsOf<Unsigned>();
-        StepPixels(starts + first + 1, steps, b2,
+        StepPixels(kernels_, starts + first + 1, steps, b2,
                    kDirection > 0 ? a : static_cast<Unsigned>(count) + a, at, kDirection > 0);
         const TzIndexedPalette& palette = kDirection > 0 ? colours_ : reversed_;
         const std::size_t from = kDirection > 0 ? first : colours_.Size() - 1 - last;
         std::uint8_t* const out = row + 3 * (kDirection > 0 ? x : x - (count - 1));
         if constexpr (sizeof(Unsigned) == 4) {
-            const SimdKernels& kernels = Kernels();
             if (static_cast<float>(pixels) >=
-                kernels.RunsFromPixelsPerStep * static_cast<float>(steps)) {
-                kernels.PaintRuns(out, pixels, at, steps, palette.Window(from));
+                kernels_.RunsFromPixelsPerStep * static_cast<float>(steps)) {
+                kernels_.PaintRuns(out, pixels, at, steps, palette.Window(from));
                 return;
             }
         }
@@ -258,6 +257,8 @@ class RadiusRows final : public TzGradientRows {
     std::int64_t centreX_;
     std::int64_t centreY_;
     TzRamp ramp_;
+    // The chosen path's kernels, looked up once: a painter serves one call.
+    const SimdKernels& kernels_ = Kernels();
     static constexpr std::uint64_t kNone = std::numeric_limits<std::uint64_t>::max();
     std::vector<std::uint64_t> starts_;
     // The same without the sentinel in 32 bits, where every square is small enough for the

@@ -229,8 +229,7 @@ void PaintIndexed(std::uint8_t* out, std::uint16_t* marks, std::size_t count,
 }
 
 // A run's colour over 32 bytes from a pixel's first byte: ten pixels and two bytes of the
-// eleventh a store. The colour is in every dword of both lanes; byte j of the store is byte
-// j % 3 of it, and the high lane begins at j = 16.
+// eleventh a store, spread by a shuffle within each lane from the colour in every dword.
 struct RunPattern {
     __m256i Bytes;
     ZOVA_AVX2 void Store(std::uint8_t* to) const {
@@ -249,9 +248,10 @@ struct RunPatternOf {
 
 ZOVA_AVX2 void PaintRunsAvx2(std::uint8_t* out, std::size_t count, const std::uint32_t* at,
                              std::size_t steps, const std::uint32_t* colours) {
-    const RunPatternOf patternOf{_mm256_setr_epi8(0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2,
-                                                  0,  //
-                                                  1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1)};
+    // Byte j of the store is byte j % 3 of the colour; the high lane begins at j = 16.
+    const __m256i spread = _mm256_setr_epi8(0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0,  //
+                                            1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1);
+    const RunPatternOf patternOf{spread};
     PaintRunsBody<10>(out, count, at, steps, colours, patternOf);
 }
 

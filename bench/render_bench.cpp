@@ -85,9 +85,10 @@ void AddStop(cairo_pattern_t* pattern, double offset, host::Color c) {
                                      host::GreenOf(c) / 255.0, host::BlueOf(c) / 255.0);
 }
 
-// Cairo's closest gradient to each of our kinds.
-cairo_pattern_t* CairoGradient(std::uint8_t kind) {
-    const double w = kWidth, h = kHeight, diagonal = std::sqrt(w * w + h * h);
+// Cairo's closest gradient to each of our kinds, over width x height.
+cairo_pattern_t* CairoGradient(std::uint8_t kind, std::int32_t width = kWidth,
+                               std::int32_t height = kHeight) {
+    const double w = width, h = height, diagonal = std::sqrt(w * w + h * h);
     cairo_pattern_t* pattern = nullptr;
     switch (kind) {
         case gkVertical:
@@ -117,7 +118,9 @@ cairo_pattern_t* CairoGradient(std::uint8_t kind) {
 }
 
 struct CairoSurface {
-    cairo_surface_t* Surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
+    explicit CairoSurface(std::int32_t width = kWidth, std::int32_t height = kHeight)
+        : Surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)) {}
+    cairo_surface_t* Surface;
     cairo_t* Context = cairo_create(Surface);
     ~CairoSurface() {
         cairo_destroy(Context);
@@ -212,17 +215,20 @@ double BestSeconds(int runs, Ours&& ours, Theirs&& theirs, double& theirsBest) {
 
 // Each gradient kind beside cairo's, the two drawn in turn, so that the ratio holds however busy
 // the machine is while it runs: each is timed on the second of two draws in a row (its surface
-// in the cache, as in the benchmarks above), the best of many turns.
+// in the cache, as in the benchmarks above), the best of many turns. Arguments: the kind, and
+// the width of a 16:9 bitmap (1920, or 3840 for the kinds whose runs lengthen with the size).
 void GradientBesideCairo(benchmark::State& state) {
     const auto kind = static_cast<std::uint8_t>(state.range(0));
-    host::Bitmap target(kWidth, kHeight);
-    CairoSurface cairo;
-    cairo_pattern_t* pattern = CairoGradient(kind);
+    const auto width = static_cast<std::int32_t>(state.range(1));
+    const std::int32_t height = width / 16 * 9;
+    host::Bitmap target(width, height);
+    CairoSurface cairo(width, height);
+    cairo_pattern_t* pattern = CairoGradient(kind, width, height);
     cairo_set_operator(cairo.Context, CAIRO_OPERATOR_SOURCE);
     cairo_set_source(cairo.Context, pattern);
     const auto ours = [&] {
         DrawGradient(target, target.Bounds(), kStart, kEnd, kind, nullptr);
-        benchmark::DoNotOptimize(target.Row(kHeight - 1));
+        benchmark::DoNotOptimize(target.Row(height - 1));
         benchmark::ClobberMemory();
     };
     const auto theirs = [&] {
@@ -244,7 +250,8 @@ void GradientBesideCairo(benchmark::State& state) {
     cairo_pattern_destroy(pattern);
 }
 BENCHMARK(GradientBesideCairo)
-    ->DenseRange(gkHorizontal, gkVerticalMirror)
+    ->ArgsProduct({benchmark::CreateDenseRange(gkHorizontal, gkVerticalMirror, 1), {1920}})
+    ->ArgsProduct({{gkDiagonalTopLeft, gkDiagonalTopRight, gkRadial}, {3840}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

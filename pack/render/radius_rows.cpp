@@ -6,9 +6,9 @@
 // channel is a step function of q with at most 255 steps. The painter finds those steps once,
 // exactly, by bisection with the very formula a pixel would use, and then paints each row
 // outward from the centre, where q only grows: the pixel where each step begins is the first
-// whose q reaches the step, found by an integer square root, and an indexed row turns those
-// marks into pixels. No formula per pixel, and the same bytes as computing each pixel on its
-// own.
+// whose q reaches the step, found by an integer square root, and the walk is painted from
+// those places, as runs of one colour where the runs are long, else through an indexed row.
+// No formula per pixel, and the same bytes as computing each pixel on its own.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -31,15 +31,15 @@ std::uint64_t Offset(std::int64_t position, std::int64_t centre) {
     return static_cast<std::uint64_t>(position >= centre ? position - centre : centre - position);
 }
 
-// Where each of n steps begins in a walk (step_pixels.h), on the chosen path.
-void StepPixels(const std::uint32_t* starts, std::size_t n, std::uint32_t b2, std::uint32_t offset,
-                std::uint32_t* at, bool rightward) {
-    Kernels().StepPixels32(starts, n, b2, offset, at, rightward);
+// Where each of n steps begins in a walk (step_pixels.h), in the width of the squares.
+void StepPixels(const SimdKernels& kernels, const std::uint32_t* starts, std::size_t n,
+                std::uint32_t b2, std::uint32_t offset, std::uint32_t* at, bool rightward) {
+    kernels.StepPixels32(starts, n, b2, offset, at, rightward);
 }
 
-void StepPixels(const std::uint64_t* starts, std::size_t n, std::uint64_t b2, std::uint64_t offset,
-                std::uint64_t* at, bool rightward) {
-    Kernels().StepPixels64(starts, n, b2, offset, at, rightward);
+void StepPixels(const SimdKernels& kernels, const std::uint64_t* starts, std::size_t n,
+                std::uint64_t b2, std::uint64_t offset, std::uint64_t* at, bool rightward) {
+    kernels.StepPixels64(starts, n, b2, offset, at, rightward);
 }
 
 class RadiusRows final : public TzGradientRows {
@@ -188,6 +188,24 @@ class RadiusRows final : public TzGradientRows {
         }
     }
 
+    // The step of squared distance q: the last k with starts_[k] <= q. The walks of rows one
+    // after another begin (and end) in the same step as the walk before or the next one, so
+    // those are tried first, from near; else a search whose steps are selects, not branches,
+    // which a binary search's would mispredict half the time.
+    std::size_t StepOf(std::uint64_t q, std::size_t& near) const {
+        const std::uint64_t* starts = starts_.data();
+        for (std::size_t k = near; k <= near + 1 && k + 1 < starts_.size(); ++k) {
+            if (starts[k] <= q && q < starts[k + 1]) return near = k;
+        }
+        std::size_t k = 0;
+        for (std::size_t n = starts_.size(); n > 1;) {
+            const std::size_t half = n / 2;
+            k = starts[k + half] <= q ? k + half : k;
+            n -= half;
+        }
+        return near = k;
+    }
+
     template <typename Unsigned>
     Unsigned* StepPixelsOf() const {
         if constexpr (sizeof(Unsigned) == 8) {
@@ -197,52 +215,63 @@ class RadiusRows final : public TzGradientRows {
         }
     }
 
-    // The walk with squares of Unsigned, starts being starts_ in that width.
+    // The walk with squares of Unsigned, starts being starts_ in that width. Going right, a
+    // step begins root - a pixels in; going left, that pixel of the walk is count - 1 - (root -
+    // a) from its lowest column, and the step's colour (reversed) runs from the column right of
+    // it, count + a - root. Either way the walk is painted from its lowest column with the
+    // steps rising, as runs of one colour where they are long enough for that to be the faster
+    // (32-bit walks; wider ones only reach so far outside the bitmap), else as an indexed row.
     template <int kDirection, typename Unsigned>
     void WalkIn(std::uint8_t* row, std::int64_t x, std::int64_t count, Unsigned a, Unsigned b2,
                 const Unsigned* starts) const {
         const std::uint64_t far = a + static_cast<std::uint64_t>(count - 1);
-        const auto stepOf = [this](std::uint64_t q) {
-            return static_cast<std::size_t>(std::upper_bound(starts_.begin(), starts_.end(), q) -
-                                            starts_.begin() - 1);
-        };
-        const std::size_t first = stepOf(a * a + b2), last = stepOf(far * far + b2);
-        const std::size_t colours = colours_.Size();
+        const std::size_t first = StepOf(a * a + b2, nearFirst_[kDirection > 0]);
+        const std::size_t last = StepOf(far * far + b2, nearLast_[kDirection > 0]);
+        const std::size_t steps = last - first;
         const auto pixels = static_cast<std::size_t>(count);
-        indexed_.Start(pixels,
-                       static_cast<std::uint16_t>(kDirection > 0 ? first : colours - 1 - last));
+        Unsigned* const at = StepPixelsOf<Unsigned>();
+        StepPixels(kernels_, starts + first + 1, steps, b2,
+                   kDirection > 0 ? a : static_cast<Unsigned>(count) + a, at, kDirection > 0);
+        const TzIndexedPalette& palette = kDirection > 0 ? colours_ : reversed_;
+        const std::size_t from = kDirection > 0 ? first : colours_.Size() - 1 - last;
+        std::uint8_t* const out = row + 3 * (kDirection > 0 ? x : x - (count - 1));
+        if constexpr (sizeof(Unsigned) == 4) {
+            if (static_cast<float>(pixels) >=
+                kernels_.RunsFromPixelsPerStep * static_cast<float>(steps)) {
+                kernels_.PaintRuns(out, pixels, at, steps, palette.Window(from));
+                return;
+            }
+        }
         // Each pixel keeps the last index marked on it. Several steps may begin on one pixel,
         // and the index that must stay is the greatest (the farthest step going right, the
         // nearest going left, whose colours run reversed), so the marks go in rising order.
         // A mark is one load and one store: the loop is unrolled to keep its counting off the
-        // critical path. Going right, a step begins root - a pixels in; going left, that pixel
-        // of the walk is count - 1 - (root - a) from its lowest column, and the step's colour
-        // (reversed) runs from the column right of it, count + a - root.
-        const std::size_t steps = last - first;
-        Unsigned* const at = StepPixelsOf<Unsigned>();
-        StepPixels(starts + first + 1, steps, b2,
-                   kDirection > 0 ? a : static_cast<Unsigned>(count) + a, at, kDirection > 0);
-        auto index = static_cast<std::uint16_t>(kDirection > 0 ? first + 1 : colours - last);
+        // critical path.
+        indexed_.Start(pixels, static_cast<std::uint16_t>(from));
+        auto index = static_cast<std::uint16_t>(from + 1);
 #pragma GCC unroll 8
         for (std::size_t i = 0; i < steps; ++i, ++index) indexed_.Mark(at[i], index);
-        const std::int64_t low = kDirection > 0 ? x : x - (count - 1);
-        indexed_.Paint(row + 3 * low, kDirection > 0 ? colours_ : reversed_);
+        indexed_.Paint(out, palette);
     }
 
     std::int64_t centreX_;
     std::int64_t centreY_;
     TzRamp ramp_;
+    // The chosen path's kernels, looked up once: a painter serves one call.
+    const SimdKernels& kernels_ = Kernels();
     static constexpr std::uint64_t kNone = std::numeric_limits<std::uint64_t>::max();
     std::vector<std::uint64_t> starts_;
     // The same without the sentinel in 32 bits, where every square is small enough for the
     // float root: a batch of roots then takes half the registers.
-    static constexpr std::uint64_t kSquaresFor32Bits = std::uint64_t{1} << 24;
+    static constexpr std::uint64_t kSquaresFor32Bits = std::uint64_t{1} << 30;
     std::vector<std::uint32_t> starts32_;
     TzIndexedPalette colours_;   // the colour of each step
     TzIndexedPalette reversed_;  // the same, last first
     // The walk being painted (one painter serves one call): its marks, and where each of its
     // steps begins, in the width of its squares.
     mutable TzIndexedRow indexed_{0};
+    // The steps of the first and last pixels of the last walk leftward ([0]) and rightward.
+    mutable std::array<std::size_t, 2> nearFirst_{}, nearLast_{};
     mutable std::vector<std::uint64_t> stepPixels64_;
     mutable std::vector<std::uint32_t> stepPixels32_;
 };

@@ -10,6 +10,7 @@
 #include <immintrin.h>
 
 #include "pack/render/mix_tie_rule.h"
+#include "pack/render/run_pixels.h"
 #include "pack/render/simd_kernels.h"
 #include "pack/render/step_pixels.h"
 
@@ -227,6 +228,35 @@ void PaintIndexed(std::uint8_t* out, std::uint16_t* marks, std::size_t count,
     (narrow ? PaintIndexedRun<true> : PaintIndexedRun<false>)(out, marks, count, colours);
 }
 
+// A run's colour over 32 bytes from a pixel's first byte: ten pixels and two bytes of the
+// eleventh a store, spread by a shuffle within each lane from the colour in every dword.
+struct RunPattern {
+    __m256i Bytes;
+    ZOVA_AVX2 void Store(std::uint8_t* to) const {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), Bytes);
+    }
+};
+
+struct RunPatternOf {
+    __m256i Spread;
+    ZOVA_AVX2 RunPattern operator()(std::uint32_t colour) const {
+        return RunPattern{_mm256_shuffle_epi8(_mm256_set1_epi32(static_cast<int>(colour)), Spread)};
+    }
+};
+
+}  // namespace
+
+ZOVA_AVX2 void PaintRunsAvx2(std::uint8_t* out, std::size_t count, const std::uint32_t* at,
+                             std::size_t steps, const std::uint32_t* colours) {
+    // Byte j of the store is byte j % 3 of the colour; the high lane begins at j = 16.
+    const __m256i spread = _mm256_setr_epi8(0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0,  //
+                                            1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1);
+    const RunPatternOf patternOf{spread};
+    PaintRunsBody<10>(out, count, at, steps, colours, patternOf);
+}
+
+namespace {
+
 // The mirrored copy, four pixels (twelve bytes) a shuffle: each load ends with the block's last
 // byte and each store begins with the target block's first, so that loops stay inside the runs
 // while six pixels are left, and the portable copy does the rest.
@@ -297,7 +327,8 @@ ZOVA_AVX2 void StepPixels64(const std::uint64_t* starts, std::size_t n, std::uin
 
 }  // namespace
 
-const SimdKernels kAvx2Kernels = {Mix, PaintIndexed, CopyMirrored, StepPixels32, StepPixels64};
+const SimdKernels kAvx2Kernels = {Mix,          PaintIndexed, PaintRunsAvx2, 2.0F,
+                                  CopyMirrored, StepPixels32, StepPixels64};
 
 }  // namespace zova
 

@@ -298,7 +298,13 @@ ZOVA_AVX512 void StepPixels(const Unsigned* starts, std::size_t n, Unsigned b2, 
 
 }  // namespace
 
-const SimdKernels kAvx512Kernels = {Mix, PaintIndexed, CopyMirrored, StepPixels<std::uint32_t>,
+// Runs are painted by the AVX2 kernel: stores of 64 bytes split more cache lines than they save.
+const SimdKernels kAvx512Kernels = {Mix,
+                                    PaintIndexed,
+                                    PaintRunsAvx2,
+                                    6.0F,
+                                    CopyMirrored,
+                                    StepPixels<std::uint32_t>,
                                     StepPixels<std::uint64_t>};
 
 }  // namespace zova

@@ -23,6 +23,16 @@ struct SimdKernels {
     // narrow, no sixteen consecutive pixels span more than fifteen indexes.
     void (*PaintIndexed)(std::uint8_t* out, std::uint16_t* marks, std::size_t count,
                          const std::uint32_t* colours, bool narrow);
+    // A walk painted as runs of one colour: pixel i of out (three bytes, blue, green, red), for
+    // i < count, gets colour k of colours (four bytes each, the fourth unused), k being how many
+    // of the runs' starts at[0..steps - 1] (rising, each in 1..count - 1, several may be equal)
+    // lie at or before i. Nothing outside the walk's pixels is written.
+    void (*PaintRuns)(std::uint8_t* out, std::size_t count, const std::uint32_t* at,
+                      std::size_t steps, const std::uint32_t* colours);
+    // The mean run, in pixels a step, from which PaintRuns paints a walk faster than marks and
+    // an indexed row do (measured: each store of a run costs about as much as a few pixels of
+    // the indexed row, and fewer the wider the path's registers).
+    float RunsFromPixelsPerStep;
     // Copies count pixels (three bytes each) from from to to in reverse order: to's first pixel
     // is from's last. The runs may not overlap; nothing outside them is read or written.
     void (*CopyMirrored)(std::uint8_t* to, const std::uint8_t* from, std::size_t count);
@@ -37,6 +47,9 @@ extern const SimdKernels kPortableKernels;
 #if defined(__x86_64__)
 extern const SimdKernels kAvx2Kernels;
 extern const SimdKernels kAvx512Kernels;
+// The AVX2 table's PaintRuns, which the AVX-512 table shares.
+void PaintRunsAvx2(std::uint8_t* out, std::size_t count, const std::uint32_t* at, std::size_t steps,
+                   const std::uint32_t* colours);
 #endif
 
 // The table of the path in use (processor.h).

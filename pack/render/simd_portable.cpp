@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "pack/render/mix_tie_rule.h"
+#include "pack/render/run_pixels.h"
 #include "pack/render/simd_kernels.h"
 #include "pack/render/step_pixels.h"
 
@@ -93,6 +94,30 @@ void PaintIndexed(std::uint8_t* out, std::uint16_t* marks, std::size_t count,
     }
 }
 
+// Sixteen bytes of a run's colour in memory, blue, green, red, ... blue: five pixels and the
+// first byte of a sixth a store, which compilers make one store of the target's vector registers.
+class RunPattern {
+  public:
+    explicit RunPattern(std::uint32_t colour) {
+        const std::uint64_t c = colour & 0xFFFFFF;
+        bytes_[0] = c | c << 24 | c << 48;
+        bytes_[1] = c >> 16 | c << 8 | c << 32 | c << 56;
+        if constexpr (std::endian::native == std::endian::big) {
+            for (std::uint64_t& half : bytes_) half = __builtin_bswap64(half);
+        }
+    }
+    void Store(std::uint8_t* to) const { std::memcpy(to, bytes_.data(), sizeof(bytes_)); }
+
+  private:
+    std::array<std::uint64_t, 2> bytes_;
+};
+
+void PaintRuns(std::uint8_t* out, std::size_t count, const std::uint32_t* at, std::size_t steps,
+               const std::uint32_t* colours) {
+    PaintRunsBody<5>(out, count, at, steps, colours,
+                     [](std::uint32_t colour) { return RunPattern(colour); });
+}
+
 void CopyMirrored(std::uint8_t* to, const std::uint8_t* from, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) std::memcpy(to + 3 * i, from + 3 * (count - 1 - i), 3);
 }
@@ -105,7 +130,12 @@ void StepPixels(const Unsigned* starts, std::size_t n, Unsigned b2, Unsigned off
 
 }  // namespace
 
-const SimdKernels kPortableKernels = {Mix, PaintIndexed, CopyMirrored, StepPixels<std::uint32_t>,
+const SimdKernels kPortableKernels = {Mix,
+                                      PaintIndexed,
+                                      PaintRuns,
+                                      2.5F,
+                                      CopyMirrored,
+                                      StepPixels<std::uint32_t>,
                                       StepPixels<std::uint64_t>};
 
 }  // namespace zova

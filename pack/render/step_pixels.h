@@ -18,27 +18,54 @@ inline std::uint64_t CeilSqrt(std::uint64_t n) {
     return r + static_cast<std::uint64_t>(r * r < n);
 }
 
-// The same for n below 2^24 in 32 bits with a float root. Such an n converts exactly, and its
-// correctly rounded root truncates to floor(sqrt(n)), or to one more just below a square
-// (where that one more is already the answer), so one comparison is enough. The conversions go
-// through signed integers, which vector registers convert in one instruction.
+// The same for n below 2^30 in 32 bits with a float root. Such an n converts to within 2^-24 of
+// itself, and its root to within 2^-8 of the true one, so the root truncates to floor(sqrt(n))
+// or one either side of it. One step up where r * r < n turns floor(sqrt(n)) into the answer
+// and floor(sqrt(n)) - 1 into floor(sqrt(n)), which a second step finishes; floor + 1 is only
+// ever the answer already. Below 2^24 n converts exactly, and its correctly rounded root never
+// truncates below floor(sqrt(n)), so kSmall (every n below 2^24) spares the second step. Signed
+// 32-bit lanes hold every square involved, and vector registers convert them in one
+// instruction.
+template <bool kSmall = false>
 inline std::uint32_t CeilSqrt(std::uint32_t n) {
-    const float root = std::sqrt(static_cast<float>(static_cast<std::int32_t>(n)));
-    const auto r = static_cast<std::uint32_t>(static_cast<std::int32_t>(root));
-    return r + static_cast<std::uint32_t>(r * r < n);
+    const auto m = static_cast<std::int32_t>(n);
+    auto r = static_cast<std::int32_t>(std::sqrt(static_cast<float>(m)));
+    r += static_cast<std::int32_t>(r * r < m);
+    if constexpr (!kSmall) r += static_cast<std::int32_t>(r * r < m);
+    return static_cast<std::uint32_t>(r);
+}
+
+template <bool kSmall, typename Unsigned>
+inline __attribute__((always_inline)) void StepPixelsLoop(const Unsigned* starts, std::size_t n,
+                                                          Unsigned b2, Unsigned offset,
+                                                          Unsigned* at, bool rightward) {
+    const auto root = [b2](Unsigned start) {
+        if constexpr (sizeof(Unsigned) == 4) {
+            return CeilSqrt<kSmall>(start - b2);
+        } else {
+            return CeilSqrt(start - b2);
+        }
+    };
+    if (rightward) {
+        for (std::size_t i = 0; i < n; ++i) at[i] = root(starts[i]) - offset;
+    } else {
+        for (std::size_t i = 0; i < n; ++i) at[n - 1 - i] = offset - root(starts[i]);
+    }
 }
 
 // Where each of n steps begins in a walk, counted from the walk's lowest column, so that the
 // pixels rise along at: root - offset going right, offset - root in reverse order going left,
-// root being CeilSqrt(starts[i] - b2).
+// root being CeilSqrt(starts[i] - b2). The starts rise, so the last tells whether all the 32-bit
+// roots are small.
 template <typename Unsigned>
 inline __attribute__((always_inline)) void StepPixelsBody(const Unsigned* starts, std::size_t n,
                                                           Unsigned b2, Unsigned offset,
                                                           Unsigned* at, bool rightward) {
-    if (rightward) {
-        for (std::size_t i = 0; i < n; ++i) at[i] = CeilSqrt(starts[i] - b2) - offset;
+    constexpr Unsigned kSmallSquares = Unsigned{1} << 24;
+    if (sizeof(Unsigned) == 4 && n > 0 && starts[n - 1] - b2 < kSmallSquares) {
+        StepPixelsLoop<true>(starts, n, b2, offset, at, rightward);
     } else {
-        for (std::size_t i = 0; i < n; ++i) at[n - 1 - i] = offset - CeilSqrt(starts[i] - b2);
+        StepPixelsLoop<false>(starts, n, b2, offset, at, rightward);
     }
 }
 

@@ -181,8 +181,10 @@ TEST_P(GradientOnEachPath, EveryKindMatchesThePerPixelDefinition) {
 
 // The radial kind copies each row below the centre from its mirror above it: even and odd sides
 // (the centre rounded down), centres near or past the bitmap's top and bottom rows, one-row and
-// two-row rectangles; whole bitmaps up to 4000 x 3000, where runs of one colour are long; and a
-// strip wide enough for squared distances beyond 2^24, which take 64-bit roots.
+// two-row rectangles; whole bitmaps up to 4000 x 3000, where runs of one colour are long; a
+// strip wide enough for squared distances beyond 2^24 (where float roots need a second
+// correction); and rectangles reaching so far past the bitmap that squares pass 2^30, which
+// take 64-bit roots.
 TEST_P(GradientOnEachPath, LargeAndMirroredRectanglesMatchThePerPixelDefinition) {
     struct SizedCase {
         host::Size Bitmap;
@@ -195,7 +197,8 @@ TEST_P(GradientOnEachPath, LargeAndMirroredRectanglesMatchThePerPixelDefinition)
         {{16, 12}, {0, -9, 16, 12}},      {{16, 12}, {0, 0, 16, 21}},
         {{16, 12}, {3, 1, 4, 11}},        {{16, 12}, {-3, 4, 13, 5}},
         {{1000, 700}, {0, 0, 1000, 700}}, {{4000, 3000}, {0, 0, 4000, 3000}},
-        {{8400, 3}, {0, 0, 8400, 3}},
+        {{8400, 3}, {0, 0, 8400, 3}},     {{16, 3}, {-70000, 0, 16, 3}},
+        {{16, 3}, {0, 0, 70016, 3}},
     };
     for (std::uint8_t kind : {gkDiagonalTopLeft, gkDiagonalTopRight, gkRadial}) {
         for (const SizedCase& c : cases) {

@@ -17,6 +17,15 @@ Canvas::Canvas(Bitmap& target, Point origin, Rect clip)
     SetClip(clip);
 }
 
+Canvas::Canvas(Bitmap& target, Point origin, Rect clip, Point deviceOrigin)
+    : Canvas(target, origin, clip) {
+    if (scale_.IsOne()) {
+        origin_ = Point{origin.X - deviceOrigin.X, origin.Y - deviceOrigin.Y};
+    } else {
+        deviceOrigin_ = deviceOrigin;
+    }
+}
+
 void Canvas::SetClip(Rect clip) {
     clip_ = IntersectRect(clip, target_->Bounds());
 }

@@ -99,18 +99,18 @@ void RedrawCheckBoxPicture(host::Bitmap* bitmap, GradientPair pair,
     canvas.SetPenWidth(frame.Unit);
     // Inside the box whatever the pen's width at the device.
     canvas.GetPen().Style = host::PenStyle::InsideFrame;
-    canvas.Rectangle(frame.Scale.IsOne() ? bitmap->Bounds()
-                                         : host::RectOfSize(box.Width(), box.Height()));
+    canvas.Rectangle(host::RectOfSize(box.Width(), box.Height()));
 }
 
 void RebuildCheckBox(host::Control& control, TzControlData& data, const TzDeviceFrame& frame) {
     const TzColorScheme& scheme = *data.Scheme;
     const host::Rect box = CheckBoxRect(frame, control.Height());
-    // At factor 1 the pictures keep the size they were made with, whatever the control's.
-    if (!frame.Scale.IsOne() || frame.Unit != 1) {
-        const host::Size pixels = SizeOf(frame.Pixels(box));
-        for (auto* slot : {&data.BackNormal, &data.BackHot, &data.BackDown}) {
-            if (*slot != nullptr) Renew(*slot, pixels);
+    // The box's device size, whatever the control's: 13 x 13 at factor 1, as they were made.
+    const host::Size pixels = SizeOf(frame.Pixels(box));
+    for (auto* slot : {&data.BackNormal, &data.BackHot, &data.BackDown}) {
+        if (*slot != nullptr &&
+            ((*slot)->Width() != pixels.Width || (*slot)->Height() != pixels.Height)) {
+            Renew(*slot, pixels);
         }
     }
     RedrawCheckBoxPicture(data.BackNormal.get(), NormalPair(scheme), scheme.BorderColor, frame,

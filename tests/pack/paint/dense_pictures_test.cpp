@@ -273,6 +273,25 @@ TEST_F(DensePicturesTest, AFactorChangeInTheMiddleOfAFadeLetsItEndAtTheNewSize) 
     EXPECT_TRUE(SamePicture(ended, ShownAt(fresh, fresh.Bounds()), "dense_fade_after_change"));
 }
 
+// Back at factor 1 after another factor every picture is the one it was, caches included.
+TEST_F(DensePicturesTest, BackAtFactorOneEveryKindShowsItsFirstPictureAgain) {
+    for (const DenseCase& c : DenseCases()) {
+        SCOPED_TRACE(c.Name);
+        host::Control& control = c.Make(form);
+        control.SetBounds(c.Bounds);
+        c.Configure(control, Record(control), 1);
+        Record(control).Dirty = 1;
+        const host::Bitmap before = ShownAt(control, c.Bounds);
+        app.SetScale(1.25);
+        app.ProcessPending();
+        app.SetScale(1);
+        EXPECT_TRUE(SamePicture(ShownAt(control, c.Bounds), before,
+                                std::string("dense_back_at_one_") + c.Name));
+        control.Destroy();
+        app.ProcessPending();
+    }
+}
+
 // Pictures at 1.5 of each kind in the table, kept to be looked at beside the factor-1 ones.
 TEST_F(DensePicturesTest, ReferencePicturesAtOneAndAHalfAreWritten) {
     std::int32_t top = 2;

@@ -24,9 +24,10 @@ splitter_to=(351 100)
 # After that drag: the splitter's face, and the panel right of it.
 splitter_face=(353 100)
 right_of_splitter=(370 100)
-# Captions of the pack's controls, as X Y W H at scale 1: the "Load Style" button's, the left
-# panel's and the second check box's.
-pack_captions=("55 191 60 16" "100 3 40 11" "214 44 60 13")
+# Captions of the pack's controls, as X Y W H at scale 1: the "Load Style" button's, the upper
+# progress bar's and the second check box's (each in 2 x 2 blocks while the pack drew its
+# pictures at the logical size).
+pack_captions=("55 191 60 16" "66 19 30 11" "214 44 60 13")
 
 # screen SCALE X: where scale-1 edge X lies at the scale, round(X * SCALE) with halves to even
 # (awk's printf rounds so).

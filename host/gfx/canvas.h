@@ -80,6 +80,11 @@ class Canvas {
     // puts it. A picture drawn so and copied there with CopyPixels meets its neighbours.
     Canvas(Bitmap& target, Point origin, Rect clip, Point deviceOrigin);
 
+    // A canvas of the bitmap's pixels whatever its density: factor 1, origin (0, 0), the whole
+    // bitmap as its clip, and every bitmap copied onto it taken as its pixels. For code that
+    // works in a picture's device pixels.
+    static Canvas OfPixels(Bitmap& target);
+
     // The bitmap drawn on, the origin that drawing coordinates are relative to, and the clip in the
     // bitmap's coordinates.
     Bitmap& Target() { return *target_; }

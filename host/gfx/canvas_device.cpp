@@ -3,6 +3,13 @@
 
 namespace host {
 
+Canvas Canvas::OfPixels(Bitmap& target) {
+    Canvas pixels(target);
+    pixels.scale_ = DeviceScale();
+    pixels.devicePixels_ = true;
+    return pixels;
+}
+
 Canvas Canvas::AtDevice() const {
     Canvas device(*target_, Point{}, clip_);
     device.scale_ = DeviceScale();

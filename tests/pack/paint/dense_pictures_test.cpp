@@ -137,6 +137,18 @@ const std::vector<DenseCase>& DenseCases() {
              d.HoverLevel = 70;
              d.PressLevel = 20;
          }},
+        {"RadioButtonCheckedAtRest",
+         [](host::Control& f) -> host::Control& { return NewTzRadioButton(f, "Rest"); },
+         {8, 4, 80, 21},
+         [](host::Control& c, TzControlData& d, std::int32_t m) {
+             FontOf(c, m);
+             c.SetCheckedFlag(true);
+             // A flat circle: the gradient engine's one-colour path fills the region.
+             d.Scheme->NormalEndColor = d.Scheme->NormalStartColor;
+             d.CircleSize = 13 * m;
+             d.DotOffset = 3 * m;
+             d.GlyphSpacing = 3 * m;
+         }},
         {"ProgressBarWithTextAndLines",
          [](host::Control& f) -> host::Control& { return NewTzProgressBar(f); },
          {4, 6, 154, 22},

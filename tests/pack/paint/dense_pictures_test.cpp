@@ -12,6 +12,7 @@
 #include "host/gfx/bmp.h"
 #include "host/gfx/device_scale.h"
 #include "host/ui/window_api.h"
+#include "pack/core/properties.h"
 #include "pack/input/fade.h"
 #include "pack/paint/device_frame.h"
 #include "tests/pack/paint/paint_support.h"
@@ -302,6 +303,29 @@ TEST_F(DensePicturesTest, BackAtFactorOneEveryKindShowsItsFirstPictureAgain) {
         control.Destroy();
         app.ProcessPending();
     }
+}
+
+// A glyph a program draws for factor 2 (a 32 x 32 bitmap of density 2) takes the room of 16 x 16
+// and is shown at factor 2 pixel for pixel, with the detail a filtered 16 x 16 one lacks.
+TEST_F(DensePicturesTest, AGlyphOfTheScreensDensityIsShownPixelForPixel) {
+    host::Bitmap glyph(32, 32);
+    for (std::int32_t y = 0; y < 32; ++y) {
+        for (std::int32_t x = 0; x < 32; ++x) {
+            glyph.SetPixel(x, y, (x + y) % 2 == 0 ? 0x2040C0 : 0xC04020);
+        }
+    }
+    glyph.SetDensity(2);
+    host::Control& button = NewTzButton(form, "");
+    button.SetBounds({10, 10, 50, 40});
+    zova::SetShowCaption(button, false);
+    *zova::GetGlyph(button) = glyph;
+    app.SetScale(2);
+    const host::Bitmap shown = ShownAt(button, button.Bounds());
+    // Without a caption the glyph is centred: (40 - 16) div 2 = 12 logical pixels across.
+    const host::Bitmap at = DevicePart(shown, Rect{24, 14, 24 + 32, 14 + 32});
+    host::Bitmap expected = glyph;
+    expected.SetDensity(1);
+    EXPECT_TRUE(SamePicture(at, expected, "dense_glyph_of_density_2"));
 }
 
 // Pictures at 1.5 of each kind in the table, kept to be looked at beside the factor-1 ones.

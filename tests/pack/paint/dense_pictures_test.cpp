@@ -255,35 +255,51 @@ TEST_F(DensePicturesTest, AtFractionalFactorsNeighbouringPicturesMeetWithoutGapO
     }
 }
 
-// The hover fade of a button runs on through a factor change: the levels keep climbing, and
-// the end is exactly the picture of a button that was made at the new factor.
-TEST_F(DensePicturesTest, AFactorChangeInTheMiddleOfAFadeLetsItEndAtTheNewSize) {
-    host::Control& fading = NewTzButton(form, "Fade");
-    host::Control& fresh = NewTzButton(form, "Fade");
-    fading.SetBounds({13, 11, 90, 36});
-    fresh.SetBounds({13, 51, 90, 76});
-    app.SetScale(1.5);
-    app.ProcessPending();
-    backend.MovePointer(form.Window(), 40, 20);
-    app.ProcessPending();
-    const auto interval = zova::FadeInterval(Record(fading).AnimSpeed);
-    host::RunFor(app, backend, 3 * interval);
-    const std::int32_t before = Record(fading).HoverLevel;
-    ASSERT_GT(before, 0);
-    ASSERT_LT(before, 100);
+// The hover fade of a button runs on through a factor change or a resize: the levels keep
+// climbing, and the end is exactly the picture of a button made at the new factor and size.
+TEST_F(DensePicturesTest, AFactorChangeOrAResizeInTheMiddleOfAFadeLetsItEndAtTheNewSize) {
+    struct Change {
+        const char* Name;
+        double Factor;
+        Rect Bounds;
+    };
+    const Change changes[] = {{"factor 1.5 to 2", 2.0, {13, 11, 90, 36}},
+                              {"resized at 1.5", 1.5, {13, 11, 104, 40}}};
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.Name);
+        app.SetScale(1.5);
+        host::Control& fading = NewTzButton(form, "Fade");
+        host::Control& fresh = NewTzButton(form, "Fade");
+        fading.SetBounds({13, 11, 90, 36});
+        // 52 logical pixels lower: 78 device pixels at 1.5 and 104 at 2, so the same device size.
+        fresh.SetBounds({13, 63, 13 + change.Bounds.Width(), 63 + change.Bounds.Height()});
+        backend.MovePointer(form.Window(), 40, 20);
+        app.ProcessPending();
+        const auto interval = zova::FadeInterval(Record(fading).AnimSpeed);
+        host::RunFor(app, backend, 3 * interval);
+        const std::int32_t before = Record(fading).HoverLevel;
+        ASSERT_GT(before, 0);
+        ASSERT_LT(before, 100);
 
-    app.SetScale(2);
-    app.ProcessPending();
-    host::RunFor(app, backend, interval);
-    EXPECT_GT(Record(fading).HoverLevel, before);
-    host::RunFor(app, backend, 20 * interval);
-    ASSERT_EQ(Record(fading).HoverLevel, 100);
-    EXPECT_EQ(Record(fading).BackHot->Width(), 154);
-    EXPECT_EQ(Record(fading).BackHot->Height(), 50);
-    Record(fresh).HoverLevel = 100;
-    Record(fresh).AnimFlags = Record(fading).AnimFlags;
-    const host::Bitmap ended = ShownAt(fading, fading.Bounds());
-    EXPECT_TRUE(SamePicture(ended, ShownAt(fresh, fresh.Bounds()), "dense_fade_after_change"));
+        app.SetScale(change.Factor);
+        fading.SetBounds(change.Bounds);
+        app.ProcessPending();
+        host::RunFor(app, backend, interval);
+        EXPECT_GT(Record(fading).HoverLevel, before);
+        host::RunFor(app, backend, 20 * interval);
+        ASSERT_EQ(Record(fading).HoverLevel, 100);
+        const Rect device = host::DeviceScale(change.Factor).ToDevice(change.Bounds);
+        EXPECT_EQ(Record(fading).BackHot->Width(), device.Width());
+        EXPECT_EQ(Record(fading).BackHot->Height(), device.Height());
+        Record(fresh).HoverLevel = 100;
+        Record(fresh).AnimFlags = Record(fading).AnimFlags;
+        const host::Bitmap ended = ShownAt(fading, fading.Bounds());
+        EXPECT_TRUE(SamePicture(ended, ShownAt(fresh, fresh.Bounds()), "dense_fade_ended"));
+        backend.MovePointer(form.Window(), 500, 400);
+        fading.Destroy();
+        fresh.Destroy();
+        app.ProcessPending();
+    }
 }
 
 // Back at factor 1 after another factor every picture is the one it was, caches included.

@@ -29,8 +29,8 @@ host::Canvas TzDeviceFrame::CanvasOver(host::Bitmap& bitmap, host::Point at) con
                         host::Point{Scale.ToDevice(origin.X), Scale.ToDevice(origin.Y)});
 }
 
-TzDeviceFrame FormFrame(const host::Control& control) {
-    const host::Form* form = const_cast<host::Control&>(control).GetForm();
+TzDeviceFrame FormFrame(host::Control& control) {
+    const host::Form* form = control.GetForm();
     const double density = form != nullptr ? form->BackBuffer().Density() : 1.0;
     return TzDeviceFrame{host::DeviceScale(density), control.ClientOriginInForm(),
                          PackLengthUnit()};

@@ -42,7 +42,7 @@ struct TzDeviceFrame {
 };
 
 // The frame of a control in its form: the form's back-buffer density and the control's place.
-TzDeviceFrame FormFrame(const host::Control& control);
+TzDeviceFrame FormFrame(host::Control& control);
 // The frame of a paint canvas: its density and origin.
 TzDeviceFrame CanvasFrame(const host::Canvas& canvas);
 

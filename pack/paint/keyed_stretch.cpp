@@ -40,9 +40,7 @@ void DrawKeyedScaled(TzPicture& p, const host::Bitmap& source, host::Color key, 
     if (source.IsEmpty()) return;
     const host::Rect device = p.Frame.Pixels(place);
     if (device.Width() == source.Width() && device.Height() == source.Height()) {
-        host::Bitmap copy = source;
-        copy.SetDensity(p.Picture->Density());
-        p.Canvas.CopyPixelsExceptKey(place.Left, place.Top, copy, key);
+        p.Canvas.CopyPixelsExceptKey(place.Left, place.Top, source, key);
         return;
     }
     if (device.Width() <= 0 || device.Height() <= 0) return;

@@ -187,6 +187,7 @@ void RebuildBackgroundsIn(host::Control& control, const TzDeviceFrame& frame) {
 }
 
 void RefitBackgrounds(host::Control& control, const TzDeviceFrame& frame) {
+    if (frame.Scale.IsOne() && FormFrame(control).Scale.IsOne()) return;
     TzControlData* data = GetControlData(control);
     if (data == nullptr || data->Scheme == nullptr) return;
     const host::Bitmap* picture =

@@ -17,6 +17,8 @@ void BuildPanelBackgroundIn(host::Control& control, const TzDeviceFrame& frame);
 
 // Rebuilds the cache in frame when its pictures are not the device size the frame gives them
 // (after a factor change, or a move that changed the device size at a fractional factor).
+// Only where the frame or the control's form is away from factor 1: at factor 1 the cache is
+// rebuilt when the record is Dirty, whatever its size.
 void RefitBackgrounds(host::Control& control, const TzDeviceFrame& frame);
 
 // Where the check box's 13 x 13 box and the radio button's CircleSize circle lie in a control

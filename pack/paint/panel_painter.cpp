@@ -116,8 +116,7 @@ void PaintPanel(host::Control& control, std::uint32_t dc) {
     TzControlData* data = PaintableData(control);
     host::Canvas* window = host::CanvasFromDC(dc);
     if (data == nullptr || window == nullptr) return;
-    const TzDeviceFrame frame = CanvasFrame(*window);
-    if (!frame.Scale.IsOne()) RefitBackgrounds(control, frame);
+    RefitBackgrounds(control, CanvasFrame(*window));
     host::Canvas canvas = *window;
     DrawPanel(canvas, control, *data);
 }

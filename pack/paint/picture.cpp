@@ -26,7 +26,7 @@ std::optional<TzPicture> BeginPicture(host::Control& control, std::uint32_t dc) 
     host::Canvas* window = host::CanvasFromDC(dc);
     if (data == nullptr || window == nullptr) return std::nullopt;
     const TzDeviceFrame frame = CanvasFrame(*window);
-    if (!frame.Scale.IsOne()) RefitBackgrounds(control, frame);
+    RefitBackgrounds(control, frame);
     const host::Rect pixels = frame.Pixels(control.ClientRect());
     auto picture = std::make_unique<host::Bitmap>(pixels.Width(), pixels.Height());
     host::Canvas canvas = frame.CanvasOver(*picture, host::Point{});

@@ -321,6 +321,25 @@ TEST_F(DensePicturesTest, BackAtFactorOneEveryKindShowsItsFirstPictureAgain) {
     }
 }
 
+// A program that paints a control into a bitmap of its own at factor 1 gets the factor-1
+// picture while the control's form is at 2: the caches follow the paint, not the form.
+TEST_F(DensePicturesTest, APaintOnACanvasOfFactorOneIsTheFactorOnePictureWhateverTheForm) {
+    for (const DenseCase& c : DenseCases()) {
+        SCOPED_TRACE(c.Name);
+        app.SetScale(1);
+        host::Control& control = c.Make(form);
+        control.SetBounds(c.Bounds);
+        c.Configure(control, Record(control), 1);
+        Record(control).Dirty = 1;
+        const host::Bitmap atOne = Paint(control);
+        app.SetScale(2);
+        app.ProcessPending();
+        EXPECT_TRUE(SamePicture(Paint(control), atOne, std::string("dense_own_canvas_") + c.Name));
+        control.Destroy();
+        app.ProcessPending();
+    }
+}
+
 // A glyph a program draws for factor 2 (a 32 x 32 bitmap of density 2) takes the room of 16 x 16
 // and is shown at factor 2 pixel for pixel, with the detail a filtered 16 x 16 one lacks.
 TEST_F(DensePicturesTest, AGlyphOfTheScreensDensityIsShownPixelForPixel) {

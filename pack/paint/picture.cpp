@@ -27,7 +27,7 @@ std::optional<TzPicture> BeginPicture(host::Control& control, std::uint32_t dc) 
     if (data == nullptr || window == nullptr) return std::nullopt;
     const TzDeviceFrame frame = CanvasFrame(*window);
     RefitBackgrounds(control, frame);
-    const host::Rect pixels = frame.Pixels(control.ClientRect());
+    const host::Rect pixels = frame.Pixels(host::RectOfSize(control.Width(), control.Height()));
     auto picture = std::make_unique<host::Bitmap>(pixels.Width(), pixels.Height());
     host::Canvas canvas = frame.CanvasOver(*picture, host::Point{});
     return TzPicture{*data, *window, std::move(picture), canvas, frame};

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -361,6 +362,35 @@ TEST_F(DensePicturesTest, AGlyphOfTheScreensDensityIsShownPixelForPixel) {
     host::Bitmap expected = glyph;
     expected.SetDensity(1);
     EXPECT_TRUE(SamePicture(at, expected, "dense_glyph_of_density_2"));
+}
+
+// Every length and level the painters and the caches read, at both ends of its type, on dense
+// screens: nothing may reach outside a bitmap (the sanitizer build catches it) or overflow.
+TEST_F(DensePicturesTest, ExtremeRecordValuesPaintOnDenseScreensWithinEveryBitmap) {
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    for (const double factor : {1.5, 4.0}) {
+        app.SetScale(factor);
+        for (const DenseCase& c : DenseCases()) {
+            for (const std::int32_t v : {kMin, -1, kMax}) {
+                for (const Rect bounds : {Rect{3, 3, 4, 4}, Rect{3, 3, 43, 33}}) {
+                    SCOPED_TRACE(testing::Message() << c.Name << " at " << factor << " value " << v
+                                                    << " width " << bounds.Width());
+                    host::Control& control = c.Make(form);
+                    control.SetBounds(bounds);
+                    c.Configure(control, Record(control), 1);
+                    TzControlData& d = Record(control);
+                    d.GlyphSpacing = d.CornerSize = d.BorderWidth = d.CircleSize = v;
+                    d.DotOffset = d.Percent = d.HoverLevel = d.PressLevel = v;
+                    d.CaptionPlacement = d.BorderLines = static_cast<std::uint8_t>(v);
+                    d.Dirty = 1;
+                    ShownAt(control, bounds);
+                    control.Destroy();
+                    app.ProcessPending();
+                }
+            }
+        }
+    }
 }
 
 // Pictures at 1.5 of each kind in the table, kept to be looked at beside the factor-1 ones.

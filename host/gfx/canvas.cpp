@@ -62,6 +62,12 @@ void Canvas::FillRect(Rect r, Color color) {
             ResolveColor(color));
 }
 
+void Canvas::FillPixels(Rect pixels, Color color) {
+    if (pixels.Left >= pixels.Right || pixels.Top >= pixels.Bottom) return;
+    FillBox(*target_, ClipBox(pixels.Left, pixels.Top, pixels.Right, pixels.Bottom, clip_),
+            ResolveColor(color));
+}
+
 Color Canvas::GetPixel(std::int32_t x, std::int32_t y) const {
     if (!scale_.IsOne()) {
         return AtDevice().GetPixel(DeviceX(x), DeviceY(y));

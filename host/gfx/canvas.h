@@ -115,6 +115,9 @@ class Canvas {
     void FillRect(Rect r, Color color);
     // The same in the brush colour.
     void FillRect(Rect r) { FillRect(r, brush_.BrushColor); }
+    // The bitmap pixels L..R-1 x T..B-1 (as PixelRect gives them) in one colour, cut to the clip;
+    // an empty or swapped rectangle fills nothing.
+    void FillPixels(Rect pixels, Color color);
 
     // Rectangle, RoundRect and Ellipse: pen outline and brush interior (nothing when the brush
     // is clear), with GDI's coverage for 1-pixel and wide pens and for the null pen.
@@ -208,6 +211,10 @@ class Canvas {
     Font font_{};
     Point position_{};
 };
+
+// GetTextExtentPoint32 at a device scale: the width and height of one line in the device's
+// pixels, the font at the device's size (as a canvas of that scale draws it).
+Size MeasureTextAt(const Font& font, std::string_view text, const DeviceScale& scale);
 
 }  // namespace host
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/gfx/canvas.h"
 #include "host/gfx/region.h"
 #include "host/gfx/text.h"
 #include "pack/paint/picture.h"
@@ -16,8 +17,9 @@ namespace {
 std::int32_t FrameTop(const host::Control& control, const TzControlData& data, std::int32_t scale,
                       std::int32_t inset, const TzDeviceFrame& frame) {
     if (data.CaptionPlacement != 0) return inset;
-    const std::int32_t textHeight = host::MeasureText(control.GetFont(), control.Caption()).Height;
-    return inset + frame.Scale.ToDevice(textHeight) * scale / 2;
+    const std::int32_t textHeight =
+        host::MeasureTextAt(control.GetFont(), control.Caption(), frame.Scale).Height;
+    return inset + textHeight * scale / 2;
 }
 
 host::Rect Moved(host::Rect r, host::Point by) {

@@ -63,13 +63,17 @@ CaptionPlace PlaceCaption(const host::Control& control, const TzControlData& dat
 
 // The cached frame's top edge runs through the middle of a caption on it; this erases the
 // frame under the caption's lower half, over the caption's width.
+// In device pixels, as the frame was lowered by the caption's height measured in them.
 void CutFrameUnderCaption(host::Canvas& canvas, const host::Control& control,
                           const TzControlData& data, host::Rect t, std::int32_t unit) {
-    const host::Size text = canvas.TextExtent(control.Caption());
-    const std::int32_t middle = t.Top + text.Height / 2;
-    const std::int32_t depth = std::min(BoundedLength(data.BorderWidth) + unit, text.Height / 2);
-    canvas.FillRect(host::Rect{t.Left, middle, t.Left + text.Width, middle + depth},
-                    control.GetColor());
+    const host::DeviceScale& scale = canvas.GetDeviceScale();
+    const host::Size text = host::MeasureTextAt(canvas.GetFont(), control.Caption(), scale);
+    const host::Rect at = canvas.PixelRect(host::Rect{t.Left, t.Top, t.Left, t.Top});
+    const std::int32_t middle = at.Top + text.Height / 2;
+    const std::int32_t depth = std::min(
+        scale.ToDevice(std::int64_t{BoundedLength(data.BorderWidth)} + unit), text.Height / 2);
+    canvas.FillPixels(host::Rect{at.Left, middle, at.Left + text.Width, middle + depth},
+                      control.GetColor());
 }
 
 // The whole look on canvas, at the control's client origin: OuterColor where the cached frame

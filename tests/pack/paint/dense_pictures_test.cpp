@@ -103,6 +103,17 @@ const std::vector<DenseCase>& DenseCases() {
              d.CaptionPlacement = 5;
              d.TextShadow = 1;
          }},
+        {"FramePanelCaptionOnTheFrame",
+         [](host::Control& f) -> host::Control& { return NewTzPanel(f); },
+         {3, 5, 120, 65},
+         [](host::Control& c, TzControlData& d, std::int32_t m) {
+             FontOf(c, m);
+             c.SetCaption("Frame");
+             d.CornerSize = 10 * m;
+             d.BorderWidth = 2 * m;
+             d.CaptionPlacement = 0;
+             d.ShowCaption = 1;
+         }},
         {"GradientPanelCaptionAtTheBottom",
          [](host::Control& f) -> host::Control& { return NewTzPanel(f); },
          {11, 2, 101, 52},

@@ -10,7 +10,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-programs=(screenshot fade_strip example_headless_png example_six_controls tzstyle script_samples)
+programs=(screenshot fade_strip dense_strip example_headless_png example_six_controls tzstyle
+          script_samples)
 # The styles whose main form the documents show.
 styles=(blue warm steel)
 
@@ -29,6 +30,7 @@ draw() {
     "$tools/tzstyle" preview "$work/look.tzs" --png "$out/preview.png"
     rm -rf "$work"
     "$tools/fade_strip" "$out/fade_strip.png"
+    "$tools/dense_strip" "$out/dense_strip.png"
     "$tools/script_samples" "$out/script_samples.png"
     "$tools/example_headless_png" "$out/headless_card.png" >/dev/null
     "$tools/example_six_controls" --png "$out/six_controls.png"

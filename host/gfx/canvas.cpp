@@ -17,6 +17,15 @@ Canvas::Canvas(Bitmap& target, Point origin, Rect clip)
     SetClip(clip);
 }
 
+Canvas::Canvas(Bitmap& target, Point origin, Rect clip, Point deviceOrigin)
+    : Canvas(target, origin, clip) {
+    if (scale_.IsOne()) {
+        origin_ = Point{origin.X - deviceOrigin.X, origin.Y - deviceOrigin.Y};
+    } else {
+        deviceOrigin_ = deviceOrigin;
+    }
+}
+
 void Canvas::SetClip(Rect clip) {
     clip_ = IntersectRect(clip, target_->Bounds());
 }
@@ -50,6 +59,12 @@ void Canvas::FillRect(Rect r, Color color) {
     const Span64 columns = FilledSpan(r.Left, r.Right, origin_.X);
     const Span64 rows = FilledSpan(r.Top, r.Bottom, origin_.Y);
     FillBox(*target_, ClipBox(columns.First, rows.First, columns.End, rows.End, clip_),
+            ResolveColor(color));
+}
+
+void Canvas::FillPixels(Rect pixels, Color color) {
+    if (pixels.Left >= pixels.Right || pixels.Top >= pixels.Bottom) return;
+    FillBox(*target_, ClipBox(pixels.Left, pixels.Top, pixels.Right, pixels.Bottom, clip_),
             ResolveColor(color));
 }
 

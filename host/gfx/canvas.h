@@ -74,6 +74,16 @@ class Canvas {
     explicit Canvas(Bitmap& target);
     // origin is where logical (0, 0) lies in the bitmap; clip is in bitmap pixels.
     Canvas(Bitmap& target, Point origin, Rect clip);
+    // A canvas on a picture of part of a device: the bitmap's pixel (0, 0) is the device pixel
+    // deviceOrigin of a frame in which logical (0, 0) lies at origin, so that logical x lands on
+    // bitmap pixel round((origin + x) * factor) - deviceOrigin, where the frame's own canvas
+    // puts it. A picture drawn so and copied there with CopyPixels meets its neighbours.
+    Canvas(Bitmap& target, Point origin, Rect clip, Point deviceOrigin);
+
+    // A canvas of the bitmap's pixels whatever its density: factor 1, origin (0, 0), the whole
+    // bitmap as its clip, and every bitmap copied onto it taken as its pixels. For code that
+    // works in a picture's device pixels.
+    static Canvas OfPixels(Bitmap& target);
 
     // The bitmap drawn on, the origin that drawing coordinates are relative to, and the clip in the
     // bitmap's coordinates.
@@ -84,6 +94,9 @@ class Canvas {
     void SetClip(Rect clip);  // intersected with the bitmap
     // The density of the bitmap when the canvas was made (see the top of this file).
     const DeviceScale& GetDeviceScale() const { return scale_; }
+    // The bitmap pixels a logical rectangle covers, each edge mapped alone (at factor 1 the
+    // rectangle moved by the origin); not cut to the clip.
+    Rect PixelRect(Rect logical) const;
 
     // The pen, the brush and the font the next drawing uses.
     Pen& GetPen() { return pen_; }
@@ -102,6 +115,9 @@ class Canvas {
     void FillRect(Rect r, Color color);
     // The same in the brush colour.
     void FillRect(Rect r) { FillRect(r, brush_.BrushColor); }
+    // The bitmap pixels L..R-1 x T..B-1 (as PixelRect gives them) in one colour, cut to the clip;
+    // an empty or swapped rectangle fills nothing.
+    void FillPixels(Rect pixels, Color color);
 
     // Rectangle, RoundRect and Ellipse: pen outline and brush interior (nothing when the brush
     // is clear), with GDI's coverage for 1-pixel and wide pens and for the null pen.
@@ -137,6 +153,11 @@ class Canvas {
                      std::int32_t sh);
     // BitBlt of the whole source at (x, y) leaving out every pixel equal to key (resolved).
     void DrawTransparent(std::int32_t x, std::int32_t y, const Bitmap& source, Color key);
+    // The source's pixels one for one, whatever its density, its pixel (0, 0) on the bitmap
+    // pixel where logical (x, y) begins: how a picture drawn at this canvas's device pixels
+    // (PixelRect) reaches it. With a key, the pixels equal to it (resolved) are left out.
+    void CopyPixels(std::int32_t x, std::int32_t y, const Bitmap& source);
+    void CopyPixelsExceptKey(std::int32_t x, std::int32_t y, const Bitmap& source, Color key);
 
     // DrawFocusRect: XOR with white on the border pixels of L..R-1 x T..B-1 whose
     // (R-1-x) + (y-T) is even, as four strokes (focus_rect.cpp). Swapped coordinates are
@@ -156,8 +177,12 @@ class Canvas {
     // the pen widened for the device.
     Canvas AtDevice() const;
     // The device coordinate of logical x or y in this canvas's frame (origin added).
-    std::int32_t DeviceX(std::int64_t x) const { return scale_.ToDevice(x + origin_.X); }
-    std::int32_t DeviceY(std::int64_t y) const { return scale_.ToDevice(y + origin_.Y); }
+    std::int32_t DeviceX(std::int64_t x) const {
+        return scale_.ToDevice(x + origin_.X) - deviceOrigin_.X;
+    }
+    std::int32_t DeviceY(std::int64_t y) const {
+        return scale_.ToDevice(y + origin_.Y) - deviceOrigin_.Y;
+    }
     Rect DeviceRect(Rect r) const;
     // A copy of the logical rectangle (sx, sy, width, height) of source to logical (x, y): the
     // destination's device rectangle and the source's pixels.
@@ -179,12 +204,17 @@ class Canvas {
     DeviceScale scale_{};
     bool devicePixels_ = false;
     Point origin_{};
+    Point deviceOrigin_{};  // at factor 1 folded into origin_
     Rect clip_{};
     Pen pen_{};
     Brush brush_{};
     Font font_{};
     Point position_{};
 };
+
+// GetTextExtentPoint32 at a device scale: the width and height of one line in the device's
+// pixels, the font at the device's size (as a canvas of that scale draws it).
+Size MeasureTextAt(const Font& font, std::string_view text, const DeviceScale& scale);
 
 }  // namespace host
 

@@ -3,6 +3,13 @@
 
 namespace host {
 
+Canvas Canvas::OfPixels(Bitmap& target) {
+    Canvas pixels(target);
+    pixels.scale_ = DeviceScale();
+    pixels.devicePixels_ = true;
+    return pixels;
+}
+
 Canvas Canvas::AtDevice() const {
     Canvas device(*target_, Point{}, clip_);
     device.scale_ = DeviceScale();
@@ -27,6 +34,24 @@ Canvas::DeviceCopy Canvas::MapCopy(std::int32_t x, std::int32_t y, std::int32_t 
     return DeviceCopy{Rect{DeviceX(x), DeviceY(y), DeviceX(right), DeviceY(bottom)},
                       Rect{density.ToDevice(sx), density.ToDevice(sy),
                            density.ToDevice(sourceRight), density.ToDevice(sourceBottom)}};
+}
+
+Rect Canvas::PixelRect(Rect logical) const {
+    if (scale_.IsOne()) {
+        return Rect{logical.Left + origin_.X, logical.Top + origin_.Y, logical.Right + origin_.X,
+                    logical.Bottom + origin_.Y};
+    }
+    return DeviceRect(logical);
+}
+
+void Canvas::CopyPixels(std::int32_t x, std::int32_t y, const Bitmap& source) {
+    const Rect at = PixelRect(Rect{x, y, x, y});
+    AtDevice().CopyRect(at.Left, at.Top, source.Width(), source.Height(), source, 0, 0);
+}
+
+void Canvas::CopyPixelsExceptKey(std::int32_t x, std::int32_t y, const Bitmap& source, Color key) {
+    const Rect at = PixelRect(Rect{x, y, x, y});
+    AtDevice().DrawTransparent(at.Left, at.Top, source, key);
 }
 
 Rect Canvas::DeviceRect(Rect r) const {

@@ -34,9 +34,13 @@ std::int32_t Canvas::DrawText(std::string_view text, Rect& r, std::uint32_t flag
     return scale_.ToLogicalLength(height);
 }
 
+Size MeasureTextAt(const Font& font, std::string_view text, const DeviceScale& scale) {
+    return scale.IsOne() ? MeasureText(font, text) : MeasureText(DeviceFont(font, scale), text);
+}
+
 Size Canvas::TextExtent(std::string_view text) const {
     if (scale_.IsOne()) return MeasureText(font_, text);
-    const Size device = MeasureText(DeviceFont(font_, scale_), text);
+    const Size device = MeasureTextAt(font_, text, scale_);
     return Size{scale_.ToLogicalLength(device.Width), scale_.ToLogicalLength(device.Height)};
 }
 

@@ -11,6 +11,9 @@
 #include <cstdint>
 
 #include "host/gfx/geometry.h"
+#include "host/gfx/public_api.h"
+
+ZOVA_PUBLIC_BEGIN
 
 namespace host {
 
@@ -53,3 +56,5 @@ class DeviceScale {
 };
 
 }  // namespace host
+
+ZOVA_PUBLIC_END

@@ -104,8 +104,10 @@ void Canvas::StretchDraw(std::int32_t x, std::int32_t y, std::int32_t width, std
                          const Bitmap& source, std::int32_t sx, std::int32_t sy, std::int32_t sw,
                          std::int32_t sh) {
     if (Scaled(source)) {
-        const DeviceExtent across = ToDeviceExtent(scale_, std::int64_t{x} + origin_.X, width);
-        const DeviceExtent down = ToDeviceExtent(scale_, std::int64_t{y} + origin_.Y, height);
+        DeviceExtent across = ToDeviceExtent(scale_, std::int64_t{x} + origin_.X, width);
+        DeviceExtent down = ToDeviceExtent(scale_, std::int64_t{y} + origin_.Y, height);
+        across.From -= deviceOrigin_.X;
+        down.From -= deviceOrigin_.Y;
         const DeviceScale density(source.Density());
         const DeviceExtent sourceAcross = ToDeviceExtent(density, sx, sw);
         const DeviceExtent sourceDown = ToDeviceExtent(density, sy, sh);

@@ -32,6 +32,11 @@ void PreStep(host::Control& control, TzControlData& data, const host::Message& m
             // height.
             if (data.Kind == ckPanel && data.CaptionPlacement == 0) data.Dirty = 1;
             break;
+        case host::WM_DPICHANGED_AFTERPARENT:
+            // Every cached picture is made at the device pixels of the old factor.
+            data.Dirty = 1;
+            control.Invalidate(true);
+            break;
         case host::WM_SETFOCUS:
             // A message sent by other code than the host's focus change makes the control the
             // focused one; the host ignores this for the control that has the focus already.

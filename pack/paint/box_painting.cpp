@@ -2,6 +2,7 @@
 
 #include "host/gfx/resources.h"
 #include "pack/paint/caption_font.h"
+#include "pack/paint/keyed_stretch.h"
 #include "pack/render/caption.h"
 #include "pack/render/compositing.h"
 #include "pack/render/ornaments.h"
@@ -20,7 +21,9 @@ void DrawCheckedMark(TzPicture& p, const host::Control& control, std::string_vie
     host::Bitmap mark = host::LoadBitmapResource(resource);
     if (mark.IsEmpty()) return;
     TintGrayBitmap(mark, control.Enabled() ? p.Data.MarkColor : kDisabledMarkTint);
-    p.Canvas.DrawTransparent(at.X, at.Y, mark, mark.GetPixel(0, 0));
+    const host::Rect place{at.X, at.Y, at.X + p.Frame.Fixed(mark.Width()),
+                           at.Y + p.Frame.Fixed(mark.Height())};
+    DrawKeyedScaled(p, mark, mark.GetPixel(0, 0), place);
 }
 
 void FinishBoxPicture(TzPicture& p, const host::Control& control, std::int32_t captionLeft) {
@@ -30,11 +33,11 @@ void FinishBoxPicture(TzPicture& p, const host::Control& control, std::int32_t c
     text.Left += captionLeft;
     p.Canvas.SetFont(CaptionFont(control, data));
     if (data.ShowCaption != 0) {
-        DrawCaptionText(p.Canvas, control.Caption(), text,
-                        CaptionDrawFlags(kCaptionAlignLeft, false), control.Enabled(),
-                        data.TextShadow != 0, data.Scheme->ShadowColor);
+        DrawCaptionTextOffset(p.Canvas, control.Caption(), text,
+                              CaptionDrawFlags(kCaptionAlignLeft, false), control.Enabled(),
+                              data.TextShadow != 0, data.Scheme->ShadowColor, p.Frame.Unit);
     }
-    DrawBorderLines(p.Canvas, client, data.BorderLines, data.BorderLineColor);
+    DrawBorderLinesOfUnit(p.Canvas, client, data.BorderLines, data.BorderLineColor, p.Frame.Unit);
     OutputAndFreeBitmap(p.Picture, p.Window, control.Transparent(), control.GetColor());
     if (control.Focused() && data.ShowFocusRect != 0) p.Window.DrawFocusRect(text);
 }

@@ -12,7 +12,8 @@ namespace zova {
 
 // When the control is checked: the mark resource ("CHECK" or "CIRC", black on magenta) greyed
 // and tinted in MarkColor (grey 0x808080 when disabled), drawn with its top-left corner at at,
-// leaving out its background (the colour of its top-left pixel after tinting).
+// leaving out its background (the colour of its top-left pixel after tinting), filtered to its
+// device size (keyed_stretch.h).
 void DrawCheckedMark(TzPicture& p, const host::Control& control, std::string_view resource,
                      host::Point at);
 

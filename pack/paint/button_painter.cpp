@@ -6,6 +6,7 @@
 
 #include "host/gfx/canvas.h"
 #include "pack/paint/caption_font.h"
+#include "pack/paint/keyed_stretch.h"
 #include "pack/paint/painters.h"
 #include "pack/paint/picture.h"
 #include "pack/render/caption.h"
@@ -34,9 +35,9 @@ void DrawLooks(TzPicture& p, host::Rect client) {
     const TzControlData& data = p.Data;
     ComposeHoverLook(p, client);
     if (data.PressLevel <= 0) return;
-    const std::int32_t inset = data.PressInset != 0 ? kPressInset : 0;
-    BlendBitmap(*p.Picture, CachedOrEmpty(data.BackDown), host::InflateRect(client, -inset, -inset),
-                data.PressLevel);
+    const std::int32_t inset = data.PressInset != 0 ? p.Frame.Fixed(kPressInset) : 0;
+    BlendBitmap(*p.Picture, CachedOrEmpty(data.BackDown),
+                p.Frame.Pixels(host::InflateRect(client, -inset, -inset)), data.PressLevel);
 }
 
 // The outermost ring in the host colour, then the rounded outline over it: the ring's corner
@@ -44,30 +45,41 @@ void DrawLooks(TzPicture& p, host::Rect client) {
 void DrawFrame(TzPicture& p, const host::Control& control, host::Rect client) {
     host::Canvas& canvas = p.Canvas;
     canvas.SetBrushStyle(host::BrushStyle::Clear);
-    canvas.SetPenWidth(1);
+    canvas.SetPenWidth(p.Frame.Unit);
+    // Inside the button whatever the pen's width at the device.
+    canvas.GetPen().Style = host::PenStyle::InsideFrame;
     canvas.SetPenColor(control.GetColor());
     canvas.Rectangle(client);
     canvas.SetPenColor(p.Data.Scheme->BorderColor);
-    canvas.RoundRect(host::RectOfSize(control.Width(), control.Height()), kCornerSize, kCornerSize);
+    const std::int32_t corner = p.Frame.Fixed(kCornerSize);
+    canvas.RoundRect(host::RectOfSize(control.Width(), control.Height()), corner, corner);
+}
+
+// The logical size of a glyph: its pixels at its own density (a program may give one drawn
+// for a dense screen), in length units.
+host::Size GlyphSize(const TzDeviceFrame& frame, const host::Bitmap& glyph) {
+    const host::DeviceScale density(glyph.Density());
+    return host::Size{frame.Fixed(density.ToLogicalLength(glyph.Width())),
+                      frame.Fixed(density.ToLogicalLength(glyph.Height()))};
 }
 
 // The caption's rectangle, moved away from the glyph's side by the glyph and the gap, so that
 // glyph, gap and centred caption are centred together.
-host::Rect TextRect(host::Rect r, const host::Bitmap& glyph, std::uint8_t layout,
+host::Rect TextRect(host::Rect r, std::optional<host::Size> glyph, std::uint8_t layout,
                     std::int32_t spacing) {
-    if (glyph.IsEmpty()) return r;
+    if (!glyph) return r;
     switch (layout) {
         case kGlyphLeft:
-            r.Left += glyph.Width() + spacing;
+            r.Left += glyph->Width + spacing;
             break;
         case kGlyphRight:
-            r.Left -= glyph.Width() + spacing;
+            r.Left -= glyph->Width + spacing;
             break;
         case kGlyphAbove:
-            r.Top += glyph.Height() + spacing;
+            r.Top += glyph->Height + spacing;
             break;
         case kGlyphBelow:
-            r.Top -= glyph.Height() + spacing;
+            r.Top -= glyph->Height + spacing;
             break;
         default:
             break;
@@ -77,27 +89,30 @@ host::Rect TextRect(host::Rect r, const host::Bitmap& glyph, std::uint8_t layout
 
 // The glyph's top-left corner beside the centred caption (caption: its measured size), or
 // around the middle of t without one; none for a layout other than 0 to 3.
-std::optional<host::Point> GlyphPosition(host::Size control, host::Rect t, host::Size glyph,
+std::optional<host::Point> GlyphPosition(const TzDeviceFrame& frame, host::Size control,
+                                         host::Rect t, host::Size glyph,
                                          std::optional<host::Size> caption, std::uint8_t layout,
                                          std::int32_t s) {
-    const std::int32_t centredX = (control.Width - glyph.Width) / 2;
-    const std::int32_t centredY = (control.Height - glyph.Height) / 2;
+    const auto half = [&frame](std::int32_t length) { return frame.HalfOf(length); };
+    const std::int32_t centredX = half(control.Width - glyph.Width);
+    const std::int32_t centredY = half(control.Height - glyph.Height);
     const std::int32_t tw = caption ? caption->Width : 0;
     const std::int32_t th = caption ? caption->Height : 0;
+    const std::int32_t margin = frame.Fixed(kGlyphMargin);
     switch (layout) {
         case kGlyphLeft:
-            if (!caption) return host::Point{(t.Left + t.Right - s) / 2 - glyph.Width, centredY};
-            return host::Point{
-                std::max((t.Left + t.Right - tw) / 2 - s - glyph.Width, kGlyphMargin), centredY};
+            if (!caption) return host::Point{half(t.Left + t.Right - s) - glyph.Width, centredY};
+            return host::Point{std::max(half(t.Left + t.Right - tw) - s - glyph.Width, margin),
+                               centredY};
         case kGlyphRight:
-            if (!caption) return host::Point{(t.Left + t.Right) / 2 + s, centredY};
+            if (!caption) return host::Point{half(t.Left + t.Right) + s, centredY};
             return host::Point{
-                std::min((t.Left + t.Right + tw) / 2 + s, t.Right - kGlyphMargin - glyph.Width),
+                std::min(half(t.Left + t.Right + tw) + s, t.Right - margin - glyph.Width),
                 centredY};
         case kGlyphAbove:
-            return host::Point{centredX, (t.Top + t.Bottom - th) / 2 - s - glyph.Height};
+            return host::Point{centredX, half(t.Top + t.Bottom - th) - s - glyph.Height};
         case kGlyphBelow:
-            return host::Point{centredX, (t.Top + t.Bottom + th) / 2 + s};
+            return host::Point{centredX, half(t.Top + t.Bottom + th) + s};
         default:
             return std::nullopt;
     }
@@ -122,14 +137,15 @@ std::optional<host::Rect> GlyphPlace(TzPicture& p, const host::Control& control,
     if (data.ShowCaption != 0 && !control.Caption().empty()) {
         caption = p.Canvas.TextExtent(control.Caption());
     }
+    const host::Size size = GlyphSize(p.Frame, glyph);
     const std::optional<host::Point> at =
-        GlyphPosition({control.Width(), control.Height()}, t, {glyph.Width(), glyph.Height()},
-                      caption, data.GlyphLayout, BoundedLength(data.GlyphSpacing));
+        GlyphPosition(p.Frame, {control.Width(), control.Height()}, t, size, caption,
+                      data.GlyphLayout, BoundedLength(data.GlyphSpacing));
     if (!at) return std::nullopt;
-    return host::Rect{at->X, at->Y, at->X + glyph.Width(), at->Y + glyph.Height()};
+    return host::Rect{at->X, at->Y, at->X + size.Width, at->Y + size.Height};
 }
 
-void DrawGlyph(TzPicture& p, const host::Control& control, host::Point at) {
+void DrawGlyph(TzPicture& p, const host::Control& control, host::Rect place) {
     const TzControlData& data = p.Data;
     host::Bitmap glyph = *data.Glyph;
     host::Color key = data.GlyphTransparentColor;
@@ -137,20 +153,21 @@ void DrawGlyph(TzPicture& p, const host::Control& control, host::Point at) {
         TintGrayBitmap(glyph, kDisabledGlyphTint);
         key = DisabledKey(key);
     }
-    p.Canvas.DrawTransparent(at.X, at.Y, glyph, key);
+    DrawKeyedScaled(p, glyph, key, place);
 }
 
 // The focus rectangle frames the caption's area: the text rectangle less 2 pixels on every
 // side, kept 2 pixels inside the button and, with a glyph, on the caption's side of it, so
 // that it neither leaves the button nor crosses the glyph. Empty (or inverted) when no such
 // room is left.
-host::Rect FocusRect(host::Size control, host::Rect t, std::optional<host::Rect> glyph,
-                     std::uint8_t layout) {
-    host::Rect r = host::InflateRect(t, -kFocusInset, -kFocusInset);
-    r.Left = std::max(r.Left, kFocusInset);
-    r.Top = std::max(r.Top, kFocusInset);
-    r.Right = std::min(r.Right, control.Width - kFocusInset);
-    r.Bottom = std::min(r.Bottom, control.Height - kFocusInset);
+host::Rect FocusRect(const TzDeviceFrame& frame, host::Size control, host::Rect t,
+                     std::optional<host::Rect> glyph, std::uint8_t layout) {
+    const std::int32_t inset = frame.Fixed(kFocusInset);
+    host::Rect r = host::InflateRect(t, -inset, -inset);
+    r.Left = std::max(r.Left, inset);
+    r.Top = std::max(r.Top, inset);
+    r.Right = std::min(r.Right, control.Width - inset);
+    r.Bottom = std::min(r.Bottom, control.Height - inset);
     if (glyph) {
         switch (layout) {
             case kGlyphLeft:
@@ -186,20 +203,22 @@ void PaintButton(host::Control& control, std::uint32_t dc) {
     DrawLooks(*p, client);
     DrawFrame(*p, control, client);
     const host::Bitmap& glyph = CachedOrEmpty(data.Glyph);
+    std::optional<host::Size> glyphSize;
+    if (!glyph.IsEmpty()) glyphSize = GlyphSize(p->Frame, glyph);
     const host::Rect t =
-        TextRect(client, glyph, data.GlyphLayout, BoundedLength(data.GlyphSpacing));
+        TextRect(client, glyphSize, data.GlyphLayout, BoundedLength(data.GlyphSpacing));
     if (data.ShowCaption != 0) {
         p->Canvas.SetFont(CaptionFont(control, data));
-        DrawCaptionText(p->Canvas, control.Caption(), t,
-                        CaptionDrawFlags(kCaptionAlignCenter, false), control.Enabled(),
-                        data.TextShadow != 0, data.Scheme->ShadowColor);
+        DrawCaptionTextOffset(p->Canvas, control.Caption(), t,
+                              CaptionDrawFlags(kCaptionAlignCenter, false), control.Enabled(),
+                              data.TextShadow != 0, data.Scheme->ShadowColor, p->Frame.Unit);
     }
     const std::optional<host::Rect> glyphPlace = GlyphPlace(*p, control, t);
-    if (glyphPlace) DrawGlyph(*p, control, {glyphPlace->Left, glyphPlace->Top});
+    if (glyphPlace) DrawGlyph(*p, control, *glyphPlace);
     OutputAndFreeBitmap(p->Picture, p->Window, control.Transparent(), control.GetColor());
     if (control.Focused() && data.ShowFocusRect != 0) {
-        const host::Rect focus =
-            FocusRect({control.Width(), control.Height()}, t, glyphPlace, data.GlyphLayout);
+        const host::Rect focus = FocusRect(p->Frame, {control.Width(), control.Height()}, t,
+                                           glyphPlace, data.GlyphLayout);
         if (!focus.IsEmpty()) p->Window.DrawFocusRect(focus);
     }
 }

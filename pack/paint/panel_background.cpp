@@ -8,6 +8,7 @@
 #include "host/gfx/canvas.h"
 #include "pack/core/control_data.h"
 #include "pack/paint/background_cache.h"
+#include "pack/paint/cache_fit.h"
 #include "pack/paint/panel_frame.h"
 #include "pack/paint/picture.h"
 #include "pack/render/compositing.h"
@@ -20,14 +21,17 @@ constexpr std::int32_t kSmoothScale = 3;
 // The averaged band is (CornerSize + kBandExtra) div 2 pixels wide: the corners and the frame.
 constexpr std::int32_t kBandExtra = 20;
 
-void BuildSmooth(const host::Control& control, const TzControlData& data, host::Bitmap& back) {
-    const TzPanelFrame frame = PanelFrameOf(
-        control, data, {kSmoothScale * back.Width(), kSmoothScale * back.Height()}, kSmoothScale);
+void BuildSmooth(const host::Control& control, const TzControlData& data, host::Bitmap& back,
+                 const TzDeviceFrame& device) {
+    const TzPanelFrame frame =
+        PanelFrameOf(control, data, {kSmoothScale * back.Width(), kSmoothScale * back.Height()},
+                     kSmoothScale, device);
     const auto picture = [&frame](host::Bitmap& tile, host::Point origin) {
         host::Canvas canvas(tile, host::Point{-origin.X, -origin.Y}, tile.Bounds());
         DrawPanelFrame(frame, canvas);
     };
-    const std::int32_t band = BoundedLength(data.CornerSize) + kBandExtra;
+    const std::int32_t band =
+        device.Scale.ToDevice(BoundedLength(data.CornerSize) + device.Fixed(kBandExtra));
     if (frame.Gradient) {
         ReduceSupersampledBorderTiles(picture, back, kSmoothScale, kSmoothScale * kSmoothScale,
                                       band, control.GetColor());
@@ -43,26 +47,33 @@ void BuildSmooth(const host::Control& control, const TzControlData& data, host::
 
 }  // namespace
 
+void BuildPanelBackgroundIn(host::Control& control, const TzDeviceFrame& device) {
+    TzControlData* data = GetControlData(control);
+    if (data == nullptr || data->Scheme == nullptr || data->PanelBack == nullptr) return;
+    // Made anew in the old picture's storage where that fits: all black for the plain frame,
+    // which is drawn on black; the smooth one is reduced and filled over every pixel. The
+    // picture is device pixels, drawn through canvases of its pixels (density 1).
+    host::Bitmap& back = *data->PanelBack;
+    back.SetDensity(1.0);
+    const host::Rect pixels = device.Pixels(host::RectOfSize(control.Width(), control.Height()));
+    if (data->Smooth != 0) {
+        back.ResizeUncleared(pixels.Width(), pixels.Height());
+    } else {
+        back.Resize(pixels.Width(), pixels.Height());
+    }
+    if (back.IsEmpty()) return;
+    if (data->Smooth != 0) {
+        BuildSmooth(control, *data, back, device);
+        return;
+    }
+    host::Canvas canvas(back);
+    DrawPanelFrame(PanelFrameOf(control, *data, {back.Width(), back.Height()}, 1, device), canvas);
+}
+
 }  // namespace zova
 
 using namespace zova;
 
 void BuildPanelBackground(host::Control& control) {
-    TzControlData* data = GetControlData(control);
-    if (data == nullptr || data->Scheme == nullptr || data->PanelBack == nullptr) return;
-    // Made anew in the old picture's storage where that fits: all black for the plain frame,
-    // which is drawn on black; the smooth one is reduced and filled over every pixel.
-    host::Bitmap& back = *data->PanelBack;
-    if (data->Smooth != 0) {
-        back.ResizeUncleared(control.Width(), control.Height());
-    } else {
-        back.Resize(control.Width(), control.Height());
-    }
-    if (back.IsEmpty()) return;
-    if (data->Smooth != 0) {
-        BuildSmooth(control, *data, back);
-        return;
-    }
-    host::Canvas canvas(back);
-    DrawPanelFrame(PanelFrameOf(control, *data, {back.Width(), back.Height()}, 1), canvas);
+    BuildPanelBackgroundIn(control, FormFrame(control));
 }

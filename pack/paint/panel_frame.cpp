@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/gfx/canvas.h"
 #include "host/gfx/region.h"
 #include "host/gfx/text.h"
 #include "pack/paint/picture.h"
@@ -14,9 +15,10 @@ namespace {
 // With the caption on the frame (placement 0) the frame's top edge runs through the middle of
 // the caption line.
 std::int32_t FrameTop(const host::Control& control, const TzControlData& data, std::int32_t scale,
-                      std::int32_t inset) {
+                      std::int32_t inset, const TzDeviceFrame& frame) {
     if (data.CaptionPlacement != 0) return inset;
-    const std::int32_t textHeight = host::MeasureText(control.GetFont(), control.Caption()).Height;
+    const std::int32_t textHeight =
+        host::MeasureTextAt(control.GetFont(), control.Caption(), frame.Scale).Height;
     return inset + textHeight * scale / 2;
 }
 
@@ -27,15 +29,16 @@ host::Rect Moved(host::Rect r, host::Point by) {
 }  // namespace
 
 TzPanelFrame PanelFrameOf(const host::Control& control, const TzControlData& data, host::Size work,
-                          std::int32_t scale) {
-    const std::int32_t penWidth = BoundedLength(data.BorderWidth) * scale - 1;
+                          std::int32_t scale, const TzDeviceFrame& device) {
+    const std::int32_t border = device.Scale.ToDevice(BoundedLength(data.BorderWidth));
+    const std::int32_t penWidth = border * scale - 1;
     const std::int32_t inset = penWidth / 2;
-    const host::Rect frame{inset, FrameTop(control, data, scale, inset), work.Width - inset,
+    const host::Rect frame{inset, FrameTop(control, data, scale, inset, device), work.Width - inset,
                            work.Height - inset};
     return TzPanelFrame{work,
                         frame,
                         penWidth,
-                        BoundedLength(data.CornerSize) * scale,
+                        device.Scale.ToDevice(BoundedLength(data.CornerSize)) * scale,
                         data.OuterColor,
                         data.FrameColor,
                         control.GetColor(),

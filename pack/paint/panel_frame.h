@@ -10,6 +10,7 @@
 #include "host/gfx/geometry.h"
 #include "host/ui/control.h"
 #include "pack/core/control_data.h"
+#include "pack/paint/device_frame.h"
 
 namespace zova {
 
@@ -27,9 +28,11 @@ struct TzPanelFrame {
     std::uint8_t GradientKind;
 };
 
-// The frame of a picture of work pixels at scale; the record has its scheme.
+// The frame of a picture of work pixels at scale (work pixels per device pixel) for the device
+// of frame (factor 1 when not given), whose factor scales the border, the corner and the
+// caption's height; the record has its scheme.
 TzPanelFrame PanelFrameOf(const host::Control& control, const TzControlData& data, host::Size work,
-                          std::int32_t scale);
+                          std::int32_t scale, const TzDeviceFrame& frame = TzDeviceFrame{});
 
 // How far the rounded corners reach into the picture (work pixels) from its left or right edge
 // and from its top or bottom edge: beyond them, unless a gradient fills the inside, the columns

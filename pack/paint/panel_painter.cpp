@@ -6,6 +6,7 @@
 #include "host/gfx/canvas.h"
 #include "host/gfx/text_flags.h"
 #include "host/ui/paint.h"
+#include "pack/paint/cache_fit.h"
 #include "pack/paint/painters.h"
 #include "pack/paint/picture.h"
 #include "pack/render/caption.h"
@@ -25,14 +26,16 @@ struct CaptionPlace {
 
 // Placements 1 to 9 run top, middle, bottom and, within each, left, centre, right; 0 is the
 // frame's top edge at the left; anything above 9 is top left.
-CaptionPlace PlaceCaption(const host::Control& control, const TzControlData& data) {
+CaptionPlace PlaceCaption(const host::Control& control, const TzControlData& data,
+                          const TzDeviceFrame& frame) {
     const std::int32_t c = BoundedLength(data.CornerSize);
     const std::int32_t b = BoundedLength(data.BorderWidth);
-    host::Rect t{(c + b) / 2, b, control.Width() - (c + b) / 2, control.Height() - b};
+    const std::int32_t side = frame.HalfOf(c + b);
+    host::Rect t{side, b, control.Width() - side, control.Height() - b};
     switch (data.CaptionPlacement) {
         case 0:
             t.Top -= b;
-            if (c + b < 2) t.Left += kFrameCaptionIndent;
+            if (c + b < frame.Fixed(2)) t.Left += frame.Fixed(kFrameCaptionIndent);
             return {t, host::DT_LEFT};
         case 2:
             return {t, host::DT_CENTER};
@@ -40,12 +43,12 @@ CaptionPlace PlaceCaption(const host::Control& control, const TzControlData& dat
             return {t, host::DT_RIGHT};
         case 4:
             // Beside the frame's straight side the caption need not clear the corner.
-            t.Left -= (c - b) / 2;
+            t.Left -= frame.HalfOf(c - b);
             return {t, host::DT_VCENTER};
         case 5:
             return {t, host::DT_VCENTER | host::DT_CENTER};
         case 6:
-            t.Right += (c - b) / 2;
+            t.Right += frame.HalfOf(c - b);
             return {t, host::DT_VCENTER | host::DT_RIGHT};
         case 7:
             return {t, host::DT_BOTTOM};
@@ -60,33 +63,41 @@ CaptionPlace PlaceCaption(const host::Control& control, const TzControlData& dat
 
 // The cached frame's top edge runs through the middle of a caption on it; this erases the
 // frame under the caption's lower half, over the caption's width.
+// In device pixels, as the frame was lowered by the caption's height measured in them.
 void CutFrameUnderCaption(host::Canvas& canvas, const host::Control& control,
-                          const TzControlData& data, host::Rect t) {
-    const host::Size text = canvas.TextExtent(control.Caption());
-    const std::int32_t middle = t.Top + text.Height / 2;
-    const std::int32_t depth = std::min(BoundedLength(data.BorderWidth) + 1, text.Height / 2);
-    canvas.FillRect(host::Rect{t.Left, middle, t.Left + text.Width, middle + depth},
-                    control.GetColor());
+                          const TzControlData& data, host::Rect t, std::int32_t unit) {
+    const host::DeviceScale& scale = canvas.GetDeviceScale();
+    const host::Size text = host::MeasureTextAt(canvas.GetFont(), control.Caption(), scale);
+    const host::Rect at = canvas.PixelRect(host::Rect{t.Left, t.Top, t.Left, t.Top});
+    const std::int32_t middle = at.Top + text.Height / 2;
+    const std::int32_t depth = std::min(
+        scale.ToDevice(std::int64_t{BoundedLength(data.BorderWidth)} + unit), text.Height / 2);
+    canvas.FillPixels(host::Rect{at.Left, middle, at.Left + text.Width, middle + depth},
+                      control.GetColor());
 }
 
 // The whole look on canvas, at the control's client origin: OuterColor where the cached frame
 // picture does not reach, the picture, and the caption.
 void DrawPanel(host::Canvas& canvas, const host::Control& control, const TzControlData& data) {
     const host::Rect client = control.ClientRect();
+    const TzDeviceFrame frame = CanvasFrame(canvas);
+    const host::Rect pixels = frame.Pixels(client);
     const host::Bitmap* back = data.PanelBack.get();
-    if (back == nullptr || back->Width() < client.Width() || back->Height() < client.Height()) {
+    if (back == nullptr || back->Width() < pixels.Width() || back->Height() < pixels.Height()) {
         canvas.FillRect(client, data.OuterColor);
     }
-    if (back != nullptr) canvas.Draw(0, 0, *back);
+    // The picture is the panel's device pixels.
+    if (back != nullptr) canvas.CopyPixels(0, 0, *back);
     canvas.SetFont(control.GetFont());
-    const CaptionPlace place = PlaceCaption(control, data);
+    const CaptionPlace place = PlaceCaption(control, data, frame);
     if (data.ShowCaption != 0 && data.CaptionPlacement == 0) {
-        CutFrameUnderCaption(canvas, control, data, place.Text);
+        CutFrameUnderCaption(canvas, control, data, place.Text, frame.Unit);
     }
     // No DT_NOPREFIX: an ampersand marks the next character as the panel's mnemonic.
-    DrawCaptionText(canvas, control.Caption(), place.Text,
-                    place.Alignment | host::DT_SINGLELINE | host::DT_END_ELLIPSIS,
-                    control.Enabled(), data.TextShadow != 0, data.CaptionShadowColor);
+    DrawCaptionTextOffset(canvas, control.Caption(), place.Text,
+                          place.Alignment | host::DT_SINGLELINE | host::DT_END_ELLIPSIS,
+                          control.Enabled(), data.TextShadow != 0, data.CaptionShadowColor,
+                          frame.Unit);
 }
 
 }  // namespace
@@ -109,6 +120,7 @@ void PaintPanel(host::Control& control, std::uint32_t dc) {
     TzControlData* data = PaintableData(control);
     host::Canvas* window = host::CanvasFromDC(dc);
     if (data == nullptr || window == nullptr) return;
+    RefitBackgrounds(control, CanvasFrame(*window));
     host::Canvas canvas = *window;
     DrawPanel(canvas, control, *data);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/ui/paint.h"
+#include "pack/paint/cache_fit.h"
 #include "pack/render/compositing.h"
 
 namespace zova {
@@ -24,9 +25,12 @@ std::optional<TzPicture> BeginPicture(host::Control& control, std::uint32_t dc) 
     TzControlData* data = PaintableData(control);
     host::Canvas* window = host::CanvasFromDC(dc);
     if (data == nullptr || window == nullptr) return std::nullopt;
-    auto picture = std::make_unique<host::Bitmap>(control.Width(), control.Height());
-    host::Bitmap& target = *picture;
-    return TzPicture{*data, *window, std::move(picture), host::Canvas(target)};
+    const TzDeviceFrame frame = CanvasFrame(*window);
+    RefitBackgrounds(control, frame);
+    const host::Rect pixels = frame.Pixels(host::RectOfSize(control.Width(), control.Height()));
+    auto picture = std::make_unique<host::Bitmap>(pixels.Width(), pixels.Height());
+    host::Canvas canvas = frame.CanvasOver(*picture, host::Point{});
+    return TzPicture{*data, *window, std::move(picture), canvas, frame};
 }
 
 const host::Bitmap& CachedOrEmpty(const std::unique_ptr<host::Bitmap>& bitmap) {
@@ -40,7 +44,7 @@ std::int32_t BoundedLength(std::int32_t value) {
 
 void ComposeHoverLook(TzPicture& p, host::Rect rect) {
     ComposeBackground(*p.Picture, CachedOrEmpty(p.Data.BackNormal), CachedOrEmpty(p.Data.BackHot),
-                      rect, p.Data.HoverLevel);
+                      p.Frame.Pixels(rect), p.Data.HoverLevel);
 }
 
 }  // namespace zova

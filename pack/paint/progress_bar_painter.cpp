@@ -25,14 +25,18 @@ constexpr host::Color kTextShadowColor = 0xFFFFFF;
 // rectangle of negative extent it would show a sliver that shrinks as the percentage grows.
 // A Percent outside 0..100, which only a program writing the record itself can make, is held
 // to it.
-host::Rect BarRect(const TzControlData& data, host::Rect r) {
+host::Rect BarRect(const TzControlData& data, const TzDeviceFrame& frame, host::Rect r) {
     const std::int32_t percent = std::clamp(data.Percent, 0, 100);
+    // Whole length units, as the unit's lengths would be divided at factor 1.
+    const auto share = [&frame](std::int32_t part, std::int32_t length) {
+        return frame.Fixed(part * (length / frame.Unit) / 100);
+    };
     if (data.Vertical != 0) {
-        r.Top = (100 - percent) * (r.Bottom - r.Top) / 100;
+        r.Top = share(100 - percent, r.Bottom - r.Top);
     } else {
-        r.Right = percent * (r.Right - r.Left) / 100;
+        r.Right = share(percent, r.Right - r.Left);
     }
-    const std::int32_t lines = data.BorderLines != 0 ? -1 : 0;
+    const std::int32_t lines = data.BorderLines != 0 ? -frame.Unit : 0;
     const std::int32_t grow = lines - BoundedLength(data.BorderWidth);
     return host::InflateRect(r, grow, grow);
 }
@@ -59,18 +63,18 @@ void PaintProgressBar(host::Control& control, std::uint32_t dc) {
     host::Canvas& canvas = p->Canvas;
     const host::Rect client = control.ClientRect();
     canvas.FillRect(client, control.GetColor());
-    const host::Rect bar = BarRect(data, client);
+    const host::Rect bar = BarRect(data, p->Frame, client);
     if (data.Percent > 0 && data.BackNormal != nullptr && !bar.IsEmpty()) {
-        canvas.StretchDraw(bar.Left, bar.Top, bar.Width(), bar.Height(), *data.BackNormal, bar.Left,
-                           bar.Top, bar.Width(), bar.Height());
+        // The cache holds the device pixels of the whole control, as the picture does.
+        p->Picture->CopyArea(*data.BackNormal, p->Frame.Pixels(bar));
     }
     if (data.ShowPercent != 0 || data.ShowCaption != 0) {
         canvas.SetFont(control.GetFont());
         // Always the enabled look: a progress bar shows its value the same way when disabled.
-        DrawCaptionText(canvas, BarText(control, data), client,
-                        host::DT_CENTER | host::DT_VCENTER | host::DT_SINGLELINE, true,
-                        data.TextShadow != 0, kTextShadowColor);
+        DrawCaptionTextOffset(canvas, BarText(control, data), client,
+                              host::DT_CENTER | host::DT_VCENTER | host::DT_SINGLELINE, true,
+                              data.TextShadow != 0, kTextShadowColor, p->Frame.Unit);
     }
-    DrawBorderLines(canvas, client, data.BorderLines, data.FrameColor);
+    DrawBorderLinesOfUnit(canvas, client, data.BorderLines, data.FrameColor, p->Frame.Unit);
     OutputAndFreeBitmap(p->Picture, p->Window, control.Transparent(), control.GetColor());
 }

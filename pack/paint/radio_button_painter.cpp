@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "pack/paint/box_painting.h"
+#include "pack/paint/cache_fit.h"
 #include "pack/paint/painters.h"
 #include "pack/render/compositing.h"
 
@@ -11,7 +12,6 @@ namespace zova {
 
 namespace {
 
-constexpr std::int32_t kCircleLeft = 2;
 // The caption keeps this much more than GlyphSpacing from the circle.
 constexpr std::int32_t kCaptionGap = 2;
 
@@ -26,15 +26,16 @@ void PaintRadioButton(host::Control& control, std::uint32_t dc) {
     if (!p) return;
     const TzControlData& data = p->Data;
     p->Picture->Fill(control.GetColor());
+    const TzDeviceFrame& frame = p->Frame;
     const std::int32_t size = BoundedLength(data.CircleSize);
-    const std::int32_t top = (control.Height() - size) / 2;
-    const host::Rect circle{kCircleLeft, top, kCircleLeft + size, top + size};
+    const host::Rect circle = RadioCircleRect(frame, control.Height(), size);
     ComposeHoverLook(*p, circle);
     if (data.PressLevel > 0) {
         ComposeBackground(*p->Picture, CachedOrEmpty(data.BackHot), CachedOrEmpty(data.BackDown),
-                          circle, data.PressLevel);
+                          frame.Pixels(circle), data.PressLevel);
     }
     const std::int32_t dot = BoundedLength(data.DotOffset);
     DrawCheckedMark(*p, control, "CIRC", {circle.Left + dot, circle.Top + dot});
-    FinishBoxPicture(*p, control, size + BoundedLength(data.GlyphSpacing) + kCaptionGap);
+    FinishBoxPicture(*p, control,
+                     size + BoundedLength(data.GlyphSpacing) + frame.Fixed(kCaptionGap));
 }

@@ -2,6 +2,7 @@
 // hover level, always copied opaquely.
 #include <optional>
 
+#include "host/ui/paint.h"
 #include "pack/paint/background_cache.h"
 #include "pack/paint/painters.h"
 #include "pack/paint/picture.h"
@@ -13,8 +14,11 @@ void PaintSplitter(host::Control& control, std::uint32_t dc) {
     const TzControlData* data = PaintableData(control);
     if (data == nullptr) return;
     // The cache must have the control's height even when no size change marked the record
-    // Dirty; only the height is compared.
-    if (data->BackNormal == nullptr || control.Height() != data->BackNormal->Height()) {
+    // Dirty; only the height is compared (away from factor 1 the picture's frame compares the
+    // whole device size, in BeginPicture).
+    const host::Canvas* window = host::CanvasFromDC(dc);
+    const bool atOne = window == nullptr || window->GetDeviceScale().IsOne();
+    if (atOne && (data->BackNormal == nullptr || control.Height() != data->BackNormal->Height())) {
         RebuildBackgrounds(control);
     }
     std::optional<TzPicture> p = BeginPicture(control, dc);

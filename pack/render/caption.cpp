@@ -27,6 +27,26 @@ void DrawAt(host::Canvas& canvas, std::string_view text, host::Rect rect, std::i
 
 }  // namespace
 
+void DrawCaptionTextOffset(host::Canvas& canvas, std::string_view text, host::Rect rect,
+                           std::uint32_t flags, bool enabled, bool shadow, host::Color shadowColor,
+                           std::int32_t offset) {
+    canvas.SetBrushStyle(host::BrushStyle::Clear);
+    if (enabled) {
+        if (shadow) {
+            const host::Color fontColor = canvas.GetFont().FontColor;
+            canvas.SetFontColor(shadowColor);
+            DrawAt(canvas, text, rect, offset, flags);
+            canvas.SetFontColor(fontColor);
+        }
+        DrawAt(canvas, text, rect, 0, flags);
+        return;
+    }
+    canvas.SetFontColor(host::SystemColor(host::COLOR_BTNHIGHLIGHT));
+    DrawAt(canvas, text, rect, offset, flags);
+    canvas.SetFontColor(host::SystemColor(host::COLOR_BTNSHADOW));
+    DrawAt(canvas, text, rect, 0, flags);
+}
+
 }  // namespace zova
 
 using namespace zova;
@@ -40,19 +60,5 @@ std::uint32_t CaptionDrawFlags(std::uint8_t alignment, bool wordWrap) {
 
 void DrawCaptionText(host::Canvas& canvas, std::string_view text, host::Rect rect,
                      std::uint32_t flags, bool enabled, bool shadow, host::Color shadowColor) {
-    canvas.SetBrushStyle(host::BrushStyle::Clear);
-    if (enabled) {
-        if (shadow) {
-            const host::Color fontColor = canvas.GetFont().FontColor;
-            canvas.SetFontColor(shadowColor);
-            DrawAt(canvas, text, rect, 1, flags);
-            canvas.SetFontColor(fontColor);
-        }
-        DrawAt(canvas, text, rect, 0, flags);
-        return;
-    }
-    canvas.SetFontColor(host::SystemColor(host::COLOR_BTNHIGHLIGHT));
-    DrawAt(canvas, text, rect, 1, flags);
-    canvas.SetFontColor(host::SystemColor(host::COLOR_BTNSHADOW));
-    DrawAt(canvas, text, rect, 0, flags);
+    DrawCaptionTextOffset(canvas, text, rect, flags, enabled, shadow, shadowColor, 1);
 }

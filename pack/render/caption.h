@@ -35,4 +35,14 @@ std::uint32_t CaptionDrawFlags(std::uint8_t alignment, bool wordWrap);
 void DrawCaptionText(host::Canvas& canvas, std::string_view text, host::Rect rect,
                      std::uint32_t flags, bool enabled, bool shadow, host::Color shadowColor);
 
+namespace zova {
+
+// DrawCaptionText with the shadow and the emboss copy offset pixels down and right instead of
+// one.
+void DrawCaptionTextOffset(host::Canvas& canvas, std::string_view text, host::Rect rect,
+                           std::uint32_t flags, bool enabled, bool shadow, host::Color shadowColor,
+                           std::int32_t offset);
+
+}  // namespace zova
+
 ZOVA_PUBLIC_END

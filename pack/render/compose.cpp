@@ -59,6 +59,14 @@ void ComposeBackground(host::Bitmap& target, const host::Bitmap& base, const hos
         }
         return;
     }
-    if (&base != &target) host::Canvas(target).Draw(rect.Left, rect.Top, base);
+    if (&base != &target) {
+        // Pixel for pixel whatever the densities: rect is in target's pixels.
+        for (std::int32_t y = copied.Top; y < copied.Bottom; ++y) {
+            std::memcpy(
+                target.Row(y) + 3 * static_cast<std::size_t>(copied.Left),
+                base.Row(y - rect.Top) + 3 * static_cast<std::size_t>(copied.Left - rect.Left),
+                3 * static_cast<std::size_t>(copied.Width()));
+        }
+    }
     if (percent > 0) BlendBitmap(target, overlay, rect, std::min(percent, 100));
 }

@@ -84,7 +84,9 @@ void ReduceSupersampledFrameTiles(const TzSupersampledPicture& picture, host::Bi
 
 // Copies bitmap onto destination with its top-left pixel at logical (0, 0) — opaquely, or
 // leaving out the pixels equal to transparentColor (resolved) — then frees it: bitmap is null
-// afterwards. A null bitmap draws nothing.
+// afterwards. A null bitmap draws nothing. A bitmap of the destination's density is taken as
+// device pixels and copied one for one from the device pixel of logical (0, 0); another is
+// placed by its logical size.
 void OutputAndFreeBitmap(std::unique_ptr<host::Bitmap>& bitmap, host::Canvas& destination,
                          bool transparent, host::Color transparentColor);
 

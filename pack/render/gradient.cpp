@@ -68,7 +68,7 @@ void DrawGradient(host::Bitmap& bitmap, host::Rect rect, host::Color startColor,
                   host::Color endColor, std::uint8_t kind, const host::Region* region) {
     if (bitmap.IsEmpty()) return;
     if (startColor == endColor) {
-        host::Canvas canvas(bitmap);
+        host::Canvas canvas = host::Canvas::OfPixels(bitmap);
         if (region != nullptr) {
             canvas.FillRegion(*region, startColor);
         } else {

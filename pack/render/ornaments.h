@@ -36,4 +36,20 @@ void Draw3DDot(host::Canvas& canvas, std::int32_t x, std::int32_t y);
 // y - 40, y -37, ..., y + 38) or, when horizontal, a row. Nothing when x or y is 0 or less.
 void DrawGrip(host::Canvas& canvas, std::int32_t x, std::int32_t y, bool horizontal);
 
+namespace zova {
+
+// DrawBorderLines with lines unit pixels thick: at 1 on a canvas of factor 1 exactly that;
+// otherwise each line fills the unit-thick band of rect's edge it stands for, so that it covers
+// the device pixels of those logical ones and stays inside rect at any factor.
+void DrawBorderLinesOfUnit(host::Canvas& canvas, host::Rect rect, std::uint8_t sides,
+                           host::Color color, std::int32_t unit);
+
+// Draw3DDot and DrawGrip with every length (the dot's pixels, the spacing, the reach) unit
+// times as long; at 1 exactly those.
+void Draw3DDotOfUnit(host::Canvas& canvas, std::int32_t x, std::int32_t y, std::int32_t unit);
+void DrawGripOfUnit(host::Canvas& canvas, std::int32_t x, std::int32_t y, bool horizontal,
+                    std::int32_t unit);
+
+}  // namespace zova
+
 ZOVA_PUBLIC_END

@@ -124,7 +124,7 @@ BorderBand BandOf(const host::Bitmap& target, Reduction r, std::int32_t band) {
 
 void FillInside(host::Bitmap& target, const BorderBand& band, host::Color fillColor) {
     if (!band.Inside.IsEmpty()) {
-        host::Canvas(target).FillRect(band.Inside, host::ResolveColor(fillColor));
+        host::Canvas::OfPixels(target).FillRect(band.Inside, host::ResolveColor(fillColor));
     }
 }
 

@@ -2,8 +2,9 @@
 # VIRErEzid enlarged on a virtual X server with a window manager: at ZOVA_SCALE=2, with the
 # desktop's Xft.dpi at 192 (through xrdb), and without either on a display of 192 dots per inch,
 # the main window is 1216 x 452 and at ZOVA_SCALE=1.5 it is 912 x 339; each shows the picture the
-# headless screenshot draws at that factor, drawn at the screen's pixels (at 2 its captions are
-# not the scale-1 picture's in 2 x 2 blocks). A click at the enlarged place of "+ 10" grows the
+# headless screenshot draws at that factor, drawn at the screen's pixels (at 2 it is not the
+# scale-1 picture in 2 x 2 blocks, and neither are the captions of the pack's controls, whose
+# pictures are drawn at the screen's pixels too). A click at the enlarged place of "+ 10" grows the
 # upper progress bar as at scale 1, and a drag of the form splitter in enlarged coordinates moves
 # it as far as the same drag at scale 1. Ctrl + shows the running program's window at 1.25, as
 # the headless screenshot at 1.25, and Ctrl 0 brings back the scale-1 picture.
@@ -17,12 +18,16 @@ screenshot_tool=$4
 title="VIRErEzid v1.1"
 # Main form client coordinates at scale 1.
 plus_ten=(62 109)
-bar_one_grown=(90 25)    # inside the upper progress bar (7..157 x 17..33) at 60 % only
+bar_one_grown=(88 20)    # inside the upper progress bar (7..157 x 17..33) at 60 % only, above its text
 splitter_from=(381 100)  # on the form splitter (379..384)
 splitter_to=(351 100)
 # After that drag: the splitter's face, and the panel right of it.
 splitter_face=(353 100)
 right_of_splitter=(370 100)
+# Captions of the pack's controls, as X Y W H at scale 1: the "Load Style" button's, the upper
+# progress bar's and the second check box's (each in 2 x 2 blocks while the pack drew its
+# pictures at the logical size).
+pack_captions=("55 191 60 16" "66 19 30 11" "214 44 60 13")
 
 # screen SCALE X: where scale-1 edge X lies at the scale, round(X * SCALE) with halves to even
 # (awk's printf rounds so).
@@ -83,6 +88,13 @@ for scale in 1 2 1.5; do
     if [ $scale = 2 ] && "$probe" scaled "$out/scale1_initial.xwd" "$out/scale2_initial.xwd" 2 \
             >/dev/null; then
         fail "at scale 2 the picture is the scale-1 one in 2 x 2 blocks"
+    fi
+    if [ $scale = 2 ]; then
+        for caption in "${pack_captions[@]}"; do
+            "$probe" blocks "$out/scale2_initial.xwd" 2 $caption >/dev/null &&
+                fail "at scale 2 the caption at $caption is drawn in 2 x 2 blocks"
+        done
+        echo "ok: the pack's captions at scale 2 are not 2 x 2 blocks"
     fi
 
     xdotool mousemove --window "$window" $(at $scale "${plus_ten[@]}") click 1

@@ -7,6 +7,12 @@
 //                                                              pixel a FACTOR x FACTOR block
 //                                                              (FACTOR 1.5: edges at round(x
 //                                                              * 1.5))
+//   smoke_probe blocks SHOT.xwd N X Y W H                     exit 0 when every N x N block of
+//                                                              the rectangle X Y W H (scale-1
+//                                                              pixels, N times each) is one
+//                                                              colour, as in a picture enlarged
+//                                                              by N; else prints the first
+//                                                              block that is not, exit 1
 //   smoke_probe find SHOT.xwd PICTURE.png [FACTOR]             prints X Y where PICTURE (each
 //                                                              pixel a FACTOR x FACTOR block) is
 //                                                              found in SHOT, pixel for pixel;
@@ -125,6 +131,28 @@ int Scaled(char** args) {
     return 0;
 }
 
+int Blocks(char** args) {
+    const host::Bitmap shot = ReadShot(args[0]);
+    const int n = std::atoi(args[1]);
+    if (shot.IsEmpty() || n < 1) return 2;
+    const int left = std::atoi(args[2]), top = std::atoi(args[3]);
+    const int width = std::atoi(args[4]), height = std::atoi(args[5]);
+    for (int by = top; by < top + height; ++by) {
+        for (int bx = left; bx < left + width; ++bx) {
+            const host::Color first = shot.GetPixel(bx * n, by * n);
+            for (int y = by * n; y < (by + 1) * n; ++y) {
+                for (int x = bx * n; x < (bx + 1) * n; ++x) {
+                    if (shot.GetPixel(x, y) == first) continue;
+                    std::printf("block %d,%d: pixel %d,%d is %06lx, not %06lx\n", bx, by, x, y,
+                                ToRrggbb(shot.GetPixel(x, y)), ToRrggbb(first));
+                    return 1;
+                }
+            }
+        }
+    }
+    return 0;
+}
+
 bool FoundAt(const host::Bitmap& shot, const host::Bitmap& picture, int left, int top) {
     const std::size_t rowBytes = picture.Stride();
     for (std::int32_t y = 0; y < picture.Height(); ++y) {
@@ -219,6 +247,7 @@ int main(int argc, char** argv) {
     if (command == "png" && argc == 4) return Png(argv + 2);
     if (command == "size" && argc == 3) return Size(argv + 2);
     if (command == "scaled" && argc == 5) return Scaled(argv + 2);
+    if (command == "blocks" && argc == 8) return Blocks(argv + 2);
     if (command == "find" && (argc == 4 || argc == 5)) return Find(argc - 2, argv + 2);
     if (command == "close" && argc == 3) return Close(argv + 2);
     if (command == "above" && argc == 4) return Above(argv + 2);
@@ -228,9 +257,9 @@ int main(int argc, char** argv) {
         return PrintWindow(smoke::TransientFor(WindowArgument(argv[2]), &error), error);
     }
     if (command == "focus" && argc == 2) return PrintWindow(smoke::KeyboardFocus(&error), error);
-    std::fprintf(
-        stderr,
-        "usage: smoke_probe expect|pixel|png|size|scaled|find|close|transient-for|above|focus|ping "
-        "...\n");
+    std::fprintf(stderr,
+                 "usage: smoke_probe "
+                 "expect|pixel|png|size|scaled|blocks|find|close|transient-for|above|focus|ping "
+                 "...\n");
     return 2;
 }

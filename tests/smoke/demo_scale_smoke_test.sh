@@ -80,7 +80,9 @@ pixel_at() {
 }
 
 # The same steps at scale 1, 2 and 1.5, each picture against the headless one at its scale,
-# the click and the drag against the scale-1 screenshots.
+# the click and the drag against the scale-1 screenshots. Headless pictures of an earlier run
+# may show an older build: they are drawn afresh.
+rm -rf "$out"/headless*
 start_window_manager
 for scale in 1 2 1.5; do
     start_at $scale ZOVA_SCALE=$scale

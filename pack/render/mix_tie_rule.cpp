@@ -47,7 +47,7 @@ std::int16_t ScaledThreshold(int q) {
                                      kScaleShift);
 }
 
-void AddToSieve(std::array<std::array<std::uint8_t, 16>, 8>& sieve, std::size_t firstRow, int x) {
+void AddToSieve(std::array<std::array<std::uint8_t, 16>, 10>& sieve, std::size_t firstRow, int x) {
     sieve[firstRow + static_cast<std::size_t>(x / 128)][static_cast<std::size_t>(x % 16)] |=
         static_cast<std::uint8_t>(1 << ((x / 16) % 8));
 }
@@ -77,6 +77,7 @@ std::unique_ptr<TzMixTieRule> MakeRule(std::int32_t percent) {
             const std::size_t first = q % 2 == 1 ? 0 : 4;  // the rows of this kind's t set
             AddToSieve(rule->Sieve, first, t);
             AddToSieve(rule->Sieve, first + 2, o);
+            AddToSieve(rule->Sieve, 8, (o - t) & 0xFF);
             any = true;
         }
     }

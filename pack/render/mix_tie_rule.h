@@ -29,11 +29,12 @@ struct TzMixTieRule {
     TzBytePlanes Target;
     TzBytePlanes Overlay;
     TzBytePlanes Threshold;
-    // A coarser test that byte shuffles look up: four sets of byte values, the t and the o of
-    // some odd tie with q odd (sets 0 and 1), and the same with q even (sets 2 and 3). Value x
-    // of set s is bit (x / 16) % 8 of Sieve[2 * s + x / 128][x % 16]. Every odd tie has its t
-    // and its o in the sets of its kind.
-    std::array<std::array<std::uint8_t, 16>, 8> Sieve{};
+    // A coarser test that byte shuffles look up: five sets of byte values, the t and the o of
+    // some odd tie with q odd (sets 0 and 1), the same with q even (sets 2 and 3), and the
+    // differences o - t, modulo 256, of every odd tie (set 4). Value x of set s is bit
+    // (x / 16) % 8 of Sieve[2 * s + x / 128][x % 16]. Every odd tie has its t and its o in the
+    // sets of its kind, and its difference in set 4.
+    std::array<std::array<std::uint8_t, 16>, 10> Sieve{};
 
     // The mix of every tie (t, o) at 256 * t + o, as the rule decides it, for the paths that
     // decide ties one at a time: one load instead of the rule's six.

@@ -27,7 +27,7 @@ constexpr std::size_t kMixBlock = 32;
 
 // The sieve's rows, each in both 128-bit halves.
 struct Sieve {
-    __m256i Rows[8];
+    __m256i Rows[10];
 };
 
 // 0xFF where byte x is in the set whose rows are low (x < 128) and high, given x's low nibbles
@@ -38,20 +38,31 @@ ZOVA_AVX2_INLINE __m256i InSet(__m256i low, __m256i high, __m256i x, __m256i nib
     return _mm256_cmpeq_epi8(_mm256_and_si256(row, bit), bit);
 }
 
+// Each byte x's bit in its row of the sieve, (x / 16) % 8.
+ZOVA_AVX2_INLINE __m256i BitOf(__m256i x) {
+    const __m256i bits =
+        _mm256_setr_epi8(1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16,
+                         32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128);
+    return _mm256_shuffle_epi8(bits,
+                               _mm256_and_si256(_mm256_srli_epi16(x, 4), _mm256_set1_epi8(0x0F)));
+}
+
+// 0xFF where the difference o - t of a block (t, o) is one of an odd tie's.
+ZOVA_AVX2_INLINE __m256i OddDifference(const Sieve& sieve, __m256i t, __m256i o) {
+    const __m256i d = _mm256_sub_epi8(o, t);
+    return InSet(sieve.Rows[8], sieve.Rows[9], d, _mm256_and_si256(d, _mm256_set1_epi8(0x0F)),
+                 BitOf(d));
+}
+
 // 0xFF at the ties of a block (t, o) that may round to the odd neighbour; q_odd has the top bit
 // of each byte set where the tie's q is odd.
 ZOVA_AVX2_INLINE __m256i Candidates(const Sieve& sieve, __m256i t, __m256i o, __m256i ties,
                                     __m256i qOdd) {
     const __m256i nibble = _mm256_set1_epi8(0x0F);
-    const __m256i bits =
-        _mm256_setr_epi8(1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16,
-                         32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128);
     const __m256i tLow = _mm256_and_si256(t, nibble);
     const __m256i oLow = _mm256_and_si256(o, nibble);
-    const __m256i tBit =
-        _mm256_shuffle_epi8(bits, _mm256_and_si256(_mm256_srli_epi16(t, 4), nibble));
-    const __m256i oBit =
-        _mm256_shuffle_epi8(bits, _mm256_and_si256(_mm256_srli_epi16(o, 4), nibble));
+    const __m256i tBit = BitOf(t);
+    const __m256i oBit = BitOf(o);
     const auto& r = sieve.Rows;
     const __m256i up =
         _mm256_and_si256(InSet(r[0], r[1], t, tLow, tBit), InSet(r[2], r[3], o, oLow, oBit));
@@ -162,14 +173,22 @@ ZOVA_AVX2_INLINE void StoreEvenMixes(const Chunk& chunk, ChunkNotes& notes, __m2
     notes.TieBlocks = ties;
 }
 
+// Where two pictures differ by about as much everywhere (one faded most of the way to the other),
+// ties can be in most blocks and candidates in none: a chunk after one that found none skips the
+// blocks whose differences are none of an odd tie's, a branch that such patches predict.
 template <bool kInPlace>
 ZOVA_AVX2_INLINE void FindCandidates(const Chunk& chunk, ChunkNotes& notes, __m256i weights,
-                                     const Sieve& sieve) {
+                                     const Sieve& sieve, bool filter) {
     std::size_t found = 0;
     for (std::uint64_t ties = notes.TieBlocks; ties != 0; ties &= ties - 1) {
         const auto b = static_cast<std::size_t>(std::countr_zero(ties));
-        const MixedBlock m = MixOf(weights, Load(TargetOf<kInPlace>(notes, chunk, b)),
-                                   Load(chunk.Overlay + kMixBlock * b));
+        const __m256i t = Load(TargetOf<kInPlace>(notes, chunk, b));
+        const __m256i o = Load(chunk.Overlay + kMixBlock * b);
+        if (filter) {
+            const __m256i odd = OddDifference(sieve, t, o);
+            if (_mm256_testz_si256(odd, odd) != 0) continue;
+        }
+        const MixedBlock m = MixOf(weights, t, o);
         // Each byte's top bit, shifted in from its low bit, says whether its q is odd.
         const __m256i tie = _mm256_sub_epi8(_mm256_setzero_si256(), m.Tie);
         const auto marked = static_cast<std::uint32_t>(
@@ -221,17 +240,19 @@ ZOVA_AVX2 std::size_t MixWithRule(std::uint8_t* out, const std::uint8_t* base,
                                   std::int32_t percent, const TzMixTieRule& rule) {
     const __m256i weights = WeightsOf(percent);
     Sieve sieve;
-    for (std::size_t r = 0; r < 8; ++r) {
+    for (std::size_t r = 0; r < 10; ++r) {
         sieve.Rows[r] = _mm256_broadcastsi128_si256(
             _mm_loadu_si128(reinterpret_cast<const __m128i*>(rule.Sieve[r].data())));
     }
     ChunkNotes notes;
+    bool filter = false;
     std::size_t i = 0;
     while (i + kMixBlock <= count) {
         const Chunk chunk{out + i, base + i, overlay + i,
                           std::min(kChunkBlocks, (count - i) / kMixBlock)};
         StoreEvenMixes<kInPlace>(chunk, notes, weights);
-        FindCandidates<kInPlace>(chunk, notes, weights, sieve);
+        FindCandidates<kInPlace>(chunk, notes, weights, sieve, filter);
+        filter = notes.CandidateBlocks == 0 && notes.TieBlocks != 0;
         DecideCandidates<kInPlace>(chunk, notes, ListCandidates(notes), rule);
         i += kMixBlock * chunk.Blocks;
     }

@@ -22,26 +22,62 @@ inline std::uint16_t Hundredth(std::uint16_t mix, std::uint16_t add) {
         static_cast<std::uint16_t>((std::uint32_t{sum} * 5243) >> 16) >> 3);
 }
 
-// Round(N / 100) with ties to even for every byte, N = t * keep + o * take; with kMarkTies,
-// ties[i] = 1 where N mod 100 is 50. q = (N + 50) div 100 and (N + 49) div 100 differ, by one,
-// exactly at a tie, where q is k + 1 and the even neighbour q less its low bit. Sixteen-bit
-// arithmetic (N + 50 <= 25550) lets the loop vectorise.
+// Round(N / 100) with ties to even, N = t * keep + o * take, and Tie = 1 where N mod 100 is 50:
+// q = (N + 50) div 100 and (N + 49) div 100 differ, by one, exactly at a tie, where q is k + 1
+// and the even neighbour q less its low bit. Sixteen-bit arithmetic (N + 50 <= 25550) lets the
+// loops below vectorise.
+struct MixedByte {
+    std::uint8_t Even, Tie;
+};
+
+inline MixedByte MixByte(std::uint8_t t, std::uint8_t o, std::uint16_t keep, std::uint16_t take) {
+    const auto mix = static_cast<std::uint16_t>(t * keep + o * take);
+    const std::uint16_t q = Hundredth(mix, 50);
+    const auto tie = static_cast<std::uint16_t>(q - Hundredth(mix, 49));
+    return {static_cast<std::uint8_t>(q - (tie & q)), static_cast<std::uint8_t>(tie)};
+}
+
+// The even mix of a run in place, through one pointer so that the loop needs no proof that its
+// runs do not overlap; with kMarkTies, ties[i] = 1 at a tie and was[i] the target byte before.
+// Returns whether there was a tie.
 template <bool kMarkTies>
-void MixEven(std::uint8_t* __restrict out, const std::uint8_t* __restrict base,
-             const std::uint8_t* __restrict overlay, std::size_t count, std::uint16_t keep,
-             std::uint16_t take, std::uint8_t* __restrict ties) {
+bool MixInPlace(std::uint8_t* __restrict target, const std::uint8_t* __restrict overlay,
+                std::size_t count, std::uint16_t keep, std::uint16_t take,
+                std::uint8_t* __restrict ties, std::uint8_t* __restrict was) {
+    std::uint8_t any = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const auto mix = static_cast<std::uint16_t>(base[i] * keep + overlay[i] * take);
-        const std::uint16_t q = Hundredth(mix, 50);
-        const auto tie = static_cast<std::uint16_t>(q - Hundredth(mix, 49));
-        out[i] = static_cast<std::uint8_t>(q - (tie & q));
-        if constexpr (kMarkTies) ties[i] = static_cast<std::uint8_t>(tie);
+        const std::uint8_t t = target[i];
+        const MixedByte m = MixByte(t, overlay[i], keep, take);
+        target[i] = m.Even;
+        if constexpr (kMarkTies) {
+            ties[i] = m.Tie;
+            was[i] = t;
+            any |= m.Tie;
+        }
     }
+    return any != 0;
+}
+
+// The same into a third run.
+template <bool kMarkTies>
+bool MixApart(std::uint8_t* __restrict out, const std::uint8_t* __restrict base,
+              const std::uint8_t* __restrict overlay, std::size_t count, std::uint16_t keep,
+              std::uint16_t take, std::uint8_t* __restrict ties) {
+    std::uint8_t any = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const MixedByte m = MixByte(base[i], overlay[i], keep, take);
+        out[i] = m.Even;
+        if constexpr (kMarkTies) {
+            ties[i] = m.Tie;
+            any |= m.Tie;
+        }
+    }
+    return any != 0;
 }
 
 // Turns the ties that the rule names to their odd neighbour; base holds the target bytes as they
-// were before MixEven. Ties are one byte in ten at most, so the flags are read eight at a time
-// and only the set ones visited.
+// were before the even mix. Ties are one byte in ten at most, so the flags are read eight at a
+// time and only the set ones visited.
 void FixOddTies(std::uint8_t* out, const std::uint8_t* base, const std::uint8_t* overlay,
                 const std::uint8_t* ties, std::size_t count, const TzMixTieRule& rule) {
     for (std::size_t first = 0; first < count; first += 8) {
@@ -54,24 +90,31 @@ void FixOddTies(std::uint8_t* out, const std::uint8_t* base, const std::uint8_t*
     }
 }
 
-// In chunks that fit the first-level cache with their ties and, when mixing in place, a copy of
-// the bytes before: the loops then see runs that do not overlap, which they need to vectorise.
+// In chunks that fit the first-level cache with their ties and, mixing in place, the target
+// bytes before.
 void Mix(std::uint8_t* out, const std::uint8_t* base, const std::uint8_t* overlay,
          std::size_t count, std::int32_t percent, const TzMixTieRule* rule) {
     const auto keep = static_cast<std::uint16_t>(100 - percent);
     const auto take = static_cast<std::uint16_t>(percent);
     constexpr std::size_t kChunk = 2048;
-    std::array<std::uint8_t, kChunk> ties, before;
+    std::array<std::uint8_t, kChunk> ties, was;
     for (std::size_t done = 0; done < count; done += kChunk) {
         const std::size_t n = std::min(kChunk, count - done);
-        const std::uint8_t* was = base + done;
-        if (out == base) was = static_cast<const std::uint8_t*>(std::memcpy(before.data(), was, n));
+        std::uint8_t* to = out + done;
+        const std::uint8_t* over = overlay + done;
         if (rule == nullptr) {
-            MixEven<false>(out + done, was, overlay + done, n, keep, take, nullptr);
-        } else {
-            MixEven<true>(out + done, was, overlay + done, n, keep, take, ties.data());
-            FixOddTies(out + done, was, overlay + done, ties.data(), n, *rule);
+            if (out == base) {
+                MixInPlace<false>(to, over, n, keep, take, nullptr, nullptr);
+            } else {
+                MixApart<false>(to, base + done, over, n, keep, take, nullptr);
+            }
+            continue;
         }
+        const std::uint8_t* before = out == base ? was.data() : base + done;
+        const bool tied = out == base
+                              ? MixInPlace<true>(to, over, n, keep, take, ties.data(), was.data())
+                              : MixApart<true>(to, base + done, over, n, keep, take, ties.data());
+        if (tied) FixOddTies(to, before, over, ties.data(), n, *rule);
     }
 }
 

@@ -75,18 +75,60 @@ bool MixApart(std::uint8_t* __restrict out, const std::uint8_t* __restrict base,
     return any != 0;
 }
 
+constexpr std::size_t kChunk = 2048;
+
+// The offsets of the flags set in eight bytes of flags, each 0 or 1, as the bits of a byte:
+// flag i, in memory order, is bit i.
+inline unsigned BitsOfFlags(const std::uint8_t* flags) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, flags, 8);
+    // Each flag moves to bit 49 + its place in the word, and none of the products carries.
+    const auto bits = static_cast<unsigned>((word * 0x2040810204081) >> 49) & 0xFF;
+    if constexpr (std::endian::native == std::endian::little) return bits;
+    unsigned reversed = 0;
+    for (unsigned i = 0; i < 8; ++i) reversed |= (bits >> i & 1) << (7 - i);
+    return reversed;
+}
+
+// For every byte value, the positions of its set bits, lowest first, and how many there are
+// (a table, for processors whose baseline counts bits in a call).
+struct BitPositions {
+    std::array<std::array<std::uint16_t, 8>, 256> Of{};
+    std::array<std::uint8_t, 256> Count{};
+    constexpr BitPositions() {
+        for (std::size_t value = 0; value < 256; ++value) {
+            std::uint8_t n = 0;
+            for (std::uint16_t bit = 0; bit < 8; ++bit) {
+                if ((value >> bit & 1) != 0) Of[value][n++] = bit;
+            }
+            Count[value] = n;
+        }
+    }
+};
+constexpr BitPositions kBitPositions;
+
 // Turns the ties that the rule names to their odd neighbour; base holds the target bytes as they
-// were before the even mix. Ties are one byte in ten at most, so the flags are read eight at a
-// time and only the set ones visited.
+// were before the even mix. Ties are up to one byte in two, in no pattern a branch could learn, so
+// their offsets are listed first, eight flags at a time with no branch, and then visited in one
+// loop. listed has room for the eight offsets that the last group writes past its ties.
 void FixOddTies(std::uint8_t* out, const std::uint8_t* base, const std::uint8_t* overlay,
                 const std::uint8_t* ties, std::size_t count, const TzMixTieRule& rule) {
-    for (std::size_t first = 0; first < count; first += 8) {
-        std::uint64_t flags = 0;
-        std::memcpy(&flags, ties + first, std::min<std::size_t>(8, count - first));
-        for (; flags != 0; flags &= flags - 1) {
-            const std::size_t i = first + static_cast<std::size_t>(std::countr_zero(flags) / 8);
-            out[i] = rule.TieMix(base[i], overlay[i]);
+    std::array<std::uint16_t, kChunk + 8> listed;
+    std::size_t n = 0, first = 0;
+    for (; first + 8 <= count; first += 8) {
+        const unsigned bits = BitsOfFlags(ties + first);
+        for (std::size_t k = 0; k < 8; ++k) {
+            listed[n + k] = static_cast<std::uint16_t>(first + kBitPositions.Of[bits][k]);
         }
+        n += kBitPositions.Count[bits];
+    }
+    for (; first < count; ++first) {
+        listed[n] = static_cast<std::uint16_t>(first);
+        n += ties[first];
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t i = listed[k];
+        out[i] = rule.TieMix(base[i], overlay[i]);
     }
 }
 
@@ -96,7 +138,6 @@ void Mix(std::uint8_t* out, const std::uint8_t* base, const std::uint8_t* overla
          std::size_t count, std::int32_t percent, const TzMixTieRule* rule) {
     const auto keep = static_cast<std::uint16_t>(100 - percent);
     const auto take = static_cast<std::uint16_t>(percent);
-    constexpr std::size_t kChunk = 2048;
     std::array<std::uint8_t, kChunk> ties, was;
     for (std::size_t done = 0; done < count; done += kChunk) {
         const std::size_t n = std::min(kChunk, count - done);

@@ -71,7 +71,8 @@ std::unique_ptr<TzMixTieRule> MakeRule(std::int32_t percent) {
             const auto q = static_cast<std::uint8_t>(k + 1);
             const bool odd =
                 rule->RoundsOdd(static_cast<std::uint8_t>(t), static_cast<std::uint8_t>(o), q);
-            rule->TieMixes[static_cast<std::size_t>(t) << 8 | static_cast<std::size_t>(o)] =
+            rule->TieMixes[TzMixTieRule::TieIndex(static_cast<std::uint8_t>(t),
+                                                  static_cast<std::uint8_t>(o))] =
                 static_cast<std::uint8_t>(odd ? k | 1 : (k + 1) & ~1);
             if (!odd) continue;
             const std::size_t first = q % 2 == 1 ? 0 : 4;  // the rows of this kind's t set

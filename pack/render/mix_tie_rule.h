@@ -36,16 +36,15 @@ struct TzMixTieRule {
     // sets of its kind, and its difference in set 4.
     std::array<std::array<std::uint8_t, 16>, 10> Sieve{};
 
-    // The mix of every tie (t, o) at 256 * t + o, as the rule decides it, for the paths that
+    // The mix of every tie (t, o) at TieIndex(t, o), as the rule decides it, for the paths that
     // decide ties one at a time: one load instead of the rule's six.
     std::vector<std::uint8_t> TieMixes;
+
+    static std::size_t TieIndex(std::uint8_t t, std::uint8_t o) { return std::size_t{t} << 8 | o; }
 
     bool RoundsOdd(std::uint8_t t, std::uint8_t o, std::uint8_t q) const {
         const int sum = Target[t] + Overlay[o];
         return (q % 2 == 1 ? sum : -sum) > Threshold[q];
-    }
-    std::uint8_t TieMix(std::uint8_t t, std::uint8_t o) const {
-        return TieMixes[std::size_t{t} << 8 | o];
     }
 };
 

@@ -221,10 +221,14 @@ ZOVA_AVX2_INLINE std::size_t ListCandidates(ChunkNotes& notes) {
 template <bool kInPlace>
 ZOVA_AVX2_INLINE void DecideCandidates(const Chunk& chunk, const ChunkNotes& notes,
                                        std::size_t listed, const TzMixTieRule& rule) {
+    // In locals, so that the stores, which may alias anything, do not make them load again.
+    const std::uint8_t* mixes = rule.TieMixes.data();
+    std::uint8_t* out = chunk.Out;
+    const std::uint8_t* overlay = chunk.Overlay;
     for (std::size_t n = 0; n < listed; ++n) {
         const std::size_t at = notes.Listed[n];
         const std::uint8_t* was = TargetOf<kInPlace>(notes, chunk, at / kMixBlock);
-        chunk.Out[at] = rule.TieMix(was[at % kMixBlock], chunk.Overlay[at]);
+        out[at] = mixes[TzMixTieRule::TieIndex(was[at % kMixBlock], overlay[at])];
     }
 }
 

@@ -126,9 +126,11 @@ void FixOddTies(std::uint8_t* out, const std::uint8_t* base, const std::uint8_t*
         listed[n] = static_cast<std::uint16_t>(first);
         n += ties[first];
     }
+    // The table in a local, so that the stores, which may alias anything, do not load it again.
+    const std::uint8_t* mixes = rule.TieMixes.data();
     for (std::size_t k = 0; k < n; ++k) {
         const std::size_t i = listed[k];
-        out[i] = rule.TieMix(base[i], overlay[i]);
+        out[i] = mixes[TzMixTieRule::TieIndex(base[i], overlay[i])];
     }
 }
 

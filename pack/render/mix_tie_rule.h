@@ -8,6 +8,7 @@
 // S = Target[t] + Overlay[o] satisfies S > Threshold[q] for odd q, -S > Threshold[q] for even q.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

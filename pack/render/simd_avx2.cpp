@@ -128,7 +128,12 @@ constexpr BitPositions kBitPositions;
 // stores every block's even mix and notes the blocks with a tie (mixing in place, keeping the
 // target bytes, which it overwrites); the second looks those up in the sieve and lists the
 // candidates; the third decides them by the rule, one by one.
-constexpr std::size_t kChunkBlocks = 64;
+// A chunk is 4 KB of each run mixing in place, 2 KB of each of three runs mixing apart: what
+// measured fastest, the runs and the notes below staying in the first-level cache.
+constexpr std::size_t kChunkBlocks = 128;
+template <bool kInPlace>
+constexpr std::size_t kChunkBlocksOf = kInPlace ? kChunkBlocks : kChunkBlocks / 2;
+constexpr std::size_t kMaskBits = 64;
 
 struct Chunk {
     std::uint8_t* Out;
@@ -143,7 +148,7 @@ struct ChunkNotes {
     // Mixing in place: the target bytes of each block, before they were mixed.
     alignas(32) std::uint8_t Target[kChunkBlocks][kMixBlock];
     // A bit for each block with a tie.
-    std::uint64_t TieBlocks = 0;
+    std::array<std::uint64_t, kChunkBlocks / kMaskBits> TieBlocks{};
     // The blocks with candidates, and a bit for each of a block's candidates.
     std::size_t CandidateBlocks = 0;
     std::uint8_t CandidateBlock[kChunkBlocks];
@@ -160,17 +165,20 @@ ZOVA_AVX2_INLINE const std::uint8_t* TargetOf(const ChunkNotes& notes, const Chu
 
 template <bool kInPlace>
 ZOVA_AVX2_INLINE void StoreEvenMixes(const Chunk& chunk, ChunkNotes& notes, __m256i weights) {
-    std::uint64_t ties = 0;
-    for (std::size_t b = 0; b < chunk.Blocks; ++b) {
-        const std::size_t at = kMixBlock * b;
-        const MixedBlock m = MixOf(weights, Load(chunk.Base + at), Load(chunk.Overlay + at));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(chunk.Out + at), m.Even);
-        if constexpr (kInPlace) {
-            _mm256_store_si256(reinterpret_cast<__m256i*>(notes.Target[b]), m.T);
+    for (std::size_t w = 0; w < notes.TieBlocks.size(); ++w) {
+        std::uint64_t ties = 0;
+        const std::size_t end = std::min(chunk.Blocks, kMaskBits * (w + 1));
+        for (std::size_t b = kMaskBits * w; b < end; ++b) {
+            const std::size_t at = kMixBlock * b;
+            const MixedBlock m = MixOf(weights, Load(chunk.Base + at), Load(chunk.Overlay + at));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(chunk.Out + at), m.Even);
+            if constexpr (kInPlace) {
+                _mm256_store_si256(reinterpret_cast<__m256i*>(notes.Target[b]), m.T);
+            }
+            ties |= std::uint64_t{_mm256_testz_si256(m.Tie, m.Tie) == 0} << (b % kMaskBits);
         }
-        ties |= std::uint64_t{_mm256_testz_si256(m.Tie, m.Tie) == 0} << b;
+        notes.TieBlocks[w] = ties;
     }
-    notes.TieBlocks = ties;
 }
 
 // Where two pictures differ by about as much everywhere (one faded most of the way to the other),
@@ -180,22 +188,24 @@ template <bool kInPlace>
 ZOVA_AVX2_INLINE void FindCandidates(const Chunk& chunk, ChunkNotes& notes, __m256i weights,
                                      const Sieve& sieve, bool filter) {
     std::size_t found = 0;
-    for (std::uint64_t ties = notes.TieBlocks; ties != 0; ties &= ties - 1) {
-        const auto b = static_cast<std::size_t>(std::countr_zero(ties));
-        const __m256i t = Load(TargetOf<kInPlace>(notes, chunk, b));
-        const __m256i o = Load(chunk.Overlay + kMixBlock * b);
-        if (filter) {
-            const __m256i odd = OddDifference(sieve, t, o);
-            if (_mm256_testz_si256(odd, odd) != 0) continue;
+    for (std::size_t w = 0; w < notes.TieBlocks.size(); ++w) {
+        for (std::uint64_t ties = notes.TieBlocks[w]; ties != 0; ties &= ties - 1) {
+            const auto b = kMaskBits * w + static_cast<std::size_t>(std::countr_zero(ties));
+            const __m256i t = Load(TargetOf<kInPlace>(notes, chunk, b));
+            const __m256i o = Load(chunk.Overlay + kMixBlock * b);
+            if (filter) {
+                const __m256i odd = OddDifference(sieve, t, o);
+                if (_mm256_testz_si256(odd, odd) != 0) continue;
+            }
+            const MixedBlock m = MixOf(weights, t, o);
+            // Each byte's top bit, shifted in from its low bit, says whether its q is odd.
+            const __m256i tie = _mm256_sub_epi8(_mm256_setzero_si256(), m.Tie);
+            const auto marked = static_cast<std::uint32_t>(
+                _mm256_movemask_epi8(Candidates(sieve, m.T, m.O, tie, _mm256_slli_epi16(m.Q, 7))));
+            notes.CandidateBlock[found] = static_cast<std::uint8_t>(b);
+            notes.Marked[found] = marked;
+            found += static_cast<std::size_t>(marked != 0);
         }
-        const MixedBlock m = MixOf(weights, t, o);
-        // Each byte's top bit, shifted in from its low bit, says whether its q is odd.
-        const __m256i tie = _mm256_sub_epi8(_mm256_setzero_si256(), m.Tie);
-        const auto marked = static_cast<std::uint32_t>(
-            _mm256_movemask_epi8(Candidates(sieve, m.T, m.O, tie, _mm256_slli_epi16(m.Q, 7))));
-        notes.CandidateBlock[found] = static_cast<std::uint8_t>(b);
-        notes.Marked[found] = marked;
-        found += static_cast<std::size_t>(marked != 0);
     }
     notes.CandidateBlocks = found;
 }
@@ -253,10 +263,12 @@ ZOVA_AVX2 std::size_t MixWithRule(std::uint8_t* out, const std::uint8_t* base,
     std::size_t i = 0;
     while (i + kMixBlock <= count) {
         const Chunk chunk{out + i, base + i, overlay + i,
-                          std::min(kChunkBlocks, (count - i) / kMixBlock)};
+                          std::min(kChunkBlocksOf<kInPlace>, (count - i) / kMixBlock)};
         StoreEvenMixes<kInPlace>(chunk, notes, weights);
         FindCandidates<kInPlace>(chunk, notes, weights, sieve, filter);
-        filter = notes.CandidateBlocks == 0 && notes.TieBlocks != 0;
+        filter = notes.CandidateBlocks == 0 &&
+                 std::any_of(notes.TieBlocks.begin(), notes.TieBlocks.end(),
+                             [](std::uint64_t ties) { return ties != 0; });
         DecideCandidates<kInPlace>(chunk, notes, ListCandidates(notes), rule);
         i += kMixBlock * chunk.Blocks;
     }

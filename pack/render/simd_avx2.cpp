@@ -247,6 +247,31 @@ ZOVA_AVX2_INLINE __m256i WeightsOf(std::int32_t percent) {
     return _mm256_set1_epi16(static_cast<std::int16_t>(percent | ((100 - percent) << 8)));
 }
 
+// A run of a few blocks, such as a row of a small control, costs the passes more to set up than
+// they save; there the blocks are mixed one by one, with a branch on their ties.
+constexpr std::size_t kShortRun = 16 * kMixBlock;
+
+ZOVA_AVX2_INLINE void MixBlocksDirectly(std::uint8_t* out, const std::uint8_t* base,
+                                        const std::uint8_t* overlay, std::size_t blocks,
+                                        __m256i weights, const Sieve& sieve,
+                                        const std::uint8_t* mixes) {
+    for (std::size_t at = 0; at < kMixBlock * blocks; at += kMixBlock) {
+        const MixedBlock m = MixOf(weights, Load(base + at), Load(overlay + at));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + at), m.Even);
+        if (_mm256_testz_si256(m.Tie, m.Tie) != 0) continue;
+        const __m256i tie = _mm256_sub_epi8(_mm256_setzero_si256(), m.Tie);
+        auto marked = static_cast<std::uint32_t>(
+            _mm256_movemask_epi8(Candidates(sieve, m.T, m.O, tie, _mm256_slli_epi16(m.Q, 7))));
+        if (marked == 0) continue;
+        alignas(32) std::uint8_t was[kMixBlock];  // mixing in place, base + at is mixed now
+        _mm256_store_si256(reinterpret_cast<__m256i*>(was), m.T);
+        for (; marked != 0; marked &= marked - 1) {
+            const auto i = static_cast<std::size_t>(std::countr_zero(marked));
+            out[at + i] = mixes[TzMixTieRule::TieIndex(was[i], overlay[at + i])];
+        }
+    }
+}
+
 // Returns how many bytes it mixed: the whole blocks.
 template <bool kInPlace>
 ZOVA_AVX2 std::size_t MixWithRule(std::uint8_t* out, const std::uint8_t* base,
@@ -257,6 +282,11 @@ ZOVA_AVX2 std::size_t MixWithRule(std::uint8_t* out, const std::uint8_t* base,
     for (std::size_t r = 0; r < 10; ++r) {
         sieve.Rows[r] = _mm256_broadcastsi128_si256(
             _mm_loadu_si128(reinterpret_cast<const __m128i*>(rule.Sieve[r].data())));
+    }
+    if (count < kShortRun) {
+        MixBlocksDirectly(out, base, overlay, count / kMixBlock, weights, sieve,
+                          rule.TieMixes.data());
+        return count / kMixBlock * kMixBlock;
     }
     ChunkNotes notes;
     bool filter = false;

@@ -122,12 +122,13 @@ struct BitPositions {
 };
 constexpr BitPositions kBitPositions;
 
-// Ties are one byte in ten at most, yet they fall in many blocks, and in no pattern that a branch
-// on each block's ties could predict; the sieve costs more than the integer pass. The mix
+// Ties, a tenth of the bytes of two unlike pictures, fall in many blocks and in no pattern that a
+// branch on each block's ties could predict; the sieve costs more than the integer pass. The mix
 // therefore works in chunks of blocks, in passes that do not branch on the bytes: the first
 // stores every block's even mix and notes the blocks with a tie (mixing in place, keeping the
 // target bytes, which it overwrites); the second looks those up in the sieve and lists the
 // candidates; the third decides them by the rule, one by one.
+//
 // A chunk is 4 KB of each run mixing in place, 2 KB of each of three runs mixing apart: what
 // measured fastest, the runs and the notes below staying in the first-level cache.
 constexpr std::size_t kChunkBlocks = 128;

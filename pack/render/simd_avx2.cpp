@@ -171,6 +171,14 @@ ZOVA_AVX2_INLINE void StoreEvenMixes(const Chunk& chunk, ChunkNotes& notes, __m2
         const std::size_t end = std::min(chunk.Blocks, kMaskBits * (w + 1));
         for (std::size_t b = kMaskBits * w; b < end; ++b) {
             const std::size_t at = kMixBlock * b;
+            // The next chunk is asked for, a line of each run every other block, while this
+            // one is still to be worked through, so that the memory is not idle during the
+            // passes after this one (a prefetch past the end of a run does nothing).
+            if (b % 2 == 0) {
+                const std::size_t ahead = at + kMixBlock * kChunkBlocksOf<kInPlace>;
+                _mm_prefetch(reinterpret_cast<const char*>(chunk.Base + ahead), _MM_HINT_T0);
+                _mm_prefetch(reinterpret_cast<const char*>(chunk.Overlay + ahead), _MM_HINT_T0);
+            }
             const MixedBlock m = MixOf(weights, Load(chunk.Base + at), Load(chunk.Overlay + at));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(chunk.Out + at), m.Even);
             if constexpr (kInPlace) {

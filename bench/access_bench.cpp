@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "bench/bench_main.h"
 #include "host/access/atspi_bridge.h"
 #include "host/backend/headless/headless_backend.h"
 #include "host/ui/application.h"
@@ -111,4 +112,6 @@ BENCHMARK_CAPTURE(ToggleClick, bridge, true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return zova_bench::Main(argc, argv);
+}

@@ -3,6 +3,7 @@
 // paints it brings, from 1 to 2 and back.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_main.h"
 #include "demo/demo_forms.h"
 #include "host/backend/headless/headless_backend.h"
 #include "host/ui/application.h"
@@ -71,4 +72,6 @@ BENCHMARK(BM_FactorChange);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return zova_bench::Main(argc, argv);
+}

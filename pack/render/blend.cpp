@@ -34,6 +34,12 @@ void BlendBitmap(host::Bitmap& target, const host::Bitmap& overlay, host::Rect r
     const host::Bitmap& source = &overlay == &target ? snapshot : overlay;
     const TzChannelMix mix(percent);
     const std::size_t bytes = 3 * static_cast<std::size_t>(area.Width());
+    // Whole rows of both bitmaps follow each other without a gap: one run.
+    if (area.Width() == target.Width() && area.Width() == source.Width()) {
+        mix.Apply(target.Row(area.Top), source.Row(area.Top - rect.Top),
+                  bytes * static_cast<std::size_t>(area.Height()));
+        return;
+    }
     const std::size_t offset = 3 * static_cast<std::size_t>(area.Left - rect.Left);
     for (std::int32_t y = area.Top; y < area.Bottom; ++y) {
         mix.Apply(target.Row(y) + 3 * static_cast<std::size_t>(area.Left),

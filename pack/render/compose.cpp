@@ -54,6 +54,15 @@ void ComposeBackground(host::Bitmap& target, const host::Bitmap& base, const hos
     const bool apart = &base != &target && &overlay != &target;
     if (apart && !mixed.IsEmpty() && Contains(copied, mixed)) {
         const TzChannelMix mix(std::min(percent, 100));
+        // Base and overlay both cover whole rows of target: one run mixed from the two.
+        if (mixed == copied && mixed.Width() == target.Width() && base.Width() == mixed.Width() &&
+            overlay.Width() == mixed.Width()) {
+            mix.Apply(target.Row(mixed.Top), base.Row(mixed.Top - rect.Top),
+                      overlay.Row(mixed.Top - rect.Top),
+                      3 * static_cast<std::size_t>(mixed.Width()) *
+                          static_cast<std::size_t>(mixed.Height()));
+            return;
+        }
         for (std::int32_t y = copied.Top; y < copied.Bottom; ++y) {
             ComposeRow(target, base, overlay, rect, copied, mixed, mix, y);
         }

@@ -47,7 +47,7 @@ std::int16_t ScaledThreshold(int q) {
                                      kScaleShift);
 }
 
-void AddToSieve(std::array<std::array<std::uint8_t, 16>, 8>& sieve, std::size_t firstRow, int x) {
+void AddToSieve(std::array<std::array<std::uint8_t, 16>, 10>& sieve, std::size_t firstRow, int x) {
     sieve[firstRow + static_cast<std::size_t>(x / 128)][static_cast<std::size_t>(x % 16)] |=
         static_cast<std::uint8_t>(1 << ((x / 16) % 8));
 }
@@ -71,12 +71,14 @@ std::unique_ptr<TzMixTieRule> MakeRule(std::int32_t percent) {
             const auto q = static_cast<std::uint8_t>(k + 1);
             const bool odd =
                 rule->RoundsOdd(static_cast<std::uint8_t>(t), static_cast<std::uint8_t>(o), q);
-            rule->TieMixes[static_cast<std::size_t>(t) << 8 | static_cast<std::size_t>(o)] =
+            rule->TieMixes[TzMixTieRule::TieIndex(static_cast<std::uint8_t>(t),
+                                                  static_cast<std::uint8_t>(o))] =
                 static_cast<std::uint8_t>(odd ? k | 1 : (k + 1) & ~1);
             if (!odd) continue;
             const std::size_t first = q % 2 == 1 ? 0 : 4;  // the rows of this kind's t set
             AddToSieve(rule->Sieve, first, t);
             AddToSieve(rule->Sieve, first + 2, o);
+            AddToSieve(rule->Sieve, 8, (o - t) & 0xFF);
             any = true;
         }
     }

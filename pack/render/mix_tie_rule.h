@@ -8,6 +8,7 @@
 // S = Target[t] + Overlay[o] satisfies S > Threshold[q] for odd q, -S > Threshold[q] for even q.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,22 +30,22 @@ struct TzMixTieRule {
     TzBytePlanes Target;
     TzBytePlanes Overlay;
     TzBytePlanes Threshold;
-    // A coarser test that byte shuffles look up: four sets of byte values, the t and the o of
-    // some odd tie with q odd (sets 0 and 1), and the same with q even (sets 2 and 3). Value x
-    // of set s is bit (x / 16) % 8 of Sieve[2 * s + x / 128][x % 16]. Every odd tie has its t
-    // and its o in the sets of its kind.
-    std::array<std::array<std::uint8_t, 16>, 8> Sieve{};
+    // A coarser test that byte shuffles look up: five sets of byte values, the t and the o of
+    // some odd tie with q odd (sets 0 and 1), the same with q even (sets 2 and 3), and the
+    // differences o - t, modulo 256, of every odd tie (set 4). Value x of set s is bit
+    // (x / 16) % 8 of Sieve[2 * s + x / 128][x % 16]. Every odd tie has its t and its o in the
+    // sets of its kind, and its difference in set 4.
+    std::array<std::array<std::uint8_t, 16>, 10> Sieve{};
 
-    // The mix of every tie (t, o) at 256 * t + o, as the rule decides it, for the paths that
+    // The mix of every tie (t, o) at TieIndex(t, o), as the rule decides it, for the paths that
     // decide ties one at a time: one load instead of the rule's six.
     std::vector<std::uint8_t> TieMixes;
+
+    static std::size_t TieIndex(std::uint8_t t, std::uint8_t o) { return std::size_t{t} << 8 | o; }
 
     bool RoundsOdd(std::uint8_t t, std::uint8_t o, std::uint8_t q) const {
         const int sum = Target[t] + Overlay[o];
         return (q % 2 == 1 ? sum : -sum) > Threshold[q];
-    }
-    std::uint8_t TieMix(std::uint8_t t, std::uint8_t o) const {
-        return TieMixes[std::size_t{t} << 8 | o];
     }
 };
 

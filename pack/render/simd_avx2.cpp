@@ -21,13 +21,13 @@ namespace {
 #define ZOVA_AVX2_INLINE ZOVA_AVX2 inline __attribute__((always_inline))
 
 // The channel mix, 32 bytes at a time. The integer pass gives each byte its even neighbour at a
-// tie; for a percent with odd ties, the ties of a block are looked up in the sieve, and only the
-// candidates among them are decided by the rule, one by one.
+// tie; for a percent with odd ties, the blocks with a tie are looked up in the sieve, and only the
+// candidates among their ties are decided by the rule, one by one.
 constexpr std::size_t kMixBlock = 32;
 
 // The sieve's rows, each in both 128-bit halves.
 struct Sieve {
-    __m256i Rows[8];
+    __m256i Rows[10];
 };
 
 // 0xFF where byte x is in the set whose rows are low (x < 128) and high, given x's low nibbles
@@ -38,28 +38,38 @@ ZOVA_AVX2_INLINE __m256i InSet(__m256i low, __m256i high, __m256i x, __m256i nib
     return _mm256_cmpeq_epi8(_mm256_and_si256(row, bit), bit);
 }
 
-// The bits of the ties of a block (t, o) that may round to the odd neighbour; q_odd has the top
-// bit of each byte set where the tie's q is odd.
-ZOVA_AVX2_INLINE std::uint32_t Candidates(const Sieve& sieve, __m256i t, __m256i o, __m256i ties,
-                                          __m256i qOdd) {
-    const __m256i nibble = _mm256_set1_epi8(0x0F);
+// Each byte x's bit in its row of the sieve, (x / 16) % 8.
+ZOVA_AVX2_INLINE __m256i BitOf(__m256i x) {
     const __m256i bits =
         _mm256_setr_epi8(1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16,
                          32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128);
+    return _mm256_shuffle_epi8(bits,
+                               _mm256_and_si256(_mm256_srli_epi16(x, 4), _mm256_set1_epi8(0x0F)));
+}
+
+// 0xFF where the difference o - t of a block (t, o) is one of an odd tie's.
+ZOVA_AVX2_INLINE __m256i OddDifference(const Sieve& sieve, __m256i t, __m256i o) {
+    const __m256i d = _mm256_sub_epi8(o, t);
+    return InSet(sieve.Rows[8], sieve.Rows[9], d, _mm256_and_si256(d, _mm256_set1_epi8(0x0F)),
+                 BitOf(d));
+}
+
+// 0xFF at the ties of a block (t, o) that may round to the odd neighbour; q_odd has the top bit
+// of each byte set where the tie's q is odd.
+ZOVA_AVX2_INLINE __m256i Candidates(const Sieve& sieve, __m256i t, __m256i o, __m256i ties,
+                                    __m256i qOdd) {
+    const __m256i nibble = _mm256_set1_epi8(0x0F);
     const __m256i tLow = _mm256_and_si256(t, nibble);
     const __m256i oLow = _mm256_and_si256(o, nibble);
-    const __m256i tBit =
-        _mm256_shuffle_epi8(bits, _mm256_and_si256(_mm256_srli_epi16(t, 4), nibble));
-    const __m256i oBit =
-        _mm256_shuffle_epi8(bits, _mm256_and_si256(_mm256_srli_epi16(o, 4), nibble));
+    const __m256i tBit = BitOf(t);
+    const __m256i oBit = BitOf(o);
     const auto& r = sieve.Rows;
     const __m256i up =
         _mm256_and_si256(InSet(r[0], r[1], t, tLow, tBit), InSet(r[2], r[3], o, oLow, oBit));
     const __m256i down =
         _mm256_and_si256(InSet(r[4], r[5], t, tLow, tBit), InSet(r[6], r[7], o, oLow, oBit));
     // At a tie q = k + 1: k is even where q is odd, and only up can give the odd neighbour.
-    const __m256i candidates = _mm256_and_si256(ties, _mm256_blendv_epi8(down, up, qOdd));
-    return static_cast<std::uint32_t>(_mm256_movemask_epi8(candidates));
+    return _mm256_and_si256(ties, _mm256_blendv_epi8(down, up, qOdd));
 }
 
 // (mix + add) div 100 in each sixteen-bit lane, as the high half of a product with 5243 shifted
@@ -76,14 +86,13 @@ struct MixedBlock {
     __m256i T, O, Q, Tie, Even;
 };
 
-ZOVA_AVX2_INLINE MixedBlock MixOf(__m256i weights, const std::uint8_t* base,
-                                  const std::uint8_t* overlay) {
+ZOVA_AVX2_INLINE MixedBlock MixOf(__m256i weights, __m256i t, __m256i o) {
     MixedBlock m;
-    m.T = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base));
-    m.O = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(overlay));
+    m.T = t;
+    m.O = o;
     // o * take + t * keep is N, at most 25500, so the signed sixteen-bit sums never saturate.
-    const __m256i mixLow = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(m.O, m.T), weights);
-    const __m256i mixHigh = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(m.O, m.T), weights);
+    const __m256i mixLow = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(o, t), weights);
+    const __m256i mixHigh = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(o, t), weights);
     // q = (N + 50) div 100 and (N + 49) div 100 differ exactly at a tie, by one; the unpacks and
     // the packs all work within 128-bit halves, so bytes come back in order.
     m.Q = _mm256_packus_epi16(Hundredth(mixLow, 50), Hundredth(mixHigh, 50));
@@ -94,54 +103,229 @@ ZOVA_AVX2_INLINE MixedBlock MixOf(__m256i weights, const std::uint8_t* base,
     return m;
 }
 
-// Stores a mixed block, its ties that the sieve leaves as candidates decided by the rule.
-ZOVA_AVX2_INLINE void StoreWithTies(const MixedBlock& m, std::uint8_t* out,
-                                    const std::uint8_t* overlay, const TzMixTieRule& rule,
-                                    const Sieve& sieve) {
-    // Each byte's top bit, shifted in from its low bit, says whether its q is odd.
-    const __m256i ties = _mm256_sub_epi8(_mm256_setzero_si256(), m.Tie);
-    std::uint32_t marked = Candidates(sieve, m.T, m.O, ties, _mm256_slli_epi16(m.Q, 7));
-    alignas(32) std::uint8_t was[kMixBlock];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(was), m.T);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), m.Even);
-    for (; marked != 0; marked &= marked - 1) {
-        const auto i = static_cast<std::size_t>(std::countr_zero(marked));
-        out[i] = rule.TieMix(was[i], overlay[i]);
+ZOVA_AVX2_INLINE __m256i Load(const std::uint8_t* bytes) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
+}
+
+// The positions of the set bits of every byte value, lowest first, so that a mask's bits are
+// listed with no branch.
+struct BitPositions {
+    std::array<std::array<std::uint8_t, 8>, 256> Of{};
+    constexpr BitPositions() {
+        for (std::size_t value = 0; value < 256; ++value) {
+            std::size_t n = 0;
+            for (std::uint8_t bit = 0; bit < 8; ++bit) {
+                if ((value >> bit & 1) != 0) Of[value][n++] = bit;
+            }
+        }
     }
+};
+constexpr BitPositions kBitPositions;
+
+// Ties, a tenth of the bytes of two unlike pictures, fall in many blocks and in no pattern that a
+// branch on each block's ties could predict; the sieve costs more than the integer pass. The mix
+// therefore works in chunks of blocks, in passes that do not branch on the bytes: the first
+// stores every block's even mix and notes the blocks with a tie (mixing in place, keeping the
+// target bytes, which it overwrites); the second looks those up in the sieve and lists the
+// candidates; the third decides them by the rule, one by one.
+//
+// A chunk is 4 KB of each run mixing in place, 2 KB of each of three runs mixing apart: what
+// measured fastest, the runs and the notes below staying in the first-level cache.
+constexpr std::size_t kChunkBlocks = 128;
+template <bool kInPlace>
+constexpr std::size_t kChunkBlocksOf = kInPlace ? kChunkBlocks : kChunkBlocks / 2;
+constexpr std::size_t kMaskBits = 64;
+
+struct Chunk {
+    std::uint8_t* Out;
+    const std::uint8_t* Base;
+    const std::uint8_t* Overlay;
+    std::size_t Blocks;
+};
+
+// What the passes note of a chunk. Listed has room for the last eight offsets that a store of
+// one byte's bit positions writes past the candidates.
+struct ChunkNotes {
+    // Mixing in place: the target bytes of each block, before they were mixed.
+    alignas(32) std::uint8_t Target[kChunkBlocks][kMixBlock];
+    // A bit for each block with a tie.
+    std::array<std::uint64_t, kChunkBlocks / kMaskBits> TieBlocks{};
+    // The blocks with candidates, and a bit for each of a block's candidates.
+    std::size_t CandidateBlocks = 0;
+    std::uint8_t CandidateBlock[kChunkBlocks];
+    std::uint32_t Marked[kChunkBlocks];
+    // The candidates' offsets in the chunk.
+    std::uint16_t Listed[kChunkBlocks * kMixBlock + 8];
+};
+
+template <bool kInPlace>
+ZOVA_AVX2_INLINE const std::uint8_t* TargetOf(const ChunkNotes& notes, const Chunk& chunk,
+                                              std::size_t block) {
+    return kInPlace ? notes.Target[block] : chunk.Base + kMixBlock * block;
+}
+
+template <bool kInPlace>
+ZOVA_AVX2_INLINE void StoreEvenMixes(const Chunk& chunk, ChunkNotes& notes, __m256i weights) {
+    for (std::size_t w = 0; w < notes.TieBlocks.size(); ++w) {
+        std::uint64_t ties = 0;
+        const std::size_t end = std::min(chunk.Blocks, kMaskBits * (w + 1));
+        for (std::size_t b = kMaskBits * w; b < end; ++b) {
+            const std::size_t at = kMixBlock * b;
+            // The next chunk is asked for, a line of each run every other block, while this
+            // one is still to be worked through, so that the memory is not idle during the
+            // passes after this one (a prefetch past the end of a run does nothing).
+            if (b % 2 == 0) {
+                const std::size_t ahead = at + kMixBlock * kChunkBlocksOf<kInPlace>;
+                _mm_prefetch(reinterpret_cast<const char*>(chunk.Base + ahead), _MM_HINT_T0);
+                _mm_prefetch(reinterpret_cast<const char*>(chunk.Overlay + ahead), _MM_HINT_T0);
+            }
+            const MixedBlock m = MixOf(weights, Load(chunk.Base + at), Load(chunk.Overlay + at));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(chunk.Out + at), m.Even);
+            if constexpr (kInPlace) {
+                _mm256_store_si256(reinterpret_cast<__m256i*>(notes.Target[b]), m.T);
+            }
+            ties |= std::uint64_t{_mm256_testz_si256(m.Tie, m.Tie) == 0} << (b % kMaskBits);
+        }
+        notes.TieBlocks[w] = ties;
+    }
+}
+
+// Where two pictures differ by about as much everywhere (one faded most of the way to the other),
+// ties can be in most blocks and candidates in none: a chunk after one that found none skips the
+// blocks whose differences are none of an odd tie's, a branch that such patches predict.
+template <bool kInPlace>
+ZOVA_AVX2_INLINE void FindCandidates(const Chunk& chunk, ChunkNotes& notes, __m256i weights,
+                                     const Sieve& sieve, bool filter) {
+    std::size_t found = 0;
+    for (std::size_t w = 0; w < notes.TieBlocks.size(); ++w) {
+        for (std::uint64_t ties = notes.TieBlocks[w]; ties != 0; ties &= ties - 1) {
+            const auto b = kMaskBits * w + static_cast<std::size_t>(std::countr_zero(ties));
+            const __m256i t = Load(TargetOf<kInPlace>(notes, chunk, b));
+            const __m256i o = Load(chunk.Overlay + kMixBlock * b);
+            if (filter) {
+                const __m256i odd = OddDifference(sieve, t, o);
+                if (_mm256_testz_si256(odd, odd) != 0) continue;
+            }
+            const MixedBlock m = MixOf(weights, t, o);
+            // Each byte's top bit, shifted in from its low bit, says whether its q is odd.
+            const __m256i tie = _mm256_sub_epi8(_mm256_setzero_si256(), m.Tie);
+            const auto marked = static_cast<std::uint32_t>(
+                _mm256_movemask_epi8(Candidates(sieve, m.T, m.O, tie, _mm256_slli_epi16(m.Q, 7))));
+            notes.CandidateBlock[found] = static_cast<std::uint8_t>(b);
+            notes.Marked[found] = marked;
+            found += static_cast<std::size_t>(marked != 0);
+        }
+    }
+    notes.CandidateBlocks = found;
+}
+
+// Returns how many candidates it listed.
+ZOVA_AVX2_INLINE std::size_t ListCandidates(ChunkNotes& notes) {
+    std::size_t listed = 0;
+    for (std::size_t c = 0; c < notes.CandidateBlocks; ++c) {
+        for (std::size_t k = 0; k < kMixBlock / 8; ++k) {
+            const auto bits = static_cast<std::uint8_t>(notes.Marked[c] >> (8 * k));
+            const __m128i offsets = _mm_add_epi16(
+                _mm_cvtepu8_epi16(_mm_loadl_epi64(
+                    reinterpret_cast<const __m128i*>(kBitPositions.Of[bits].data()))),
+                _mm_set1_epi16(
+                    static_cast<std::int16_t>(kMixBlock * notes.CandidateBlock[c] + 8 * k)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(notes.Listed + listed), offsets);
+            listed += static_cast<std::size_t>(std::popcount(bits));
+        }
+    }
+    return listed;
+}
+
+template <bool kInPlace>
+ZOVA_AVX2_INLINE void DecideCandidates(const Chunk& chunk, const ChunkNotes& notes,
+                                       std::size_t listed, const TzMixTieRule& rule) {
+    // In locals, so that the stores, which may alias anything, do not make them load again.
+    const std::uint8_t* mixes = rule.TieMixes.data();
+    std::uint8_t* out = chunk.Out;
+    const std::uint8_t* overlay = chunk.Overlay;
+    for (std::size_t n = 0; n < listed; ++n) {
+        const std::size_t at = notes.Listed[n];
+        const std::uint8_t* was = TargetOf<kInPlace>(notes, chunk, at / kMixBlock);
+        out[at] = mixes[TzMixTieRule::TieIndex(was[at % kMixBlock], overlay[at])];
+    }
+}
+
+// (take, keep) in each pair of bytes, to match the pairs (o, t) that maddubs multiplies.
+ZOVA_AVX2_INLINE __m256i WeightsOf(std::int32_t percent) {
+    return _mm256_set1_epi16(static_cast<std::int16_t>(percent | ((100 - percent) << 8)));
+}
+
+// A run of a few blocks, such as a row of a small control, costs the passes more to set up than
+// they save; there the blocks are mixed one by one, with a branch on their ties.
+constexpr std::size_t kShortRun = 16 * kMixBlock;
+
+ZOVA_AVX2_INLINE void MixBlocksDirectly(std::uint8_t* out, const std::uint8_t* base,
+                                        const std::uint8_t* overlay, std::size_t blocks,
+                                        __m256i weights, const Sieve& sieve,
+                                        const std::uint8_t* mixes) {
+    for (std::size_t at = 0; at < kMixBlock * blocks; at += kMixBlock) {
+        const MixedBlock m = MixOf(weights, Load(base + at), Load(overlay + at));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + at), m.Even);
+        if (_mm256_testz_si256(m.Tie, m.Tie) != 0) continue;
+        const __m256i tie = _mm256_sub_epi8(_mm256_setzero_si256(), m.Tie);
+        auto marked = static_cast<std::uint32_t>(
+            _mm256_movemask_epi8(Candidates(sieve, m.T, m.O, tie, _mm256_slli_epi16(m.Q, 7))));
+        if (marked == 0) continue;
+        alignas(32) std::uint8_t was[kMixBlock];  // mixing in place, base + at is mixed now
+        _mm256_store_si256(reinterpret_cast<__m256i*>(was), m.T);
+        for (; marked != 0; marked &= marked - 1) {
+            const auto i = static_cast<std::size_t>(std::countr_zero(marked));
+            out[at + i] = mixes[TzMixTieRule::TieIndex(was[i], overlay[at + i])];
+        }
+    }
+}
+
+// Returns how many bytes it mixed: the whole blocks.
+template <bool kInPlace>
+ZOVA_AVX2 std::size_t MixWithRule(std::uint8_t* out, const std::uint8_t* base,
+                                  const std::uint8_t* overlay, std::size_t count,
+                                  std::int32_t percent, const TzMixTieRule& rule) {
+    const __m256i weights = WeightsOf(percent);
+    Sieve sieve;
+    for (std::size_t r = 0; r < 10; ++r) {
+        sieve.Rows[r] = _mm256_broadcastsi128_si256(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(rule.Sieve[r].data())));
+    }
+    if (count < kShortRun) {
+        MixBlocksDirectly(out, base, overlay, count / kMixBlock, weights, sieve,
+                          rule.TieMixes.data());
+        return count / kMixBlock * kMixBlock;
+    }
+    ChunkNotes notes;
+    bool filter = false;
+    std::size_t i = 0;
+    while (i + kMixBlock <= count) {
+        const Chunk chunk{out + i, base + i, overlay + i,
+                          std::min(kChunkBlocksOf<kInPlace>, (count - i) / kMixBlock)};
+        StoreEvenMixes<kInPlace>(chunk, notes, weights);
+        FindCandidates<kInPlace>(chunk, notes, weights, sieve, filter);
+        filter = notes.CandidateBlocks == 0 &&
+                 std::any_of(notes.TieBlocks.begin(), notes.TieBlocks.end(),
+                             [](std::uint64_t ties) { return ties != 0; });
+        DecideCandidates<kInPlace>(chunk, notes, ListCandidates(notes), rule);
+        i += kMixBlock * chunk.Blocks;
+    }
+    return i;
 }
 
 ZOVA_AVX2 void Mix(std::uint8_t* out, const std::uint8_t* base, const std::uint8_t* overlay,
                    std::size_t count, std::int32_t percent, const TzMixTieRule* rule) {
-    // (take, keep) in each pair of bytes, to match the pairs (o, t) that maddubs multiplies.
-    const __m256i weights =
-        _mm256_set1_epi16(static_cast<std::int16_t>(percent | ((100 - percent) << 8)));
     std::size_t i = 0;
     if (rule == nullptr) {
+        const __m256i weights = WeightsOf(percent);
         for (; i + kMixBlock <= count; i += kMixBlock) {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
-                                MixOf(weights, base + i, overlay + i).Even);
+                                MixOf(weights, Load(base + i), Load(overlay + i)).Even);
         }
     } else {
-        Sieve sieve;
-        for (std::size_t r = 0; r < 8; ++r) {
-            sieve.Rows[r] = _mm256_broadcastsi128_si256(
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(rule->Sieve[r].data())));
-        }
-        // Most blocks of a picture mixed with one like it hold no tie, and the sieve costs more
-        // than the integer pass, so it is looked up only where there is one. Ties come in
-        // patches, which makes that branch hard to predict: it is taken for two blocks at once.
-        for (; i + 2 * kMixBlock <= count; i += 2 * kMixBlock) {
-            const MixedBlock first = MixOf(weights, base + i, overlay + i);
-            const MixedBlock second = MixOf(weights, base + i + kMixBlock, overlay + i + kMixBlock);
-            const __m256i ties = _mm256_or_si256(first.Tie, second.Tie);
-            if (_mm256_testz_si256(ties, ties) != 0) {
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), first.Even);
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + kMixBlock), second.Even);
-            } else {
-                StoreWithTies(first, out + i, overlay + i, *rule, sieve);
-                StoreWithTies(second, out + i + kMixBlock, overlay + i + kMixBlock, *rule, sieve);
-            }
-        }
+        i = (out == base ? MixWithRule<true> : MixWithRule<false>)(out, base, overlay, count,
+                                                                   percent, *rule);
     }
     kPortableKernels.Mix(out + i, base + i, overlay + i, count - i, percent, rule);
 }

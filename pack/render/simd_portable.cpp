@@ -22,56 +22,142 @@ inline std::uint16_t Hundredth(std::uint16_t mix, std::uint16_t add) {
         static_cast<std::uint16_t>((std::uint32_t{sum} * 5243) >> 16) >> 3);
 }
 
-// Round(N / 100) with ties to even for every byte, N = t * keep + o * take; with kMarkTies,
-// ties[i] = 1 where N mod 100 is 50. q = (N + 50) div 100 and (N + 49) div 100 differ, by one,
-// exactly at a tie, where q is k + 1 and the even neighbour q less its low bit. Sixteen-bit
-// arithmetic (N + 50 <= 25550) lets the loop vectorise.
-template <bool kMarkTies>
-void MixEven(std::uint8_t* __restrict out, const std::uint8_t* __restrict base,
-             const std::uint8_t* __restrict overlay, std::size_t count, std::uint16_t keep,
-             std::uint16_t take, std::uint8_t* __restrict ties) {
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto mix = static_cast<std::uint16_t>(base[i] * keep + overlay[i] * take);
-        const std::uint16_t q = Hundredth(mix, 50);
-        const auto tie = static_cast<std::uint16_t>(q - Hundredth(mix, 49));
-        out[i] = static_cast<std::uint8_t>(q - (tie & q));
-        if constexpr (kMarkTies) ties[i] = static_cast<std::uint8_t>(tie);
-    }
+// Round(N / 100) with ties to even, N = t * keep + o * take, and Tie = 1 where N mod 100 is 50:
+// q = (N + 50) div 100 and (N + 49) div 100 differ, by one, exactly at a tie, where q is k + 1
+// and the even neighbour q less its low bit. Sixteen-bit arithmetic (N + 50 <= 25550) lets the
+// loops below vectorise.
+struct MixedByte {
+    std::uint8_t Even, Tie;
+};
+
+inline MixedByte MixByte(std::uint8_t t, std::uint8_t o, std::uint16_t keep, std::uint16_t take) {
+    const auto mix = static_cast<std::uint16_t>(t * keep + o * take);
+    const std::uint16_t q = Hundredth(mix, 50);
+    const auto tie = static_cast<std::uint16_t>(q - Hundredth(mix, 49));
+    return {static_cast<std::uint8_t>(q - (tie & q)), static_cast<std::uint8_t>(tie)};
 }
 
-// Turns the ties that the rule names to their odd neighbour; base holds the target bytes as they
-// were before MixEven. Ties are one byte in ten at most, so the flags are read eight at a time
-// and only the set ones visited.
-void FixOddTies(std::uint8_t* out, const std::uint8_t* base, const std::uint8_t* overlay,
-                const std::uint8_t* ties, std::size_t count, const TzMixTieRule& rule) {
-    for (std::size_t first = 0; first < count; first += 8) {
-        std::uint64_t flags = 0;
-        std::memcpy(&flags, ties + first, std::min<std::size_t>(8, count - first));
-        for (; flags != 0; flags &= flags - 1) {
-            const std::size_t i = first + static_cast<std::size_t>(std::countr_zero(flags) / 8);
-            out[i] = rule.TieMix(base[i], overlay[i]);
+// The even mix of a run in place, through one pointer so that the loop needs no proof that its
+// runs do not overlap; with kMarkTies, ties[i] = 1 at a tie and was[i] the target byte before.
+// Returns whether there was a tie.
+template <bool kMarkTies>
+bool MixInPlace(std::uint8_t* __restrict target, const std::uint8_t* __restrict overlay,
+                std::size_t count, std::uint16_t keep, std::uint16_t take,
+                std::uint8_t* __restrict ties, std::uint8_t* __restrict was) {
+    std::uint8_t any = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint8_t t = target[i];
+        const MixedByte m = MixByte(t, overlay[i], keep, take);
+        target[i] = m.Even;
+        if constexpr (kMarkTies) {
+            ties[i] = m.Tie;
+            was[i] = t;
+            any |= m.Tie;
         }
     }
+    return any != 0;
 }
 
-// In chunks that fit the first-level cache with their ties and, when mixing in place, a copy of
-// the bytes before: the loops then see runs that do not overlap, which they need to vectorise.
+// The same into a third run.
+template <bool kMarkTies>
+bool MixApart(std::uint8_t* __restrict out, const std::uint8_t* __restrict base,
+              const std::uint8_t* __restrict overlay, std::size_t count, std::uint16_t keep,
+              std::uint16_t take, std::uint8_t* __restrict ties) {
+    std::uint8_t any = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const MixedByte m = MixByte(base[i], overlay[i], keep, take);
+        out[i] = m.Even;
+        if constexpr (kMarkTies) {
+            ties[i] = m.Tie;
+            any |= m.Tie;
+        }
+    }
+    return any != 0;
+}
+
+constexpr std::size_t kChunk = 2048;
+
+// The offsets of the flags set in eight bytes of flags, each 0 or 1, as the bits of a byte:
+// flag i, in memory order, is bit i.
+inline unsigned BitsOfFlags(const std::uint8_t* flags) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, flags, 8);
+    // Each flag moves to bit 49 + its place in the word, and none of the products carries.
+    const auto bits = static_cast<unsigned>((word * 0x2040810204081) >> 49) & 0xFF;
+    if constexpr (std::endian::native == std::endian::little) return bits;
+    unsigned reversed = 0;
+    for (unsigned i = 0; i < 8; ++i) reversed |= (bits >> i & 1) << (7 - i);
+    return reversed;
+}
+
+// For every byte value, the positions of its set bits, lowest first, and how many there are
+// (a table, for processors whose baseline counts bits in a call).
+struct BitPositions {
+    std::array<std::array<std::uint16_t, 8>, 256> Of{};
+    std::array<std::uint8_t, 256> Count{};
+    constexpr BitPositions() {
+        for (std::size_t value = 0; value < 256; ++value) {
+            std::uint8_t n = 0;
+            for (std::uint16_t bit = 0; bit < 8; ++bit) {
+                if ((value >> bit & 1) != 0) Of[value][n++] = bit;
+            }
+            Count[value] = n;
+        }
+    }
+};
+constexpr BitPositions kBitPositions;
+
+// Turns the ties that the rule names to their odd neighbour; base holds the target bytes as they
+// were before the even mix. Ties are up to one byte in two, in no pattern a branch could learn, so
+// their offsets are listed first, eight flags at a time with no branch, and then visited in one
+// loop. listed has room for the eight offsets that the last group writes past its ties.
+void FixOddTies(std::uint8_t* out, const std::uint8_t* base, const std::uint8_t* overlay,
+                const std::uint8_t* ties, std::size_t count, const TzMixTieRule& rule) {
+    std::array<std::uint16_t, kChunk + 8> listed;
+    std::size_t n = 0, first = 0;
+    for (; first + 8 <= count; first += 8) {
+        const unsigned bits = BitsOfFlags(ties + first);
+        for (std::size_t k = 0; k < 8; ++k) {
+            listed[n + k] = static_cast<std::uint16_t>(first + kBitPositions.Of[bits][k]);
+        }
+        n += kBitPositions.Count[bits];
+    }
+    for (; first < count; ++first) {
+        listed[n] = static_cast<std::uint16_t>(first);
+        n += ties[first];
+    }
+    // The table in a local, so that the stores, which may alias anything, do not load it again.
+    const std::uint8_t* mixes = rule.TieMixes.data();
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t i = listed[k];
+        out[i] = mixes[TzMixTieRule::TieIndex(base[i], overlay[i])];
+    }
+}
+
+// In chunks that fit the first-level cache with their ties and, mixing in place, the target
+// bytes before.
 void Mix(std::uint8_t* out, const std::uint8_t* base, const std::uint8_t* overlay,
          std::size_t count, std::int32_t percent, const TzMixTieRule* rule) {
     const auto keep = static_cast<std::uint16_t>(100 - percent);
     const auto take = static_cast<std::uint16_t>(percent);
-    constexpr std::size_t kChunk = 2048;
-    std::array<std::uint8_t, kChunk> ties, before;
+    std::array<std::uint8_t, kChunk> ties, was;
     for (std::size_t done = 0; done < count; done += kChunk) {
         const std::size_t n = std::min(kChunk, count - done);
-        const std::uint8_t* was = base + done;
-        if (out == base) was = static_cast<const std::uint8_t*>(std::memcpy(before.data(), was, n));
+        std::uint8_t* to = out + done;
+        const std::uint8_t* over = overlay + done;
         if (rule == nullptr) {
-            MixEven<false>(out + done, was, overlay + done, n, keep, take, nullptr);
-        } else {
-            MixEven<true>(out + done, was, overlay + done, n, keep, take, ties.data());
-            FixOddTies(out + done, was, overlay + done, ties.data(), n, *rule);
+            if (out == base) {
+                MixInPlace<false>(to, over, n, keep, take, nullptr, nullptr);
+            } else {
+                MixApart<false>(to, base + done, over, n, keep, take, nullptr);
+            }
+            continue;
         }
+        const std::uint8_t* before = out == base ? was.data() : base + done;
+        const bool tied = out == base
+                              ? MixInPlace<true>(to, over, n, keep, take, ties.data(), was.data())
+                              : MixApart<true>(to, base + done, over, n, keep, take, ties.data());
+        if (tied) FixOddTies(to, before, over, ties.data(), n, *rule);
     }
 }
 

@@ -273,6 +273,27 @@ TEST_F(PaintTest, BackBufferFollowsTheClientSizeAndIsRepaintedWhole) {
     EXPECT_EQ(Screen().GetPixel(299, 79), kGreen);
 }
 
+// A resized window's screen keeps its old storage until a present covers it; whoever looks
+// before that, or at what a partial present left uncovered, sees black, never the old picture.
+TEST_F(PaintTest, AResizedScreenShowsBlackWhereNothingWasPresentedSince) {
+    form->SetColor(kGreen);
+    ShowForm();
+    ASSERT_EQ(ScreenAt(5, 5), kGreen);
+    // A little smaller: the screen's storage, green all over, is kept.
+    form->SetClientSize(form->Width() - 20, form->Height() - 10);
+    EXPECT_EQ(Screen(), Bitmap(form->Width(), form->Height()));
+    app->ProcessPending();
+    EXPECT_EQ(Screen(), form->BackBuffer());
+
+    form->SetClientSize(form->Width() - 20, form->Height() - 10);
+    Bitmap picture(form->Width(), form->Height());
+    picture.Fill(kBlue);
+    backend.Present(form->Window(), picture, Rect{10, 10, 30, 20});
+    Bitmap expected(form->Width(), form->Height());
+    Canvas(expected).FillRect(Rect{10, 10, 30, 20}, kBlue);
+    EXPECT_EQ(Screen(), expected);
+}
+
 TEST_F(PaintTest, SunkenEdgeIsDrawnAroundTheClientArea) {
     Control& c = AddControl(*form, Rect{10, 10, 30, 30});
     c.SetExStyle(WS_EX_CLIENTEDGE);

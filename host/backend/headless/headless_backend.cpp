@@ -24,6 +24,7 @@ WindowId HeadlessBackend::CreateWindow(const std::string& title, Rect clientRect
 
 void HeadlessBackend::DestroyWindow(WindowId window) {
     windows_.erase(window);
+    staleScreens_.erase(window);
 }
 
 void HeadlessBackend::ShowWindow(WindowId window, bool visible) {
@@ -40,9 +41,10 @@ void HeadlessBackend::MoveWindow(WindowId window, Rect clientRect) {
     if (clientRect.Width() != state.ClientRect.Width() ||
         clientRect.Height() != state.ClientRect.Height()) {
         const DeviceScale scale(scale_);
-        state.Screen.Resize(scale.ToDevice(clientRect.Width()),
-                            scale.ToDevice(clientRect.Height()));
+        state.Screen.ResizeUncleared(scale.ToDevice(clientRect.Width()),
+                                     scale.ToDevice(clientRect.Height()));
         state.Screen.SetDensity(scale.Factor());
+        staleScreens_.insert(window);
     }
     state.ClientRect = clientRect;
 }
@@ -62,6 +64,7 @@ void HeadlessBackend::SetScale(double factor) {
     if (factor == scale_) return;
     scale_ = factor;
     for (auto& [id, state] : windows_) state.Screen = ScreenFor(state.ClientRect);
+    staleScreens_.clear();
 }
 
 void HeadlessBackend::RaiseWindow(WindowId window) {
@@ -73,7 +76,10 @@ void HeadlessBackend::Present(WindowId window, const Bitmap& backBuffer, Rect ar
     const auto found = windows_.find(window);
     if (found == windows_.end()) return;
     WindowState& state = found->second;
-    state.Screen.CopyArea(backBuffer, area);
+    const Rect shown =
+        IntersectRect(IntersectRect(area, state.Screen.Bounds()), backBuffer.Bounds());
+    if (staleScreens_.erase(window) != 0 && shown != state.Screen.Bounds()) state.Screen.Fill(0);
+    state.Screen.CopyArea(backBuffer, shown);
     ++state.PresentCount;
 }
 
@@ -212,7 +218,9 @@ void HeadlessBackend::EndSession() {
 
 const HeadlessBackend::WindowState* HeadlessBackend::Window(WindowId window) const {
     const auto found = windows_.find(window);
-    return found == windows_.end() ? nullptr : &found->second;
+    if (found == windows_.end()) return nullptr;
+    if (staleScreens_.erase(window) != 0) found->second.Screen.Fill(0);
+    return &found->second;
 }
 
 bool HeadlessBackend::SavePng(WindowId window, const std::string& path) const {

@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "host/gfx/public_api.h"
@@ -131,7 +132,12 @@ class HeadlessBackend : public Backend {
     std::uint64_t now_ = 0;
     std::uint64_t raiseCounter_ = 0;
     WindowId nextWindow_ = 1;
-    std::map<WindowId, WindowState> windows_;
+    // Mutable for Window(), which makes a stale screen black before anyone sees it.
+    mutable std::map<WindowId, WindowState> windows_;
+    // Screens resized since their last present: their pixels are left as the storage held them
+    // until a present covers them or Window() is asked, so a resized window that is painted
+    // whole at once (the usual case) costs no fill of its screen.
+    mutable std::set<WindowId> staleScreens_;
     std::deque<BackendEvent> events_;
     std::mutex wakeMutex_;
     std::condition_variable wakeSignal_;

@@ -122,10 +122,11 @@ BorderBand BandOf(const host::Bitmap& target, Reduction r, std::int32_t band) {
             inside};
 }
 
-void FillInside(host::Bitmap& target, const BorderBand& band, host::Color fillColor) {
+host::Rect FillInside(host::Bitmap& target, const BorderBand& band, host::Color fillColor) {
     if (!band.Inside.IsEmpty()) {
         host::Canvas::OfPixels(target).FillRect(band.Inside, host::ResolveColor(fillColor));
     }
+    return band.Inside;
 }
 
 // Target pixels per side of a tile: its picture stays a few megabytes, and inside the bitmap
@@ -220,24 +221,25 @@ void ReduceSupersampledTiles(const TzSupersampledPicture& picture, host::Bitmap&
     ReduceTiles(picture, tile, target, r, Quotients(r, PixelsOf(target)), clipped);
 }
 
-void ReduceSupersampledBorderTiles(const TzSupersampledPicture& picture, host::Bitmap& target,
-                                   std::int32_t factor, std::int32_t divisor, std::int32_t band,
-                                   host::Color fillColor) {
+host::Rect ReduceSupersampledBorderTiles(const TzSupersampledPicture& picture, host::Bitmap& target,
+                                         std::int32_t factor, std::int32_t divisor,
+                                         std::int32_t band, host::Color fillColor) {
     const Reduction r{factor, divisor};
-    if (!CanReduce(target, r)) return;
+    if (!CanReduce(target, r)) return host::Rect{};
     const BorderBand areas = BandOf(target, r, band);
     host::Bitmap tile;
     const Quotients quotient(r, PixelsOf(target));
     for (const host::Rect& area : areas.Areas)
         ReduceTiles(picture, tile, target, r, quotient, area);
-    FillInside(target, areas, fillColor);
+    return FillInside(target, areas, fillColor);
 }
 
-void ReduceSupersampledFrameTiles(const TzSupersampledPicture& picture, host::Bitmap& target,
-                                  std::int32_t factor, std::int32_t divisor, std::int32_t band,
-                                  host::Color fillColor, host::Size straight) {
+host::Rect ReduceSupersampledFrameTiles(const TzSupersampledPicture& picture, host::Bitmap& target,
+                                        std::int32_t factor, std::int32_t divisor,
+                                        std::int32_t band, host::Color fillColor,
+                                        host::Size straight) {
     const Reduction r{factor, divisor};
-    if (!CanReduce(target, r)) return;
+    if (!CanReduce(target, r)) return host::Rect{};
     const BorderBand areas = BandOf(target, r, band);
     host::Bitmap tile;
     const Quotients quotient(r, PixelsOf(target));
@@ -254,7 +256,7 @@ void ReduceSupersampledFrameTiles(const TzSupersampledPicture& picture, host::Bi
                                 last);
         }
     }
-    FillInside(target, areas, fillColor);
+    return FillInside(target, areas, fillColor);
 }
 
 }  // namespace zova

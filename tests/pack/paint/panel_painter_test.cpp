@@ -99,7 +99,11 @@ TEST_F(PanelPainterTest, ShowsTheCachedFrameAsItIsAfterEveryChange) {
          }},
         {"host colour", [](host::Control& p) { p.SetColor(0x00336699); }},
         {"host colour, rebuilt", [](host::Control& p) { Record(p).Dirty = 1; }},
-        {"plain frame", [](host::Control& p) { zova::SetSmooth(p, false); }},
+        {"plain frame, gradient inside",
+         [](host::Control& p) {
+             zova::SetSmooth(p, false);
+             zova::SetGradientFill(p, true);
+         }},
         {"smooth again, larger",
          [](host::Control& p) {
              zova::SetSmooth(p, true);

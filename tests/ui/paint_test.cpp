@@ -206,6 +206,25 @@ TEST_F(PaintTest, EachRoundPresentsItsChangedAreaOnce) {
     EXPECT_EQ(backend.Window(form->Window())->PresentCount, presents + 1);  // nothing new
 }
 
+// Two changes far apart are presented in one step, each on its own: the pixels between them
+// are not copied again. A pixel set behind the host's back in the back buffer between them
+// shows that.
+TEST_F(PaintTest, ChangesFarApartArePresentedWithoutTheBoxBetweenThem) {
+    Control& a = AddControl(*form, Rect{10, 10, 20, 20});
+    Control& b = AddControl(*form, Rect{180, 130, 190, 140});
+    ShowForm();
+    const int presents = backend.Window(form->Window())->PresentCount;
+    const Color between = ScreenAt(100, 100);
+    form->BackBuffer().SetPixel(100, 100, kRed);
+    a.SetColor(kGreen);
+    b.SetColor(kBlue);
+    app->ProcessPending();
+    EXPECT_EQ(backend.Window(form->Window())->PresentCount, presents + 1);
+    EXPECT_EQ(ScreenAt(15, 15), kGreen);
+    EXPECT_EQ(ScreenAt(185, 135), kBlue);
+    EXPECT_EQ(ScreenAt(100, 100), between);
+}
+
 TEST_F(PaintTest, HiddenControlsAndHiddenFormsAreNotPainted) {
     Control& panel = AddControl(*form, Rect{0, 0, 50, 50});
     Control& inner = AddControl(panel, Rect{5, 5, 20, 20});

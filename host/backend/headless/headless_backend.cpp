@@ -1,5 +1,6 @@
 #include "host/backend/headless/headless_backend.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "host/dialogs/host_dialogs.h"
@@ -72,14 +73,18 @@ void HeadlessBackend::RaiseWindow(WindowId window) {
     if (found != windows_.end()) found->second.RaisedAt = ++raiseCounter_;
 }
 
-void HeadlessBackend::Present(WindowId window, const Bitmap& backBuffer, Rect area) {
+void HeadlessBackend::PresentAreas(WindowId window, const Bitmap& backBuffer,
+                                   std::span<const Rect> areas) {
     const auto found = windows_.find(window);
     if (found == windows_.end()) return;
     WindowState& state = found->second;
-    const Rect shown =
-        IntersectRect(IntersectRect(area, state.Screen.Bounds()), backBuffer.Bounds());
-    if (staleScreens_.erase(window) != 0 && shown != state.Screen.Bounds()) state.Screen.Fill(0);
-    state.Screen.CopyArea(backBuffer, shown);
+    const Rect whole = IntersectRect(state.Screen.Bounds(), backBuffer.Bounds());
+    const bool coversAll =
+        whole == state.Screen.Bounds() && std::any_of(areas.begin(), areas.end(), [&](Rect area) {
+            return IntersectRect(area, whole) == whole;
+        });
+    if (staleScreens_.erase(window) != 0 && !coversAll) state.Screen.Fill(0);
+    for (const Rect& area : areas) state.Screen.CopyArea(backBuffer, area);
     ++state.PresentCount;
 }
 

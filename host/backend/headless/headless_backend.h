@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 
 #include "host/gfx/public_api.h"
@@ -48,7 +49,8 @@ class HeadlessBackend : public Backend {
     void SetTitle(WindowId window, const std::string& title) override;
     void SetWindowFrame(WindowId window, WindowFrame frame) override;
     void RaiseWindow(WindowId window) override;
-    void Present(WindowId window, const Bitmap& backBuffer, Rect area) override;
+    void PresentAreas(WindowId window, const Bitmap& backBuffer,
+                      std::span<const Rect> areas) override;
     void SetCursor(CursorShape cursor) override { cursor_ = cursor; }
     void CapturePointer(bool capture) override { pointerCaptured_ = capture; }
     // Never blocks: the next injected event, or, with none left, nothing at once after moving

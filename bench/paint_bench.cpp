@@ -313,6 +313,32 @@ BENCHMARK(Resize)
     ->Args({7680, 4320})
     ->Unit(benchmark::kMillisecond);
 
+// Two buttons at opposite corners of a full-screen form repainted in one round, as a fade step
+// of each makes them: the present copies the two buttons, not the box between them.
+void CornerButtonsRepaint(benchmark::State& state) {
+    const auto width = static_cast<std::int32_t>(state.range(0));
+    const auto height = static_cast<std::int32_t>(state.range(1));
+    host::Form& form = NewFilledForm(width, height);
+    host::Control& panel = *form.Children().front();
+    host::Control& first = NewTzButton(panel, "First");
+    first.SetBounds({20, 20, 95, 45});
+    host::Control& last = NewTzButton(panel, "Last");
+    last.SetBounds({width - 95, height - 45, width - 20, height - 20});
+    BenchApp().ProcessPending();
+    TimeInFrameCopies(state, width, height, [&] {
+        first.Invalidate();
+        last.Invalidate();
+        BenchApp().ProcessPending();
+    });
+    form.Close();
+    BenchApp().ProcessPending();
+}
+BENCHMARK(CornerButtonsRepaint)
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Args({7680, 4320})
+    ->Unit(benchmark::kMicrosecond);
+
 #ifdef ZOVA_HAVE_CAIRO
 
 void SetRgb(cairo_t* cr, double r, double g, double b) {

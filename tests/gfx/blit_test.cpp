@@ -147,6 +147,8 @@ TEST(CanvasCopyPixelsWithSolid, GivesWhatCopyPixelsGivesForASourceFlatThere) {
         {"solid beyond the source", {12, 9}, {1, 1}, {0, 0, 12, 9}, {-3, 4, 20, 30}},
         {"no solid", {12, 9}, {1, 1}, {0, 0, 12, 9}, {}},
         {"off the left", {12, 9}, {-4, 0}, {0, 0, 12, 9}, {2, 2, 7, 5}},
+        {"solid swapped", {12, 9}, {1, 1}, {0, 0, 12, 9}, {7, 5, 2, 2}},
+        {"solid of any size", {9, 8}, {0, 1}, {0, 0, 9, 8}, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}},
     };
     Bitmap source = NumberedBitmap(9, 6);
     for (const SolidCase& c : cases) {

@@ -116,7 +116,8 @@ class HeadlessBackend : public Backend {
 
     // What the windows show. Window answers nullptr for a window that does not exist (never
     // made, or destroyed with its form); Screen holds what was last presented: black until the
-    // first present and after a size change.
+    // first present and after a size change (a resized screen is made black when Window is
+    // asked, so read it through a call made after the resize, not an older pointer).
     const WindowState* Window(WindowId window) const;
     CursorShape Cursor() const { return cursor_; }
     bool PointerCaptured() const { return pointerCaptured_; }

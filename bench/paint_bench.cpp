@@ -244,6 +244,11 @@ double FrameCopySeconds(std::int32_t width, std::int32_t height) {
     return best;
 }
 
+// Full HD, 4K and 8K screens.
+void AtScreenSizes(benchmark::internal::Benchmark* bench) {
+    bench->Args({1920, 1080})->Args({3840, 2160})->Args({7680, 4320});
+}
+
 // A form of the given size as the demo lays one out: a smooth panel filling it, holding buttons,
 // a check box, a radio button and a progress bar.
 host::Form& NewFilledForm(std::int32_t width, std::int32_t height) {
@@ -286,11 +291,7 @@ void FullRepaint(benchmark::State& state) {
     form.Close();
     BenchApp().ProcessPending();
 }
-BENCHMARK(FullRepaint)
-    ->Args({1920, 1080})
-    ->Args({3840, 2160})
-    ->Args({7680, 4320})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(FullRepaint)->Apply(AtScreenSizes)->Unit(benchmark::kMillisecond);
 
 // One resize of a full-screen form by a few pixels and back, with its layout, rebuilt caches,
 // repaint and present.
@@ -307,11 +308,29 @@ void Resize(benchmark::State& state) {
     form.Close();
     BenchApp().ProcessPending();
 }
-BENCHMARK(Resize)
-    ->Args({1920, 1080})
-    ->Args({3840, 2160})
-    ->Args({7680, 4320})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Resize)->Apply(AtScreenSizes)->Unit(benchmark::kMillisecond);
+
+// Two buttons at opposite corners of a full-screen form repainted in one round, as a fade step
+// of each makes them: the present copies the two buttons, not the box between them.
+void CornerButtonsRepaint(benchmark::State& state) {
+    const auto width = static_cast<std::int32_t>(state.range(0));
+    const auto height = static_cast<std::int32_t>(state.range(1));
+    host::Form& form = NewFilledForm(width, height);
+    host::Control& panel = *form.Children().front();
+    host::Control& first = NewTzButton(panel, "First");
+    first.SetBounds({20, 20, 95, 45});
+    host::Control& last = NewTzButton(panel, "Last");
+    last.SetBounds({width - 95, height - 45, width - 20, height - 20});
+    BenchApp().ProcessPending();
+    TimeInFrameCopies(state, width, height, [&] {
+        first.Invalidate();
+        last.Invalidate();
+        BenchApp().ProcessPending();
+    });
+    form.Close();
+    BenchApp().ProcessPending();
+}
+BENCHMARK(CornerButtonsRepaint)->Apply(AtScreenSizes)->Unit(benchmark::kMicrosecond);
 
 #ifdef ZOVA_HAVE_CAIRO
 

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "host/gfx/device_scale.h"
+#include "host/gfx/pixel_fill.h"
 #include "host/gfx/system_colors.h"
 
 namespace host {
@@ -82,13 +83,7 @@ void Bitmap::SetPixel(std::int32_t x, std::int32_t y, Color color) {
 
 void Bitmap::Fill(Color color) {
     if (IsEmpty()) return;
-    const Color rgb = ResolveColor(color);
-    const std::uint8_t b = BlueOf(rgb), g = GreenOf(rgb), r = RedOf(rgb);
-    for (std::size_t i = 0; i < pixels_.size(); i += 3) {
-        pixels_[i] = b;
-        pixels_[i + 1] = g;
-        pixels_[i + 2] = r;
-    }
+    FillBox(*this, Bounds(), ResolveColor(color));
 }
 
 void Bitmap::CopyArea(const Bitmap& source, Rect area) {
@@ -96,6 +91,11 @@ void Bitmap::CopyArea(const Bitmap& source, Rect area) {
     if (copied.IsEmpty()) return;
     const std::size_t offset = std::size_t{3} * static_cast<std::size_t>(copied.Left);
     const std::size_t bytes = std::size_t{3} * static_cast<std::size_t>(copied.Width());
+    if (copied.Left == 0 && copied.Right == width_ && source.Width() == width_) {
+        // Whole rows follow each other in both: one run.
+        std::memmove(Row(copied.Top), source.Row(copied.Top), bytes * copied.Height());
+        return;
+    }
     for (std::int32_t y = copied.Top; y < copied.Bottom; ++y) {
         std::memmove(Row(y) + offset, source.Row(y) + offset, bytes);
     }

@@ -1,4 +1,5 @@
-// BitBlt-style copies: the whole bitmap (Draw), a rectangle of it (CopyRect) and the copy that
+// BitBlt-style copies: the whole bitmap (Draw), a rectangle of it (CopyRect), with a flat area
+// of the source filled rather than read (Copy, for CopyPixelsWithSolid) and the copy that
 // leaves out a key colour (DrawTransparent).
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +8,7 @@
 
 #include "host/gfx/canvas.h"
 #include "host/gfx/canvas_clip.h"
+#include "host/gfx/pixel_fill.h"
 #include "host/gfx/system_colors.h"
 
 namespace host {
@@ -38,15 +40,90 @@ std::size_t ByteOffset(std::int32_t x) {
     return 3 * static_cast<std::size_t>(x);
 }
 
+// Whether the area is whole rows of two bitmaps of one width: then its rows follow each other
+// in both without a gap, and it can be copied as one run of bytes.
+bool WholeRows(const Bitmap& target, const Bitmap& source, const BlitArea& area) {
+    return area.Dest.Left == 0 && area.Source.X == 0 && area.Dest.Width() == target.Width() &&
+           source.Width() == target.Width();
+}
+
 // Copies rows of the area; memmove and the row order make a copy within one bitmap safe.
 void CopyRows(Bitmap& target, const Bitmap& source, const BlitArea& area) {
     const std::size_t bytes = ByteOffset(area.Dest.Width());
     const std::int32_t rows = area.Dest.Height();
+    if (WholeRows(target, source, area)) {
+        std::memmove(target.Row(area.Dest.Top), source.Row(area.Source.Y), bytes * rows);
+        return;
+    }
     const bool bottomUp = &target == &source && area.Dest.Top > area.Source.Y;
     for (std::int32_t i = 0; i < rows; ++i) {
         const std::int32_t k = bottomUp ? rows - 1 - i : i;
         std::memmove(target.Row(area.Dest.Top + k) + ByteOffset(area.Dest.Left),
                      source.Row(area.Source.Y + k) + ByteOffset(area.Source.X), bytes);
+    }
+}
+
+// CopyRowsWithSolid over whole rows (WholeRows): one fill from the first flat pixel to the last,
+// then the pixels between the flat parts of consecutive rows, and those before and after,
+// copied over it.
+void CopyWholeRowsWithSolid(Bitmap& target, const Bitmap& source, const BlitArea& area, Rect flat,
+                            Color rgb) {
+    std::uint8_t* out = target.Row(area.Dest.Top);
+    const std::uint8_t* in = source.Row(area.Source.Y);
+    const std::size_t stride = source.Stride();
+    const std::size_t total = stride * area.Dest.Height();
+    const auto flatRow = [&](std::int32_t y) {
+        return stride * static_cast<std::size_t>(y - area.Source.Y);
+    };
+    const std::size_t first = flatRow(flat.Top) + ByteOffset(flat.Left);
+    const std::size_t last = flatRow(flat.Bottom - 1) + ByteOffset(flat.Right);
+    FillRun(out + first, (last - first) / 3, rgb);
+    std::memcpy(out, in, first);
+    const std::size_t gap = stride - ByteOffset(flat.Width());
+    for (std::int32_t y = flat.Top; y < flat.Bottom - 1; ++y) {
+        const std::size_t at = flatRow(y) + ByteOffset(flat.Right);
+        std::memcpy(out + at, in + at, gap);
+    }
+    std::memcpy(out + last, in + last, total - last);
+}
+
+// CopyRows from another bitmap whose pixels in solid (source pixels) are all rgb: those are
+// written by a fill instead of being read. Row by row, the first row that meets solid is
+// filled and the rows after it copy that run, which stays in the processor's nearest cache.
+void CopyRowsWithSolid(Bitmap& target, const Bitmap& source, const BlitArea& area, Rect solid,
+                       Color rgb) {
+    const Rect from{area.Source.X, area.Source.Y, area.Source.X + area.Dest.Width(),
+                    area.Source.Y + area.Dest.Height()};
+    const Rect flat = IntersectRect(solid, from);
+    if (flat.IsEmpty()) {
+        CopyRows(target, source, area);
+        return;
+    }
+    if (WholeRows(target, source, area)) {
+        CopyWholeRowsWithSolid(target, source, area, flat, rgb);
+        return;
+    }
+    const std::int32_t dx = area.Dest.Left - from.Left, dy = area.Dest.Top - from.Top;
+    const std::size_t rowBytes = ByteOffset(from.Width());
+    const std::size_t leftBytes = ByteOffset(flat.Left - from.Left);
+    const std::size_t flatBytes = ByteOffset(flat.Width());
+    const std::size_t rightBytes = rowBytes - leftBytes - flatBytes;
+    const std::uint8_t* run = nullptr;
+    for (std::int32_t y = from.Top; y < from.Bottom; ++y) {
+        std::uint8_t* out = target.Row(y + dy) + ByteOffset(from.Left + dx);
+        const std::uint8_t* in = source.Row(y) + ByteOffset(from.Left);
+        if (y < flat.Top || y >= flat.Bottom) {
+            std::memcpy(out, in, rowBytes);
+            continue;
+        }
+        std::memcpy(out, in, leftBytes);
+        if (run == nullptr) {
+            FillRun(out + leftBytes, flat.Width(), rgb);
+            run = out + leftBytes;
+        } else {
+            std::memcpy(out + leftBytes, run, flatBytes);
+        }
+        std::memcpy(out + leftBytes + flatBytes, in + leftBytes + flatBytes, rightBytes);
     }
 }
 
@@ -76,14 +153,20 @@ void Canvas::Draw(std::int32_t x, std::int32_t y, const Bitmap& source) {
 
 void Canvas::CopyRect(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
                       const Bitmap& source, std::int32_t sx, std::int32_t sy) {
+    Copy(x, y, width, height, source, sx, sy, std::nullopt);
+}
+
+void Canvas::Copy(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+                  const Bitmap& source, std::int32_t sx, std::int32_t sy,
+                  std::optional<SolidArea> solid) {
     if (Scaled(source)) {
         if (width <= 0 || height <= 0) return;
         const DeviceCopy copy = MapCopy(x, y, width, height, source, sx, sy);
         const Rect& to = copy.Destination;
         const Rect& from = copy.Source;
         if (copy.PixelForPixel()) {
-            AtDevice().CopyRect(to.Left, to.Top, to.Width(), to.Height(), source, from.Left,
-                                from.Top);
+            AtDevice().Copy(to.Left, to.Top, to.Width(), to.Height(), source, from.Left, from.Top,
+                            solid);
         } else {
             AtDevice().StretchDraw(to.Left, to.Top, to.Width(), to.Height(), source, from.Left,
                                    from.Top, from.Width(), from.Height());
@@ -93,7 +176,12 @@ void Canvas::CopyRect(std::int32_t x, std::int32_t y, std::int32_t width, std::i
     const std::optional<BlitArea> area =
         ClipBlit(std::int64_t{x} + origin_.X, std::int64_t{y} + origin_.Y, width, height, source,
                  sx, sy, clip_);
-    if (area) CopyRows(*target_, source, *area);
+    if (!area) return;
+    if (solid && &source != target_) {
+        CopyRowsWithSolid(*target_, source, *area, solid->Area, solid->Rgb);
+    } else {
+        CopyRows(*target_, source, *area);
+    }
 }
 
 void Canvas::DrawTransparent(std::int32_t x, std::int32_t y, const Bitmap& source, Color key) {

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "host/gfx/bitmap.h"
@@ -158,6 +159,11 @@ class Canvas {
     // (PixelRect) reaches it. With a key, the pixels equal to it (resolved) are left out.
     void CopyPixels(std::int32_t x, std::int32_t y, const Bitmap& source);
     void CopyPixelsExceptKey(std::int32_t x, std::int32_t y, const Bitmap& source, Color key);
+    // CopyPixels of a source whose pixels in solid (its pixels) are all color: those are
+    // filled rather than read, so a large flat picture costs a fill where it is flat. A source
+    // that is the target itself is copied as CopyPixels does.
+    void CopyPixelsWithSolid(std::int32_t x, std::int32_t y, const Bitmap& source, Rect solid,
+                             Color color);
 
     // DrawFocusRect: XOR with white on the border pixels of L..R-1 x T..B-1 whose
     // (R-1-x) + (y-T) is even, as four strokes (focus_rect.cpp). Swapped coordinates are
@@ -195,6 +201,15 @@ class Canvas {
     };
     DeviceCopy MapCopy(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
                        const Bitmap& source, std::int32_t sx, std::int32_t sy) const;
+    // A part of a copy's source known to be one colour (resolved), in source pixels.
+    struct SolidArea {
+        Rect Area;
+        Color Rgb;
+    };
+    // CopyRect, filling the part of the source in solid where there is one.
+    void Copy(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+              const Bitmap& source, std::int32_t sx, std::int32_t sy,
+              std::optional<SolidArea> solid);
     // Whether a copy of source goes through MapCopy: not on a canvas of device pixels.
     bool Scaled(const Bitmap& source) const {
         return !devicePixels_ && (!scale_.IsOne() || source.Density() != 1.0);

@@ -1,6 +1,8 @@
 // A canvas at a device scale: its operations go through a canvas of device pixels (canvas.h).
 #include "host/gfx/canvas.h"
 
+#include "host/gfx/system_colors.h"
+
 namespace host {
 
 Canvas Canvas::OfPixels(Bitmap& target) {
@@ -47,6 +49,13 @@ Rect Canvas::PixelRect(Rect logical) const {
 void Canvas::CopyPixels(std::int32_t x, std::int32_t y, const Bitmap& source) {
     const Rect at = PixelRect(Rect{x, y, x, y});
     AtDevice().CopyRect(at.Left, at.Top, source.Width(), source.Height(), source, 0, 0);
+}
+
+void Canvas::CopyPixelsWithSolid(std::int32_t x, std::int32_t y, const Bitmap& source, Rect solid,
+                                 Color color) {
+    const Rect at = PixelRect(Rect{x, y, x, y});
+    AtDevice().Copy(at.Left, at.Top, source.Width(), source.Height(), source, 0, 0,
+                    SolidArea{solid, ResolveColor(color)});
 }
 
 void Canvas::CopyPixelsExceptKey(std::int32_t x, std::int32_t y, const Bitmap& source, Color key) {

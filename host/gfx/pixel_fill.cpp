@@ -1,28 +1,52 @@
 #include "host/gfx/pixel_fill.h"
 
-#include <cstddef>
+#include <algorithm>
 #include <cstring>
 
 namespace host {
+namespace {
+
+// The filled start of a run that the rest of it is copied from: large enough that each copy is
+// a long one, small enough to stay in the processor's nearest cache while it is copied.
+constexpr std::size_t kSeedBytes = 3 * 8192;
+
+}  // namespace
+
+void FillRun(std::uint8_t* run, std::size_t count, Color rgb) {
+    if (count == 0) return;
+    const std::size_t total = 3 * count;
+    run[0] = BlueOf(rgb);
+    run[1] = GreenOf(rgb);
+    run[2] = RedOf(rgb);
+    // Doubling the written prefix makes the seed in log2 of its length copies; the seed's
+    // length is a whole number of pixels, so each copy of it lands on a pixel's first byte.
+    const std::size_t seed = std::min(total, kSeedBytes);
+    std::size_t done = 3;
+    while (done < seed) {
+        const std::size_t step = std::min(done, seed - done);
+        std::memcpy(run + done, run, step);
+        done += step;
+    }
+    while (done < total) {
+        const std::size_t step = std::min(seed, total - done);
+        std::memcpy(run + done, run, step);
+        done += step;
+    }
+}
 
 void FillSpan(std::uint8_t* row, std::int32_t x0, std::int32_t x1, Color rgb) {
     if (x1 <= x0) return;
-    std::uint8_t* p = row + 3 * static_cast<std::size_t>(x0);
-    const std::size_t total = 3 * static_cast<std::size_t>(x1 - x0);
-    p[0] = BlueOf(rgb);
-    p[1] = GreenOf(rgb);
-    p[2] = RedOf(rgb);
-    // Doubling the written prefix fills the run in log2(n) copies of the 3-byte pattern.
-    for (std::size_t done = 3; done < total;) {
-        const std::size_t step = done < total - done ? done : total - done;
-        std::memcpy(p + done, p, step);
-        done += step;
-    }
+    FillRun(row + 3 * static_cast<std::size_t>(x0), static_cast<std::size_t>(x1 - x0), rgb);
 }
 
 void FillBox(Bitmap& target, Rect box, Color rgb) {
     if (box.IsEmpty()) return;
     std::uint8_t* first = target.Row(box.Top);
+    if (box.Left == 0 && box.Right == target.Width()) {
+        // Whole rows follow each other: one run.
+        FillRun(first, static_cast<std::size_t>(box.Width()) * box.Height(), rgb);
+        return;
+    }
     FillSpan(first, box.Left, box.Right, rgb);
     // The other rows are copies of the first one.
     const std::uint8_t* source = first + 3 * static_cast<std::size_t>(box.Left);

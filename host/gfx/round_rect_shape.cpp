@@ -15,10 +15,13 @@ std::int64_t Magnitude(std::int64_t v) {
 // straight top and bottom sides, so they run across the whole box.
 void AddCornerRows(std::vector<ShapeRow>& rows, const EllipseShape& corner, Box64 box,
                    std::int64_t cornerTop, std::int64_t first, std::int64_t last) {
+    const std::vector<ShapeRow> cornerRows = corner.Rows(first - cornerTop, last - cornerTop);
+    // Finding the top row is a search: not done for rows that miss the corner.
+    if (cornerRows.empty()) return;
     const std::int64_t edgeTop = corner.TopRow();
     const std::int64_t edgeBottom = corner.Height() - 1 - edgeTop;
     const std::int64_t split = (corner.Width() - 1) / 2;  // the last column of the left arcs
-    for (const ShapeRow& e : corner.Rows(first - cornerTop, last - cornerTop)) {
+    for (const ShapeRow& e : cornerRows) {
         const std::int64_t y = cornerTop + e.Y;
         const std::int64_t fill0 = box.Left + e.FillX0, fill1 = box.Right - e.FillX0;
         if (e.Y == edgeTop || e.Y == edgeBottom) {

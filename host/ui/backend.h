@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "host/gfx/bitmap.h"
@@ -82,10 +83,15 @@ class Backend {
     // made.
     virtual void SetWindowFrame(WindowId window, WindowFrame frame) = 0;
     virtual void RaiseWindow(WindowId window) = 0;
-    // Puts the given area of the window's back buffer on screen: the back buffer is the client
-    // area in device pixels at the factor (Scale), with the factor as its density, and the area
-    // is in its pixels.
-    virtual void Present(WindowId window, const Bitmap& backBuffer, Rect area) = 0;
+    // Puts the given areas of the window's back buffer on screen in one step: the back buffer
+    // is the client area in device pixels at the factor (Scale), with the factor as its
+    // density, and the areas are in its pixels (they may overlap; each is cut to the buffer).
+    virtual void PresentAreas(WindowId window, const Bitmap& backBuffer,
+                              std::span<const Rect> areas) = 0;
+    // PresentAreas of one area.
+    void Present(WindowId window, const Bitmap& backBuffer, Rect area) {
+        PresentAreas(window, backBuffer, std::span<const Rect>(&area, 1));
+    }
     virtual void SetCursor(CursorShape cursor) = 0;
     // Keeps pointer events coming to the window while a button is held outside it.
     virtual void CapturePointer(bool capture) = 0;

@@ -3,6 +3,7 @@
 #include "host/gfx/device_scale.h"
 #include "host/ui/application.h"
 #include "host/ui/application_state.h"
+#include "host/ui/changed_areas.h"
 #include "host/ui/edge_paint.h"
 #include "host/ui/paint_dc_table.h"
 #include "host/ui/window_api.h"
@@ -37,9 +38,10 @@ void PaintScheduler::PaintForm(Form& form, Backend& backend, bool& sentPaint) {
     Round round;
     Visit(round, form);
     sentPaint = sentPaint || round.SentPaint;
-    if (!round.Changed.IsEmpty() && !form.IsDestroyed()) {
-        backend.Present(form.Window(), form.BackBuffer(), OnBackBuffer(form, round.Changed));
-    }
+    std::vector<Rect> areas = ChangedAreas(round.Repainted);
+    if (areas.empty() || form.IsDestroyed()) return;
+    for (Rect& area : areas) area = OnBackBuffer(form, area);
+    backend.PresentAreas(form.Window(), form.BackBuffer(), areas);
 }
 
 void PaintScheduler::Visit(Round& round, Control& control) {
@@ -59,7 +61,6 @@ void PaintScheduler::Visit(Round& round, Control& control) {
     if (window.IsEmpty()) return;  // nothing of it, or of its children, can be seen
     if (!part.IsEmpty()) {
         round.Repainted.push_back(part);
-        round.Changed = UnionRect(round.Changed, part);
         if (control.EdgeWidth() > 0) {
             PaintEdge(control, control.EdgeWidth(), control.GetForm()->BackBuffer(), part);
         }

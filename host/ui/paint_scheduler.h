@@ -10,7 +10,9 @@
 // and WS_CLIPSIBLINGS are honoured by this order (children and later siblings are painted last,
 // so they are what shows), not by excluding their areas from the parent's canvas.
 //
-// After the round the changed part of the form's back buffer goes to Backend::Present once.
+// After the round the changed parts of the form's back buffer go to Backend::PresentAreas in one
+// step: the repainted parts joined where that adds nothing (changed_areas.h), so that two small
+// changes far apart do not present the whole box between them.
 
 #include <cstdint>
 #include <vector>
@@ -35,7 +37,6 @@ class PaintScheduler {
   private:
     struct Round {
         std::vector<Rect> Repainted;  // form coordinates
-        Rect Changed{};
         bool SentPaint = false;
     };
     static void PaintForm(Form& form, Backend& backend, bool& sentPaint);

@@ -109,6 +109,11 @@ struct TzControlData : host::Extension {
     std::uint8_t ShowGrip = 0;                // splitter: draw the grip
     std::uint8_t GripHorizontal = 0;          // splitter: grip is a row (else a column)
     zova::TzReleaseStep ReleaseStep = nullptr;  // run first by the destructor; null for none
+    // Panel: the part of PanelBack (its pixels) that its last build filled with one colour,
+    // PanelBackSolidColor (resolved); empty when none is known. The painter fills it there
+    // rather than copying it.
+    host::Rect PanelBackSolid{};
+    host::Color PanelBackSolidColor = 0;
 
     TzControlData() = default;
     TzControlData(const TzControlData&) = delete;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "host/gfx/canvas.h"
+#include "host/gfx/system_colors.h"
 #include "pack/core/control_data.h"
 #include "pack/paint/background_cache.h"
 #include "pack/paint/cache_fit.h"
@@ -21,8 +22,9 @@ constexpr std::int32_t kSmoothScale = 3;
 // The averaged band is (CornerSize + kBandExtra) div 2 pixels wide: the corners and the frame.
 constexpr std::int32_t kBandExtra = 20;
 
-void BuildSmooth(const host::Control& control, const TzControlData& data, host::Bitmap& back,
-                 const TzDeviceFrame& device) {
+// Returns the inside filled with the host colour (back's pixels), the one part not drawn.
+host::Rect BuildSmooth(const host::Control& control, const TzControlData& data, host::Bitmap& back,
+                       const TzDeviceFrame& device) {
     const TzPanelFrame frame =
         PanelFrameOf(control, data, {kSmoothScale * back.Width(), kSmoothScale * back.Height()},
                      kSmoothScale, device);
@@ -33,16 +35,15 @@ void BuildSmooth(const host::Control& control, const TzControlData& data, host::
     const std::int32_t band =
         device.Scale.ToDevice(BoundedLength(data.CornerSize) + device.Fixed(kBandExtra));
     if (frame.Gradient) {
-        ReduceSupersampledBorderTiles(picture, back, kSmoothScale, kSmoothScale * kSmoothScale,
-                                      band, control.GetColor());
-        return;
+        return ReduceSupersampledBorderTiles(picture, back, kSmoothScale,
+                                             kSmoothScale * kSmoothScale, band, control.GetColor());
     }
     // The straight sides are reduced once and copied along.
     const host::Size reach = CornerReach(frame);
     const host::Size straight{(reach.Width + kSmoothScale - 1) / kSmoothScale,
                               (reach.Height + kSmoothScale - 1) / kSmoothScale};
-    ReduceSupersampledFrameTiles(picture, back, kSmoothScale, kSmoothScale * kSmoothScale, band,
-                                 control.GetColor(), straight);
+    return ReduceSupersampledFrameTiles(picture, back, kSmoothScale, kSmoothScale * kSmoothScale,
+                                        band, control.GetColor(), straight);
 }
 
 }  // namespace
@@ -55,6 +56,7 @@ void BuildPanelBackgroundIn(host::Control& control, const TzDeviceFrame& device)
     // picture is device pixels, drawn through canvases of its pixels (density 1).
     host::Bitmap& back = *data->PanelBack;
     back.SetDensity(1.0);
+    data->PanelBackSolid = host::Rect{};
     const host::Rect pixels = device.Pixels(host::RectOfSize(control.Width(), control.Height()));
     if (data->Smooth != 0) {
         back.ResizeUncleared(pixels.Width(), pixels.Height());
@@ -63,7 +65,8 @@ void BuildPanelBackgroundIn(host::Control& control, const TzDeviceFrame& device)
     }
     if (back.IsEmpty()) return;
     if (data->Smooth != 0) {
-        BuildSmooth(control, *data, back, device);
+        data->PanelBackSolid = BuildSmooth(control, *data, back, device);
+        data->PanelBackSolidColor = host::ResolveColor(control.GetColor());
         return;
     }
     host::Canvas canvas(back);

@@ -86,8 +86,10 @@ void DrawPanel(host::Canvas& canvas, const host::Control& control, const TzContr
     if (back == nullptr || back->Width() < pixels.Width() || back->Height() < pixels.Height()) {
         canvas.FillRect(client, data.OuterColor);
     }
-    // The picture is the panel's device pixels.
-    if (back != nullptr) canvas.CopyPixels(0, 0, *back);
+    // The picture is the panel's device pixels; its flat inside is filled, not copied.
+    if (back != nullptr) {
+        canvas.CopyPixelsWithSolid(0, 0, *back, data.PanelBackSolid, data.PanelBackSolidColor);
+    }
     canvas.SetFont(control.GetFont());
     const CaptionPlace place = PlaceCaption(control, data, frame);
     if (data.ShowCaption != 0 && data.CaptionPlacement == 0) {

@@ -66,19 +66,22 @@ void ReduceSupersampledTiles(const TzSupersampledPicture& picture, host::Bitmap&
                              std::int32_t factor, std::int32_t divisor, host::Rect area);
 
 // ReduceSupersampledBorder in the same way: only the edge band of the picture is ever drawn.
-void ReduceSupersampledBorderTiles(const TzSupersampledPicture& picture, host::Bitmap& target,
-                                   std::int32_t factor, std::int32_t divisor, std::int32_t band,
-                                   host::Color fillColor);
+// Returns the inside it filled with fillColor (target pixels; empty when none).
+host::Rect ReduceSupersampledBorderTiles(const TzSupersampledPicture& picture, host::Bitmap& target,
+                                         std::int32_t factor, std::int32_t divisor,
+                                         std::int32_t band, host::Color fillColor);
 
 // ReduceSupersampledBorderTiles of a picture whose sides are straight: its factor-wide columns
 // are all alike from column straight.Width to width - straight.Width - 1 within the band's top
 // and bottom rows, and its factor-high rows all alike from row straight.Height to height -
 // straight.Height - 1 within the band's left and right columns (target pixels). The tiles
 // cover only the parts outside those runs and one column or row of each run, which is copied
-// along it; each pixel gets the same value as from ReduceSupersampledBorderTiles.
-void ReduceSupersampledFrameTiles(const TzSupersampledPicture& picture, host::Bitmap& target,
-                                  std::int32_t factor, std::int32_t divisor, std::int32_t band,
-                                  host::Color fillColor, host::Size straight);
+// along it; each pixel gets the same value as from ReduceSupersampledBorderTiles, and the
+// inside filled with fillColor comes back the same.
+host::Rect ReduceSupersampledFrameTiles(const TzSupersampledPicture& picture, host::Bitmap& target,
+                                        std::int32_t factor, std::int32_t divisor,
+                                        std::int32_t band, host::Color fillColor,
+                                        host::Size straight);
 
 }  // namespace zova
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "host/gfx/pixel_fill.h"
 #include "host/gfx/system_colors.h"
 #include "pack/render/compositing.h"
 
@@ -122,10 +123,16 @@ BorderBand BandOf(const host::Bitmap& target, Reduction r, std::int32_t band) {
             inside};
 }
 
-void FillInside(host::Bitmap& target, const BorderBand& band, host::Color fillColor) {
-    if (!band.Inside.IsEmpty()) {
-        host::Canvas::OfPixels(target).FillRect(band.Inside, host::ResolveColor(fillColor));
-    }
+// Fills the inside, before the band is reduced: as one run from its first pixel to its last,
+// across the band's pixels between its rows, which the reduction writes afterwards.
+host::Rect FillInside(host::Bitmap& target, const BorderBand& band, host::Color fillColor) {
+    const host::Rect& inside = band.Inside;
+    if (inside.IsEmpty()) return inside;
+    std::uint8_t* first = target.Row(inside.Top) + 3 * static_cast<std::size_t>(inside.Left);
+    const std::uint8_t* end =
+        target.Row(inside.Bottom - 1) + 3 * static_cast<std::size_t>(inside.Right);
+    host::FillRun(first, static_cast<std::size_t>(end - first) / 3, host::ResolveColor(fillColor));
+    return inside;
 }
 
 // Target pixels per side of a tile: its picture stays a few megabytes, and inside the bitmap
@@ -220,25 +227,28 @@ void ReduceSupersampledTiles(const TzSupersampledPicture& picture, host::Bitmap&
     ReduceTiles(picture, tile, target, r, Quotients(r, PixelsOf(target)), clipped);
 }
 
-void ReduceSupersampledBorderTiles(const TzSupersampledPicture& picture, host::Bitmap& target,
-                                   std::int32_t factor, std::int32_t divisor, std::int32_t band,
-                                   host::Color fillColor) {
+host::Rect ReduceSupersampledBorderTiles(const TzSupersampledPicture& picture, host::Bitmap& target,
+                                         std::int32_t factor, std::int32_t divisor,
+                                         std::int32_t band, host::Color fillColor) {
     const Reduction r{factor, divisor};
-    if (!CanReduce(target, r)) return;
+    if (!CanReduce(target, r)) return host::Rect{};
     const BorderBand areas = BandOf(target, r, band);
+    const host::Rect filled = FillInside(target, areas, fillColor);
     host::Bitmap tile;
     const Quotients quotient(r, PixelsOf(target));
     for (const host::Rect& area : areas.Areas)
         ReduceTiles(picture, tile, target, r, quotient, area);
-    FillInside(target, areas, fillColor);
+    return filled;
 }
 
-void ReduceSupersampledFrameTiles(const TzSupersampledPicture& picture, host::Bitmap& target,
-                                  std::int32_t factor, std::int32_t divisor, std::int32_t band,
-                                  host::Color fillColor, host::Size straight) {
+host::Rect ReduceSupersampledFrameTiles(const TzSupersampledPicture& picture, host::Bitmap& target,
+                                        std::int32_t factor, std::int32_t divisor,
+                                        std::int32_t band, host::Color fillColor,
+                                        host::Size straight) {
     const Reduction r{factor, divisor};
-    if (!CanReduce(target, r)) return;
+    if (!CanReduce(target, r)) return host::Rect{};
     const BorderBand areas = BandOf(target, r, band);
+    const host::Rect filled = FillInside(target, areas, fillColor);
     host::Bitmap tile;
     const Quotients quotient(r, PixelsOf(target));
     const std::int32_t w = target.Width(), h = target.Height();
@@ -254,7 +264,7 @@ void ReduceSupersampledFrameTiles(const TzSupersampledPicture& picture, host::Bi
                                 last);
         }
     }
-    FillInside(target, areas, fillColor);
+    return filled;
 }
 
 }  // namespace zova
@@ -274,7 +284,7 @@ void ReduceSupersampledBorder(const host::Bitmap& source, host::Bitmap& target, 
     const Reduction r{factor, divisor};
     if (source.IsEmpty() || !CanReduce(target, r)) return;
     const BorderBand areas = BandOf(target, r, band);
+    FillInside(target, areas, fillColor);
     const Quotients quotient(r, PixelsOf(target));
     for (const host::Rect& area : areas.Areas) ReduceArea(source, {}, target, r, quotient, area);
-    FillInside(target, areas, fillColor);
 }

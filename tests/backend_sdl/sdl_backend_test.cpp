@@ -215,6 +215,25 @@ TEST_F(SdlBackendOnDummyDisplay, KeepsEachWindowsOwnPicture) {
     EXPECT_EQ(backend_->Window(first)->Picture(), expected);
 }
 
+TEST_F(SdlBackendOnDummyDisplay, PresentsSeveralAreasInOneStepAndNothingBetweenThem) {
+    const WindowId window = backend_->CreateWindow("areas", Rect{0, 0, 10, 6}, 0);
+    backend_->Present(window, Filled(10, 6, 0x00FF0000), Rect{0, 0, 10, 6});
+    const Rect areas[] = {{0, 0, 2, 2}, {7, 3, 10, 6}};
+    backend_->PresentAreas(window, Filled(10, 6, 0x0000FF00), areas);
+
+    Bitmap expected = Filled(10, 6, 0x00FF0000);
+    for (const Rect& area : areas) {
+        ExpectShows(SurfaceOf(window), area, 0x0000FF00);
+        for (std::int32_t y = area.Top; y < area.Bottom; ++y) {
+            for (std::int32_t x = area.Left; x < area.Right; ++x) {
+                expected.SetPixel(x, y, 0x0000FF00);
+            }
+        }
+    }
+    ExpectShows(SurfaceOf(window), Rect{2, 0, 7, 6}, 0x00FF0000);
+    EXPECT_EQ(backend_->Window(window)->Picture(), expected);
+}
+
 TEST_F(SdlBackendOnDummyDisplay, ShowsTheKeptPictureOnTheNewSurfaceAfterAResize) {
     const WindowId window = backend_->CreateWindow("resized", Rect{0, 0, 8, 6}, 0);
     backend_->Present(window, Filled(8, 6, 0x00336699), Rect{0, 0, 8, 6});

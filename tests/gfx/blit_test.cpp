@@ -100,6 +100,82 @@ TEST(CanvasCopyRect, OverlappingCopyWithinOneBitmapReadsThePictureBeforeTheCopy)
     }
 }
 
+// Whole rows of bitmaps of one width are copied as one run of bytes: every row must still land
+// in its own place, cut by the target's and the source's height, also onto itself.
+TEST(CanvasCopyRect, WholeRowsLandRowForRow) {
+    const Bitmap source = NumberedBitmap(7, 6);
+    const CopyCase cases[] = {
+        {{0, 0}, 0, 0, 7, 6, 0, 0},   {{0, 0}, 0, 3, 7, 6, 0, 0},  // runs off the bottom
+        {{0, 0}, 0, -2, 7, 6, 0, 0},  {{0, 0}, 0, 1, 7, 3, 0, 2},  // a band of the source
+        {{0, 2}, 0, 1, 7, 20, 0, -1},
+    };
+    for (const CopyCase& c : cases) {
+        Bitmap bitmap = FilledBitmap(7, 8, kGuard);
+        const Bitmap expected = ReferenceCopy(bitmap, bitmap.Bounds(), source, c);
+        Canvas(bitmap, c.Origin, bitmap.Bounds()).CopyRect(c.X, c.Y, c.W, c.H, source, c.Sx, c.Sy);
+        EXPECT_TRUE(SamePicture(bitmap, expected, kInkLegend, "copy_whole_rows"))
+            << "at " << c.Y << " from " << c.Sy << " rows " << c.H;
+    }
+    for (const std::int32_t dy : {-2, -1, 1, 3}) {
+        Bitmap self = NumberedBitmap(7, 8);
+        const Bitmap expected =
+            ReferenceCopy(self, self.Bounds(), Bitmap(self), {{0, 0}, 0, dy, 7, 8, 0, 0});
+        Canvas(self).CopyRect(0, dy, 7, 8, self, 0, 0);
+        EXPECT_TRUE(SamePicture(self, expected, kInkLegend, "copy_whole_rows_self")) << dy;
+    }
+}
+
+// CopyPixelsWithSolid fills the flat part instead of reading it, so for a source that is flat
+// there it must give what CopyPixels gives, whether the copy is whole rows (one fill across the
+// rows) or part of them (row by row), cut by the clip or the source, or on a canvas at a factor.
+TEST(CanvasCopyPixelsWithSolid, GivesWhatCopyPixelsGivesForASourceFlatThere) {
+    constexpr Color kFlat = 0x00C0FFEE;
+    struct SolidCase {
+        const char* Name;
+        Size Target;
+        Point At;
+        Rect Clip;
+        Rect Solid;
+    };
+    const SolidCase cases[] = {
+        {"whole rows", {9, 8}, {0, 1}, {0, 0, 9, 8}, {2, 2, 7, 5}},
+        {"whole rows, solid across", {9, 8}, {0, 0}, {0, 0, 9, 8}, {0, 1, 9, 4}},
+        {"whole rows, one flat row", {9, 8}, {0, 2}, {0, 0, 9, 8}, {3, 2, 4, 3}},
+        {"whole rows, cut at the bottom", {9, 5}, {0, 1}, {0, 0, 9, 5}, {1, 1, 8, 6}},
+        {"part of rows", {12, 9}, {2, 1}, {0, 0, 12, 9}, {2, 2, 7, 5}},
+        {"clip cuts the solid", {12, 9}, {1, 1}, {4, 3, 9, 6}, {2, 1, 8, 6}},
+        {"solid beyond the source", {12, 9}, {1, 1}, {0, 0, 12, 9}, {-3, 4, 20, 30}},
+        {"no solid", {12, 9}, {1, 1}, {0, 0, 12, 9}, {}},
+        {"off the left", {12, 9}, {-4, 0}, {0, 0, 12, 9}, {2, 2, 7, 5}},
+        {"solid swapped", {12, 9}, {1, 1}, {0, 0, 12, 9}, {7, 5, 2, 2}},
+        {"solid of any size", {9, 8}, {0, 1}, {0, 0, 9, 8}, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}},
+    };
+    Bitmap source = NumberedBitmap(9, 6);
+    for (const SolidCase& c : cases) {
+        Bitmap flat = source;
+        Canvas(flat).FillRect(c.Solid, kFlat);
+        Bitmap expected = FilledBitmap(c.Target.Width, c.Target.Height, kGuard);
+        Bitmap actual = expected;
+        Canvas(expected, Point{}, c.Clip).CopyPixels(c.At.X, c.At.Y, flat);
+        Canvas(actual, Point{}, c.Clip).CopyPixelsWithSolid(c.At.X, c.At.Y, flat, c.Solid, kFlat);
+        EXPECT_TRUE(SamePicture(actual, expected, kInkLegend, "copy_pixels_with_solid")) << c.Name;
+    }
+    // At a factor, with the picture's own density the factor or not: its pixels one for one.
+    for (const double density : {2.0, 1.0}) {
+        Bitmap flat = source;
+        const Rect solid{2, 2, 7, 5};
+        Canvas(flat).FillRect(solid, kFlat);
+        flat.SetDensity(density);
+        Bitmap expected = FilledBitmap(24, 16, kGuard);
+        expected.SetDensity(2.0);
+        Bitmap actual = expected;
+        Canvas(expected).CopyPixels(1, 1, flat);
+        Canvas(actual).CopyPixelsWithSolid(1, 1, flat, solid, kFlat);
+        EXPECT_TRUE(SamePicture(actual, expected, kInkLegend, "copy_pixels_with_solid_scaled"))
+            << density;
+    }
+}
+
 TEST(CanvasDrawTransparent, LeavesOutThePixelsOfTheResolvedKeyColour) {
     const Color face = GetSysColor(COLOR_BTNFACE);
     Bitmap source = FilledBitmap(4, 3, face);

@@ -109,6 +109,34 @@ TEST(CanvasFillRect, AnyRectangleAndOriginFillsOnlyItsClippedPixels) {
     }
 }
 
+// Long fills are written from a filled start copied along: runs longer than that start, within
+// a row and across whole rows (one run), must hold the colour in every pixel, and stop at their
+// ends.
+TEST(CanvasFillRect, LongRunsHoldTheColourToTheirEnds) {
+    constexpr Color kColour = 0x00123456;
+    struct LongFill {
+        Size Bitmap;
+        Rect Box;
+    };
+    const LongFill cases[] = {
+        {{10003, 3}, {1, 1, 10002, 2}},  // one row, not the whole of it
+        {{300, 45}, {0, 1, 300, 44}},    // whole rows: 12900 pixels in one run
+        {{8193, 2}, {0, 0, 8193, 1}},    // one pixel past the start that is copied along
+    };
+    for (const LongFill& c : cases) {
+        Bitmap bitmap = FilledBitmap(c.Bitmap.Width, c.Bitmap.Height, kGuard);
+        Canvas(bitmap).FillRect(c.Box, kColour);
+        std::int64_t wrong = 0;
+        for (std::int32_t y = 0; y < c.Bitmap.Height; ++y) {
+            for (std::int32_t x = 0; x < c.Bitmap.Width; ++x) {
+                const bool in = c.Box.Contains(x, y);
+                wrong += bitmap.GetPixel(x, y) != (in ? kColour : kGuard);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << c.Bitmap.Width << "x" << c.Bitmap.Height;
+    }
+}
+
 TEST(CanvasFillRect, ResolvesSystemColoursAndTheBrushOverloadUsesTheBrushColour) {
     Bitmap bitmap = FilledBitmap(4, 2, kWhite);
     Canvas canvas(bitmap);

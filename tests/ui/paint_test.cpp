@@ -206,6 +206,25 @@ TEST_F(PaintTest, EachRoundPresentsItsChangedAreaOnce) {
     EXPECT_EQ(backend.Window(form->Window())->PresentCount, presents + 1);  // nothing new
 }
 
+// Two changes far apart are presented in one step, each on its own: the pixels between them
+// are not copied again. A pixel set behind the host's back in the back buffer between them
+// shows that.
+TEST_F(PaintTest, ChangesFarApartArePresentedWithoutTheBoxBetweenThem) {
+    Control& a = AddControl(*form, Rect{10, 10, 20, 20});
+    Control& b = AddControl(*form, Rect{180, 130, 190, 140});
+    ShowForm();
+    const int presents = backend.Window(form->Window())->PresentCount;
+    const Color between = ScreenAt(100, 100);
+    form->BackBuffer().SetPixel(100, 100, kRed);
+    a.SetColor(kGreen);
+    b.SetColor(kBlue);
+    app->ProcessPending();
+    EXPECT_EQ(backend.Window(form->Window())->PresentCount, presents + 1);
+    EXPECT_EQ(ScreenAt(15, 15), kGreen);
+    EXPECT_EQ(ScreenAt(185, 135), kBlue);
+    EXPECT_EQ(ScreenAt(100, 100), between);
+}
+
 TEST_F(PaintTest, HiddenControlsAndHiddenFormsAreNotPainted) {
     Control& panel = AddControl(*form, Rect{0, 0, 50, 50});
     Control& inner = AddControl(panel, Rect{5, 5, 20, 20});
@@ -271,6 +290,27 @@ TEST_F(PaintTest, BackBufferFollowsTheClientSizeAndIsRepaintedWhole) {
     app->ProcessPending();
     EXPECT_EQ(Screen().Width(), 300);
     EXPECT_EQ(Screen().GetPixel(299, 79), kGreen);
+}
+
+// A resized window's screen keeps its old storage until a present covers it; whoever looks
+// before that, or at what a partial present left uncovered, sees black, never the old picture.
+TEST_F(PaintTest, AResizedScreenShowsBlackWhereNothingWasPresentedSince) {
+    form->SetColor(kGreen);
+    ShowForm();
+    ASSERT_EQ(ScreenAt(5, 5), kGreen);
+    // A little smaller: the screen's storage, green all over, is kept.
+    form->SetClientSize(form->Width() - 20, form->Height() - 10);
+    EXPECT_EQ(Screen(), Bitmap(form->Width(), form->Height()));
+    app->ProcessPending();
+    EXPECT_EQ(Screen(), form->BackBuffer());
+
+    form->SetClientSize(form->Width() - 20, form->Height() - 10);
+    Bitmap picture(form->Width(), form->Height());
+    picture.Fill(kBlue);
+    backend.Present(form->Window(), picture, Rect{10, 10, 30, 20});
+    Bitmap expected(form->Width(), form->Height());
+    Canvas(expected).FillRect(Rect{10, 10, 30, 20}, kBlue);
+    EXPECT_EQ(Screen(), expected);
 }
 
 TEST_F(PaintTest, SunkenEdgeIsDrawnAroundTheClientArea) {

@@ -1,5 +1,6 @@
 #include "host/backend/headless/headless_backend.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "host/dialogs/host_dialogs.h"
@@ -24,6 +25,7 @@ WindowId HeadlessBackend::CreateWindow(const std::string& title, Rect clientRect
 
 void HeadlessBackend::DestroyWindow(WindowId window) {
     windows_.erase(window);
+    staleScreens_.erase(window);
 }
 
 void HeadlessBackend::ShowWindow(WindowId window, bool visible) {
@@ -40,9 +42,10 @@ void HeadlessBackend::MoveWindow(WindowId window, Rect clientRect) {
     if (clientRect.Width() != state.ClientRect.Width() ||
         clientRect.Height() != state.ClientRect.Height()) {
         const DeviceScale scale(scale_);
-        state.Screen.Resize(scale.ToDevice(clientRect.Width()),
-                            scale.ToDevice(clientRect.Height()));
+        state.Screen.ResizeUncleared(scale.ToDevice(clientRect.Width()),
+                                     scale.ToDevice(clientRect.Height()));
         state.Screen.SetDensity(scale.Factor());
+        staleScreens_.insert(window);
     }
     state.ClientRect = clientRect;
 }
@@ -62,6 +65,7 @@ void HeadlessBackend::SetScale(double factor) {
     if (factor == scale_) return;
     scale_ = factor;
     for (auto& [id, state] : windows_) state.Screen = ScreenFor(state.ClientRect);
+    staleScreens_.clear();
 }
 
 void HeadlessBackend::RaiseWindow(WindowId window) {
@@ -69,11 +73,18 @@ void HeadlessBackend::RaiseWindow(WindowId window) {
     if (found != windows_.end()) found->second.RaisedAt = ++raiseCounter_;
 }
 
-void HeadlessBackend::Present(WindowId window, const Bitmap& backBuffer, Rect area) {
+void HeadlessBackend::PresentAreas(WindowId window, const Bitmap& backBuffer,
+                                   std::span<const Rect> areas) {
     const auto found = windows_.find(window);
     if (found == windows_.end()) return;
     WindowState& state = found->second;
-    state.Screen.CopyArea(backBuffer, area);
+    const Rect whole = IntersectRect(state.Screen.Bounds(), backBuffer.Bounds());
+    const bool coversAll =
+        whole == state.Screen.Bounds() && std::any_of(areas.begin(), areas.end(), [&](Rect area) {
+            return IntersectRect(area, whole) == whole;
+        });
+    if (staleScreens_.erase(window) != 0 && !coversAll) state.Screen.Fill(0);
+    for (const Rect& area : areas) state.Screen.CopyArea(backBuffer, area);
     ++state.PresentCount;
 }
 
@@ -212,7 +223,9 @@ void HeadlessBackend::EndSession() {
 
 const HeadlessBackend::WindowState* HeadlessBackend::Window(WindowId window) const {
     const auto found = windows_.find(window);
-    return found == windows_.end() ? nullptr : &found->second;
+    if (found == windows_.end()) return nullptr;
+    if (staleScreens_.erase(window) != 0) found->second.Screen.Fill(0);
+    return &found->second;
 }
 
 bool HeadlessBackend::SavePng(WindowId window, const std::string& path) const {

@@ -10,6 +10,8 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <span>
 #include <string>
 
 #include "host/gfx/public_api.h"
@@ -47,7 +49,8 @@ class HeadlessBackend : public Backend {
     void SetTitle(WindowId window, const std::string& title) override;
     void SetWindowFrame(WindowId window, WindowFrame frame) override;
     void RaiseWindow(WindowId window) override;
-    void Present(WindowId window, const Bitmap& backBuffer, Rect area) override;
+    void PresentAreas(WindowId window, const Bitmap& backBuffer,
+                      std::span<const Rect> areas) override;
     void SetCursor(CursorShape cursor) override { cursor_ = cursor; }
     void CapturePointer(bool capture) override { pointerCaptured_ = capture; }
     // Never blocks: the next injected event, or, with none left, nothing at once after moving
@@ -113,7 +116,8 @@ class HeadlessBackend : public Backend {
 
     // What the windows show. Window answers nullptr for a window that does not exist (never
     // made, or destroyed with its form); Screen holds what was last presented: black until the
-    // first present and after a size change.
+    // first present and after a size change (a resized screen is made black when Window is
+    // asked, so read it through a call made after the resize, not an older pointer).
     const WindowState* Window(WindowId window) const;
     CursorShape Cursor() const { return cursor_; }
     bool PointerCaptured() const { return pointerCaptured_; }
@@ -131,7 +135,12 @@ class HeadlessBackend : public Backend {
     std::uint64_t now_ = 0;
     std::uint64_t raiseCounter_ = 0;
     WindowId nextWindow_ = 1;
-    std::map<WindowId, WindowState> windows_;
+    // Mutable for Window(), which makes a stale screen black before anyone sees it.
+    mutable std::map<WindowId, WindowState> windows_;
+    // Screens resized since their last present: their pixels are left as the storage held them
+    // until a present covers them or Window() is asked, so a resized window that is painted
+    // whole at once (the usual case) costs no fill of its screen.
+    mutable std::set<WindowId> staleScreens_;
     std::deque<BackendEvent> events_;
     std::mutex wakeMutex_;
     std::condition_variable wakeSignal_;

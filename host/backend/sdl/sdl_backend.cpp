@@ -104,8 +104,9 @@ void SdlBackend::RaiseWindow(WindowId window) {
     if (SdlWindow* found = Find(window)) found->Raise();
 }
 
-void SdlBackend::Present(WindowId window, const Bitmap& backBuffer, Rect area) {
-    if (SdlWindow* found = Find(window)) found->Present(backBuffer, area);
+void SdlBackend::PresentAreas(WindowId window, const Bitmap& backBuffer,
+                              std::span<const Rect> areas) {
+    if (SdlWindow* found = Find(window)) found->Present(backBuffer, areas);
 }
 
 void SdlBackend::SetScale(double factor) {

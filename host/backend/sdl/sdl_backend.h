@@ -45,7 +45,8 @@ class SdlBackend final : public Backend {
     void SetWindowFrame(WindowId window, WindowFrame frame) override;
     // Also gives the window the keyboard focus (SdlWindow::Raise).
     void RaiseWindow(WindowId window) override;
-    void Present(WindowId window, const Bitmap& backBuffer, Rect area) override;
+    void PresentAreas(WindowId window, const Bitmap& backBuffer,
+                      std::span<const Rect> areas) override;
     void SetCursor(CursorShape cursor) override { cursors_.Set(cursor); }
     void CapturePointer(bool capture) override;
 

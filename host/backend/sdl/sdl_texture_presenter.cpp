@@ -30,7 +30,7 @@ Size SdlTexturePresenter::DrawableSize() const {
     return size;
 }
 
-bool SdlTexturePresenter::Show(const Bitmap& picture, Rect area) {
+bool SdlTexturePresenter::Show(const Bitmap& picture, std::span<const Rect> areas) {
     if (picture.IsEmpty()) return false;
     const Size size{picture.Width(), picture.Height()};
     if (texture_ == nullptr || !(size == textureSize_)) {
@@ -40,10 +40,12 @@ bool SdlTexturePresenter::Show(const Bitmap& picture, Rect area) {
                                      size.Width, size.Height);
         if (texture_ == nullptr) return false;
         textureSize_ = size;
-        area = picture.Bounds();
+        const Rect whole = picture.Bounds();
+        return Show(picture, std::span<const Rect>(&whole, 1));
     }
-    const Rect cut = IntersectRect(area, picture.Bounds());
-    if (!cut.IsEmpty()) {
+    for (const Rect& area : areas) {
+        const Rect cut = IntersectRect(area, picture.Bounds());
+        if (cut.IsEmpty()) continue;
         const SDL_Rect rect{cut.Left, cut.Top, cut.Width(), cut.Height()};
         const std::uint8_t* first = picture.Row(cut.Top) + std::size_t{3} * cut.Left;
         if (SDL_UpdateTexture(texture_, &rect, first, static_cast<int>(picture.Stride())) != 0) {

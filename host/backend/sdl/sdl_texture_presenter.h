@@ -7,6 +7,7 @@
 #include <SDL2/SDL_render.h>
 
 #include <memory>
+#include <span>
 
 #include "host/gfx/bitmap.h"
 #include "host/gfx/geometry.h"
@@ -30,10 +31,10 @@ class SdlTexturePresenter {
 
     // The window's drawable size in pixels (0 x 0 when unknown).
     Size DrawableSize() const;
-    // Takes the area of picture (drawn at the drawable's size) into the texture and shows the
+    // Takes the areas of picture (drawn at the drawable's size) into the texture and shows the
     // whole texture over the drawable. A picture of another size than the last replaces the
     // texture. False when the system refused.
-    bool Show(const Bitmap& picture, Rect area);
+    bool Show(const Bitmap& picture, std::span<const Rect> areas);
 
   private:
     explicit SdlTexturePresenter(SDL_Renderer* renderer) : renderer_(renderer) {}

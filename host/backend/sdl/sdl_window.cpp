@@ -1,6 +1,7 @@
 #include "host/backend/sdl/sdl_window.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "host/backend/sdl/sdl_enlarge.h"
 #include "host/backend/sdl/sdl_scale.h"
@@ -149,35 +150,49 @@ void SdlWindow::Shown() {
     if (raiseWhenShown_) Raise();
 }
 
-void SdlWindow::Present(const Bitmap& backBuffer, Rect area) {
+void SdlWindow::Present(const Bitmap& backBuffer, std::span<const Rect> areas) {
     if (picture_.Width() != backBuffer.Width() || picture_.Height() != backBuffer.Height() ||
         picture_.Density() != backBuffer.Density()) {
         picture_ = backBuffer;
-        area = picture_.Bounds();
-    } else {
-        picture_.CopyArea(backBuffer, area);
+        Represent();
+        return;
     }
-    PutOnScreen(area);
+    for (const Rect& area : areas) picture_.CopyArea(backBuffer, area);
+    PutOnScreen(areas);
 }
 
 void SdlWindow::Represent() {
-    PutOnScreen(picture_.Bounds());
+    const Rect whole = picture_.Bounds();
+    PutOnScreen(std::span<const Rect>(&whole, 1));
 }
 
-void SdlWindow::PutOnScreen(Rect area) {
+// ScreenPicture remakes its enlargement whole when the size changes, which only the first area
+// can meet: the others are then enlarged again, at no harm.
+void SdlWindow::PutOnScreen(std::span<const Rect> areas) {
     if (presenter_) {
-        presenter_->Show(ScreenPicture(area, scale_ * DrawableDensity() / picture_.Density()),
-                         area);
+        const double factor = scale_ * DrawableDensity() / picture_.Density();
+        std::vector<Rect> shownAreas;
+        const Bitmap* shown = &picture_;
+        for (Rect area : areas) {
+            shown = &ScreenPicture(area, factor);
+            shownAreas.push_back(area);
+        }
+        presenter_->Show(*shown, shownAreas);
         return;
     }
     // SDL makes a new surface after a resize; asking every time never uses a stale one.
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr) return;
-    const Bitmap& shown = ScreenPicture(area, scale_ / picture_.Density());
-    const Rect copied = CopyToSurface(shown, area, *surface);
-    if (copied.IsEmpty()) return;
-    const SDL_Rect rect{copied.Left, copied.Top, copied.Width(), copied.Height()};
-    SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+    std::vector<SDL_Rect> rects;
+    for (Rect area : areas) {
+        const Bitmap& shown = ScreenPicture(area, scale_ / picture_.Density());
+        const Rect copied = CopyToSurface(shown, area, *surface);
+        if (!copied.IsEmpty()) {
+            rects.push_back(SDL_Rect{copied.Left, copied.Top, copied.Width(), copied.Height()});
+        }
+    }
+    if (rects.empty()) return;
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
 double SdlWindow::DrawableDensity() const {

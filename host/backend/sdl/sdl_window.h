@@ -19,6 +19,7 @@
 #include <SDL2/SDL_video.h>
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "host/backend/sdl/sdl_texture_presenter.h"
@@ -71,9 +72,10 @@ class SdlWindow {
     // SDL says that the window is shown now.
     void Shown();
 
-    // Takes the area of the back buffer into the kept picture and onto the screen. A back buffer
-    // of another size than the kept picture replaces all of it and is shown whole.
-    void Present(const Bitmap& backBuffer, Rect area);
+    // Takes the areas of the back buffer into the kept picture and onto the screen in one
+    // update. A back buffer of another size than the kept picture replaces all of it and is
+    // shown whole.
+    void Present(const Bitmap& backBuffer, std::span<const Rect> areas);
     // Shows the whole kept picture again, on a surface fetched anew (the old one is gone after a
     // resize).
     void Represent();
@@ -85,7 +87,7 @@ class SdlWindow {
   private:
     SdlWindow(SDL_Window* window, double scale, std::unique_ptr<SdlTexturePresenter> presenter)
         : window_(window), scale_(scale), presenter_(std::move(presenter)) {}
-    void PutOnScreen(Rect area);
+    void PutOnScreen(std::span<const Rect> areas);
     // The picture's area as it goes to the screen: itself at factor 1, else enlarged into
     // enlarged_. Returns the bitmap and sets area to the part of it to show.
     const Bitmap& ScreenPicture(Rect& area, double factor);

@@ -34,7 +34,7 @@ class PanelPainterTest : public paint_test::PaintFixture {
     // The outer colour, the cached frame, then the caption in text with the alignment bits.
     host::Bitmap Expected(Rect text, std::uint32_t alignment, Rect cut = {}) {
         const TzControlData& data = Record(panel);
-        host::Bitmap picture = Filled(kWidth, kHeight, data.OuterColor);
+        host::Bitmap picture = Filled(panel.Width(), panel.Height(), data.OuterColor);
         host::Canvas canvas(picture);
         canvas.Draw(0, 0, *data.PanelBack);
         canvas.FillRect(cut, panel.GetColor());
@@ -81,6 +81,41 @@ TEST_F(PanelPainterTest, CaptionGoesToItsPlacementInsideTheFrameOrOnIt) {
     panel.SetEnabled(false);
     const host::Bitmap disabled = Paint(panel);
     EXPECT_TRUE(SamePicture(disabled, Expected({6, 2, 175, 224}, 0), "panel_disabled"));
+}
+
+// The painter fills the part of the cached frame that its build left flat rather than copying
+// it: after each change below, whether it rebuilds the frame or not, the paint must still show
+// the cached frame as it is.
+TEST_F(PanelPainterTest, ShowsTheCachedFrameAsItIsAfterEveryChange) {
+    struct Change {
+        const char* Name;
+        void (*Apply)(host::Control& panel);
+    };
+    const Change changes[] = {
+        {"as made", [](host::Control&) {}},
+        {"smaller",
+         [](host::Control& p) {
+             p.SetBounds({0, 0, 150, 120});
+         }},
+        {"host colour", [](host::Control& p) { p.SetColor(0x00336699); }},
+        {"host colour, rebuilt", [](host::Control& p) { Record(p).Dirty = 1; }},
+        {"plain frame, gradient inside",
+         [](host::Control& p) {
+             zova::SetSmooth(p, false);
+             zova::SetGradientFill(p, true);
+         }},
+        {"smooth again, larger",
+         [](host::Control& p) {
+             zova::SetSmooth(p, true);
+             p.SetBounds({0, 0, 200, 240});
+         }},
+    };
+    for (const Change& c : changes) {
+        c.Apply(panel);
+        const host::Bitmap picture = Paint(panel);
+        const Rect text{6, 2, panel.Width() - 6, panel.Height() - 2};
+        EXPECT_TRUE(SamePicture(picture, Expected(text, 0), "panel_after_change")) << c.Name;
+    }
 }
 
 // With a gradient inside, the cut shows its full depth below the frame too.

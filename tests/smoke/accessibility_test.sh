@@ -34,16 +34,7 @@ unset AT_SPI_BUS_ADDRESS NO_AT_BRIDGE
 export XDG_RUNTIME_DIR="$out/runtime"
 mkdir -p "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-dbus-daemon --session --nofork --nopidfile --address="unix:path=$XDG_RUNTIME_DIR/bus" \
-    --print-address=3 3>"$out/bus-address" 2>"$out/dbus.log" &
-bus_pid=$!
-for _ in $(seq 1 50); do
-    [ -s "$out/bus-address" ] && break
-    sleep 0.1
-done
-[ -s "$out/bus-address" ] || fail "the session bus did not start (see $out/dbus.log)"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$out/bus-address")
-export DBUS_SESSION_BUS_ADDRESS
+start_session_bus
 
 # The accessibility bus; its registry starts when the first program registers.
 "$launcher" --launch-immediately >"$out/launcher.log" 2>&1 &

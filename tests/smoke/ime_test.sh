@@ -44,16 +44,7 @@ export GSETTINGS_BACKEND=memory
 unset IBUS_ADDRESS GTK_IM_MODULE QT_IM_MODULE XMODIFIERS
 export SDL_IM_MODULE=ibus
 
-dbus-daemon --session --nofork --nopidfile --address="unix:path=$XDG_RUNTIME_DIR/bus" \
-    --print-address=3 3>"$out/bus-address" 2>"$out/dbus.log" &
-bus_pid=$!
-for _ in $(seq 1 50); do
-    [ -s "$out/bus-address" ] && break
-    sleep 0.1
-done
-[ -s "$out/bus-address" ] || fail "the session bus did not start (see $out/dbus.log)"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$out/bus-address")
-export DBUS_SESSION_BUS_ADDRESS
+start_session_bus
 
 # The daemon ends when its parent does, so it runs from here. The engine takes a few seconds to
 # start the first time, and asking for it fails until it has.

@@ -77,6 +77,23 @@ stop_window_manager() {
     fail "openbox did not stop"
 }
 
+# start_session_bus: a private D-Bus session bus on a socket in $XDG_RUNTIME_DIR (which the
+# caller makes), exported as DBUS_SESSION_BUS_ADDRESS; its pid is bus_pid. Nothing of the
+# user's own session is reached.
+start_session_bus() {
+    rm -f "$out/bus-address"  # an earlier run's address
+    dbus-daemon --session --nofork --nopidfile --address="unix:path=$XDG_RUNTIME_DIR/bus" \
+        --print-address=3 3>"$out/bus-address" 2>"$out/dbus.log" &
+    bus_pid=$!
+    for _ in $(seq 1 50); do
+        [ -s "$out/bus-address" ] && break
+        sleep 0.1
+    done
+    [ -s "$out/bus-address" ] || fail "the session bus did not start (see $out/dbus.log)"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$out/bus-address")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
 # find_window TITLE: the id of the visible window with exactly that title, once it is there.
 find_window() {
     timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1

@@ -30,12 +30,16 @@ struct Sieve {
     __m256i Rows[10];
 };
 
-// 0xFF where byte x is in the set whose rows are low (x < 128) and high, given x's low nibbles
-// and bit, the bit (x / 16) % 8.
+// The row of byte x in the set whose rows are low (x < 128) and high, given x's low nibbles.
+ZOVA_AVX2_INLINE __m256i RowOf(__m256i low, __m256i high, __m256i x, __m256i nibbles) {
+    return _mm256_blendv_epi8(_mm256_shuffle_epi8(low, nibbles), _mm256_shuffle_epi8(high, nibbles),
+                              x);
+}
+
+// 0xFF where byte x is in the set whose rows are low and high, given x's low nibbles and bit,
+// the bit (x / 16) % 8.
 ZOVA_AVX2_INLINE __m256i InSet(__m256i low, __m256i high, __m256i x, __m256i nibbles, __m256i bit) {
-    const __m256i row = _mm256_blendv_epi8(_mm256_shuffle_epi8(low, nibbles),
-                                           _mm256_shuffle_epi8(high, nibbles), x);
-    return _mm256_cmpeq_epi8(_mm256_and_si256(row, bit), bit);
+    return _mm256_cmpeq_epi8(_mm256_and_si256(RowOf(low, high, x, nibbles), bit), bit);
 }
 
 // Each byte x's bit in its row of the sieve, (x / 16) % 8.
@@ -54,22 +58,39 @@ ZOVA_AVX2_INLINE __m256i OddDifference(const Sieve& sieve, __m256i t, __m256i o)
                  BitOf(d));
 }
 
-// 0xFF at the ties of a block (t, o) that may round to the odd neighbour; q_odd has the top bit
-// of each byte set where the tie's q is odd.
-ZOVA_AVX2_INLINE __m256i Candidates(const Sieve& sieve, __m256i t, __m256i o, __m256i ties,
-                                    __m256i qOdd) {
+// Which kinds of odd tie a percent has: up from an even k (q odd), down from an odd one, or
+// both. Most percents have both; some, 70 and 90 among them, only one, and need half the sieve.
+enum class TieKinds { kUp, kDown, kBoth };
+
+// A byte's row of the sieve, of its own kind where the percent has both: rows up where the top
+// bit of q_odd is set, down where not.
+template <TieKinds kKinds>
+ZOVA_AVX2_INLINE __m256i KindRowOf(const __m256i* up, const __m256i* down, __m256i x,
+                                   __m256i nibbles, __m256i qOdd) {
+    if constexpr (kKinds == TieKinds::kUp) return RowOf(up[0], up[1], x, nibbles);
+    if constexpr (kKinds == TieKinds::kDown) return RowOf(down[0], down[1], x, nibbles);
+    return _mm256_blendv_epi8(RowOf(down[0], down[1], x, nibbles), RowOf(up[0], up[1], x, nibbles),
+                              qOdd);
+}
+
+// A bit for each tie of a block (t, o) that may round to the odd neighbour; ties and q_odd have
+// the top bit of each byte set at a tie and where its q is odd.
+template <TieKinds kKinds>
+ZOVA_AVX2_INLINE std::uint32_t Candidates(const Sieve& sieve, __m256i t, __m256i o, __m256i ties,
+                                          __m256i qOdd) {
     const __m256i nibble = _mm256_set1_epi8(0x0F);
-    const __m256i tLow = _mm256_and_si256(t, nibble);
-    const __m256i oLow = _mm256_and_si256(o, nibble);
-    const __m256i tBit = BitOf(t);
-    const __m256i oBit = BitOf(o);
     const auto& r = sieve.Rows;
-    const __m256i up =
-        _mm256_and_si256(InSet(r[0], r[1], t, tLow, tBit), InSet(r[2], r[3], o, oLow, oBit));
-    const __m256i down =
-        _mm256_and_si256(InSet(r[4], r[5], t, tLow, tBit), InSet(r[6], r[7], o, oLow, oBit));
+    // Nonzero where t, and o, is in the set of the tie's kind.
+    const __m256i tIn = _mm256_and_si256(
+        KindRowOf<kKinds>(r + 0, r + 4, t, _mm256_and_si256(t, nibble), qOdd), BitOf(t));
+    const __m256i oIn = _mm256_and_si256(
+        KindRowOf<kKinds>(r + 2, r + 6, o, _mm256_and_si256(o, nibble), qOdd), BitOf(o));
+    const __m256i neither = _mm256_cmpeq_epi8(_mm256_min_epu8(tIn, oIn), _mm256_setzero_si256());
     // At a tie q = k + 1: k is even where q is odd, and only up can give the odd neighbour.
-    return _mm256_and_si256(ties, _mm256_blendv_epi8(down, up, qOdd));
+    __m256i kind = ties;
+    if constexpr (kKinds == TieKinds::kUp) kind = _mm256_and_si256(ties, qOdd);
+    if constexpr (kKinds == TieKinds::kDown) kind = _mm256_andnot_si256(qOdd, ties);
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_andnot_si256(neither, kind)));
 }
 
 // (mix + add) div 100 in each sixteen-bit lane, as the high half of a product with 5243 shifted
@@ -148,6 +169,9 @@ struct Chunk {
 struct ChunkNotes {
     // Mixing in place: the target bytes of each block, before they were mixed.
     alignas(32) std::uint8_t Target[kChunkBlocks][kMixBlock];
+    // Each block's ties and the low bits of their q (TieCodeOf), so that the second pass need
+    // not mix the blocks again.
+    alignas(32) std::uint8_t TieCodes[kChunkBlocks][kMixBlock];
     // A bit for each block with a tie.
     std::array<std::uint64_t, kChunkBlocks / kMaskBits> TieBlocks{};
     // The blocks with candidates, and a bit for each of a block's candidates.
@@ -162,6 +186,20 @@ template <bool kInPlace>
 ZOVA_AVX2_INLINE const std::uint8_t* TargetOf(const ChunkNotes& notes, const Chunk& chunk,
                                               std::size_t block) {
     return kInPlace ? notes.Target[block] : chunk.Base + kMixBlock * block;
+}
+
+// A byte of each block's notes for the second pass: the top bit is the low bit of q, bit 0 is 1 at
+// a tie.
+ZOVA_AVX2_INLINE __m256i TieCodeOf(const MixedBlock& m) {
+    return _mm256_or_si256(_mm256_and_si256(_mm256_slli_epi16(m.Q, 7), _mm256_set1_epi8(-128)),
+                           m.Tie);
+}
+
+template <TieKinds kKinds>
+ZOVA_AVX2_INLINE std::uint32_t CandidatesOf(__m256i t, __m256i o, __m256i tieCode,
+                                            const Sieve& sieve) {
+    // A tie's 1 moved to the top bit of its byte.
+    return Candidates<kKinds>(sieve, t, o, _mm256_slli_epi16(tieCode, 7), tieCode);
 }
 
 template <bool kInPlace>
@@ -184,6 +222,7 @@ ZOVA_AVX2_INLINE void StoreEvenMixes(const Chunk& chunk, ChunkNotes& notes, __m2
             if constexpr (kInPlace) {
                 _mm256_store_si256(reinterpret_cast<__m256i*>(notes.Target[b]), m.T);
             }
+            _mm256_store_si256(reinterpret_cast<__m256i*>(notes.TieCodes[b]), TieCodeOf(m));
             ties |= std::uint64_t{_mm256_testz_si256(m.Tie, m.Tie) == 0} << (b % kMaskBits);
         }
         notes.TieBlocks[w] = ties;
@@ -193,9 +232,9 @@ ZOVA_AVX2_INLINE void StoreEvenMixes(const Chunk& chunk, ChunkNotes& notes, __m2
 // Where two pictures differ by about as much everywhere (one faded most of the way to the other),
 // ties can be in most blocks and candidates in none: a chunk after one that found none skips the
 // blocks whose differences are none of an odd tie's, a branch that such patches predict.
-template <bool kInPlace>
-ZOVA_AVX2_INLINE void FindCandidates(const Chunk& chunk, ChunkNotes& notes, __m256i weights,
-                                     const Sieve& sieve, bool filter) {
+template <bool kInPlace, TieKinds kKinds>
+ZOVA_AVX2_INLINE void FindCandidates(const Chunk& chunk, ChunkNotes& notes, const Sieve& sieve,
+                                     bool filter) {
     std::size_t found = 0;
     for (std::size_t w = 0; w < notes.TieBlocks.size(); ++w) {
         for (std::uint64_t ties = notes.TieBlocks[w]; ties != 0; ties &= ties - 1) {
@@ -206,11 +245,9 @@ ZOVA_AVX2_INLINE void FindCandidates(const Chunk& chunk, ChunkNotes& notes, __m2
                 const __m256i odd = OddDifference(sieve, t, o);
                 if (_mm256_testz_si256(odd, odd) != 0) continue;
             }
-            const MixedBlock m = MixOf(weights, t, o);
-            // Each byte's top bit, shifted in from its low bit, says whether its q is odd.
-            const __m256i tie = _mm256_sub_epi8(_mm256_setzero_si256(), m.Tie);
-            const auto marked = static_cast<std::uint32_t>(
-                _mm256_movemask_epi8(Candidates(sieve, m.T, m.O, tie, _mm256_slli_epi16(m.Q, 7))));
+            const std::uint32_t marked = CandidatesOf<kKinds>(
+                t, o, _mm256_load_si256(reinterpret_cast<const __m256i*>(notes.TieCodes[b])),
+                sieve);
             notes.CandidateBlock[found] = static_cast<std::uint8_t>(b);
             notes.Marked[found] = marked;
             found += static_cast<std::size_t>(marked != 0);
@@ -260,6 +297,7 @@ ZOVA_AVX2_INLINE __m256i WeightsOf(std::int32_t percent) {
 // they save; there the blocks are mixed one by one, with a branch on their ties.
 constexpr std::size_t kShortRun = 16 * kMixBlock;
 
+template <TieKinds kKinds>
 ZOVA_AVX2_INLINE void MixBlocksDirectly(std::uint8_t* out, const std::uint8_t* base,
                                         const std::uint8_t* overlay, std::size_t blocks,
                                         __m256i weights, const Sieve& sieve,
@@ -268,9 +306,7 @@ ZOVA_AVX2_INLINE void MixBlocksDirectly(std::uint8_t* out, const std::uint8_t* b
         const MixedBlock m = MixOf(weights, Load(base + at), Load(overlay + at));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + at), m.Even);
         if (_mm256_testz_si256(m.Tie, m.Tie) != 0) continue;
-        const __m256i tie = _mm256_sub_epi8(_mm256_setzero_si256(), m.Tie);
-        auto marked = static_cast<std::uint32_t>(
-            _mm256_movemask_epi8(Candidates(sieve, m.T, m.O, tie, _mm256_slli_epi16(m.Q, 7))));
+        std::uint32_t marked = CandidatesOf<kKinds>(m.T, m.O, TieCodeOf(m), sieve);
         if (marked == 0) continue;
         alignas(32) std::uint8_t was[kMixBlock];  // mixing in place, base + at is mixed now
         _mm256_store_si256(reinterpret_cast<__m256i*>(was), m.T);
@@ -282,7 +318,7 @@ ZOVA_AVX2_INLINE void MixBlocksDirectly(std::uint8_t* out, const std::uint8_t* b
 }
 
 // Returns how many bytes it mixed: the whole blocks.
-template <bool kInPlace>
+template <bool kInPlace, TieKinds kKinds>
 ZOVA_AVX2 std::size_t MixWithRule(std::uint8_t* out, const std::uint8_t* base,
                                   const std::uint8_t* overlay, std::size_t count,
                                   std::int32_t percent, const TzMixTieRule& rule) {
@@ -293,8 +329,8 @@ ZOVA_AVX2 std::size_t MixWithRule(std::uint8_t* out, const std::uint8_t* base,
             _mm_loadu_si128(reinterpret_cast<const __m128i*>(rule.Sieve[r].data())));
     }
     if (count < kShortRun) {
-        MixBlocksDirectly(out, base, overlay, count / kMixBlock, weights, sieve,
-                          rule.TieMixes.data());
+        MixBlocksDirectly<kKinds>(out, base, overlay, count / kMixBlock, weights, sieve,
+                                  rule.TieMixes.data());
         return count / kMixBlock * kMixBlock;
     }
     ChunkNotes notes;
@@ -304,7 +340,7 @@ ZOVA_AVX2 std::size_t MixWithRule(std::uint8_t* out, const std::uint8_t* base,
         const Chunk chunk{out + i, base + i, overlay + i,
                           std::min(kChunkBlocksOf<kInPlace>, (count - i) / kMixBlock)};
         StoreEvenMixes<kInPlace>(chunk, notes, weights);
-        FindCandidates<kInPlace>(chunk, notes, weights, sieve, filter);
+        FindCandidates<kInPlace, kKinds>(chunk, notes, sieve, filter);
         filter = notes.CandidateBlocks == 0 &&
                  std::any_of(notes.TieBlocks.begin(), notes.TieBlocks.end(),
                              [](std::uint64_t ties) { return ties != 0; });
@@ -312,6 +348,31 @@ ZOVA_AVX2 std::size_t MixWithRule(std::uint8_t* out, const std::uint8_t* base,
         i += kMixBlock * chunk.Blocks;
     }
     return i;
+}
+
+TieKinds KindsOf(const TzMixTieRule& rule) {
+    if (!rule.OddDown) return TieKinds::kUp;
+    return rule.OddUp ? TieKinds::kBoth : TieKinds::kDown;
+}
+
+using MixWithRuleKernel = std::size_t (*)(std::uint8_t*, const std::uint8_t*, const std::uint8_t*,
+                                          std::size_t, std::int32_t, const TzMixTieRule&);
+
+template <bool kInPlace>
+MixWithRuleKernel MixWithRuleOf(TieKinds kinds) {
+    switch (kinds) {
+        case TieKinds::kUp:
+            return MixWithRule<kInPlace, TieKinds::kUp>;
+        case TieKinds::kDown:
+            return MixWithRule<kInPlace, TieKinds::kDown>;
+        case TieKinds::kBoth:
+            break;
+    }
+    return MixWithRule<kInPlace, TieKinds::kBoth>;
+}
+
+MixWithRuleKernel MixWithRuleOf(bool inPlace, TieKinds kinds) {
+    return inPlace ? MixWithRuleOf<true>(kinds) : MixWithRuleOf<false>(kinds);
 }
 
 ZOVA_AVX2 void Mix(std::uint8_t* out, const std::uint8_t* base, const std::uint8_t* overlay,
@@ -324,8 +385,7 @@ ZOVA_AVX2 void Mix(std::uint8_t* out, const std::uint8_t* base, const std::uint8
                                 MixOf(weights, Load(base + i), Load(overlay + i)).Even);
         }
     } else {
-        i = (out == base ? MixWithRule<true> : MixWithRule<false>)(out, base, overlay, count,
-                                                                   percent, *rule);
+        i = MixWithRuleOf(out == base, KindsOf(*rule))(out, base, overlay, count, percent, *rule);
     }
     kPortableKernels.Mix(out + i, base + i, overlay + i, count - i, percent, rule);
 }

@@ -62,35 +62,40 @@ ZOVA_AVX2_INLINE __m256i OddDifference(const Sieve& sieve, __m256i t, __m256i o)
 // both. Most percents have both; some, 70 and 90 among them, only one, and need half the sieve.
 enum class TieKinds { kUp, kDown, kBoth };
 
-// A byte's row of the sieve, of its own kind where the percent has both: rows up where the top
-// bit of q_odd is set, down where not.
-template <TieKinds kKinds>
-ZOVA_AVX2_INLINE __m256i KindRowOf(const __m256i* up, const __m256i* down, __m256i x,
-                                   __m256i nibbles, __m256i qOdd) {
-    if constexpr (kKinds == TieKinds::kUp) return RowOf(up[0], up[1], x, nibbles);
-    if constexpr (kKinds == TieKinds::kDown) return RowOf(down[0], down[1], x, nibbles);
-    return _mm256_blendv_epi8(RowOf(down[0], down[1], x, nibbles), RowOf(up[0], up[1], x, nibbles),
-                              qOdd);
+// The ties of a block of each kind, a bit a byte.
+struct TieBits {
+    std::uint32_t Up = 0;
+    std::uint32_t Down = 0;
+};
+
+// A bit for each byte of a block (t, o) whose t is in the set of rows tRows and whose o is in the
+// set of rows oRows, given t's and o's low nibbles and bits.
+ZOVA_AVX2_INLINE std::uint32_t InBothSets(const __m256i* tRows, const __m256i* oRows, __m256i t,
+                                          __m256i o, __m256i tLow, __m256i oLow, __m256i tBit,
+                                          __m256i oBit) {
+    const __m256i tIn = _mm256_and_si256(RowOf(tRows[0], tRows[1], t, tLow), tBit);
+    const __m256i oIn = _mm256_and_si256(RowOf(oRows[0], oRows[1], o, oLow), oBit);
+    const __m256i neither = _mm256_cmpeq_epi8(_mm256_min_epu8(tIn, oIn), _mm256_setzero_si256());
+    return ~static_cast<std::uint32_t>(_mm256_movemask_epi8(neither));
 }
 
-// A bit for each tie of a block (t, o) that may round to the odd neighbour; ties and q_odd have
-// the top bit of each byte set at a tie and where its q is odd.
+// A bit for each tie of a block (t, o) that may round to the odd neighbour.
 template <TieKinds kKinds>
-ZOVA_AVX2_INLINE std::uint32_t Candidates(const Sieve& sieve, __m256i t, __m256i o, __m256i ties,
-                                          __m256i qOdd) {
+ZOVA_AVX2_INLINE std::uint32_t Candidates(const Sieve& sieve, __m256i t, __m256i o, TieBits ties) {
     const __m256i nibble = _mm256_set1_epi8(0x0F);
+    const __m256i tLow = _mm256_and_si256(t, nibble);
+    const __m256i oLow = _mm256_and_si256(o, nibble);
+    const __m256i tBit = BitOf(t);
+    const __m256i oBit = BitOf(o);
     const auto& r = sieve.Rows;
-    // Nonzero where t, and o, is in the set of the tie's kind.
-    const __m256i tIn = _mm256_and_si256(
-        KindRowOf<kKinds>(r + 0, r + 4, t, _mm256_and_si256(t, nibble), qOdd), BitOf(t));
-    const __m256i oIn = _mm256_and_si256(
-        KindRowOf<kKinds>(r + 2, r + 6, o, _mm256_and_si256(o, nibble), qOdd), BitOf(o));
-    const __m256i neither = _mm256_cmpeq_epi8(_mm256_min_epu8(tIn, oIn), _mm256_setzero_si256());
-    // At a tie q = k + 1: k is even where q is odd, and only up can give the odd neighbour.
-    __m256i kind = ties;
-    if constexpr (kKinds == TieKinds::kUp) kind = _mm256_and_si256(ties, qOdd);
-    if constexpr (kKinds == TieKinds::kDown) kind = _mm256_andnot_si256(qOdd, ties);
-    return static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_andnot_si256(neither, kind)));
+    std::uint32_t marked = 0;
+    if constexpr (kKinds != TieKinds::kDown) {
+        marked |= ties.Up & InBothSets(r + 0, r + 2, t, o, tLow, oLow, tBit, oBit);
+    }
+    if constexpr (kKinds != TieKinds::kUp) {
+        marked |= ties.Down & InBothSets(r + 4, r + 6, t, o, tLow, oLow, tBit, oBit);
+    }
+    return marked;
 }
 
 // (mix + add) div 100 in each sixteen-bit lane, as the high half of a product with 5243 shifted
@@ -169,10 +174,9 @@ struct Chunk {
 struct ChunkNotes {
     // Mixing in place: the target bytes of each block, before they were mixed.
     alignas(32) std::uint8_t Target[kChunkBlocks][kMixBlock];
-    // Each block's ties and the low bits of their q (TieCodeOf), so that the second pass need
-    // not mix the blocks again.
-    alignas(32) std::uint8_t TieCodes[kChunkBlocks][kMixBlock];
-    // A bit for each block with a tie.
+    // Each block's ties by kind, so that the second pass need not mix the blocks again.
+    std::array<TieBits, kChunkBlocks> Ties;
+    // A bit for each block with a tie of the kinds the percent has.
     std::array<std::uint64_t, kChunkBlocks / kMaskBits> TieBlocks{};
     // The blocks with candidates, and a bit for each of a block's candidates.
     std::size_t CandidateBlocks = 0;
@@ -188,21 +192,23 @@ ZOVA_AVX2_INLINE const std::uint8_t* TargetOf(const ChunkNotes& notes, const Chu
     return kInPlace ? notes.Target[block] : chunk.Base + kMixBlock * block;
 }
 
-// A byte of each block's notes for the second pass: the top bit is the low bit of q, bit 0 is 1 at
-// a tie.
-ZOVA_AVX2_INLINE __m256i TieCodeOf(const MixedBlock& m) {
-    return _mm256_or_si256(_mm256_and_si256(_mm256_slli_epi16(m.Q, 7), _mm256_set1_epi8(-128)),
-                           m.Tie);
+// The ties of an integer mix by kind: at a tie q = k + 1, and k is even where q is odd.
+ZOVA_AVX2_INLINE TieBits TieBitsOf(const MixedBlock& m) {
+    // Each byte's low bit shifted to its top one.
+    const auto ties = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_slli_epi16(m.Tie, 7)));
+    const auto qOdd = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_slli_epi16(m.Q, 7)));
+    return {ties & qOdd, ties & ~qOdd};
 }
 
+// Whether a block has ties of the kinds that kKinds looks for.
 template <TieKinds kKinds>
-ZOVA_AVX2_INLINE std::uint32_t CandidatesOf(__m256i t, __m256i o, __m256i tieCode,
-                                            const Sieve& sieve) {
-    // A tie's 1 moved to the top bit of its byte.
-    return Candidates<kKinds>(sieve, t, o, _mm256_slli_epi16(tieCode, 7), tieCode);
+ZOVA_AVX2_INLINE bool AnyOf(TieBits ties) {
+    if constexpr (kKinds == TieKinds::kUp) return ties.Up != 0;
+    if constexpr (kKinds == TieKinds::kDown) return ties.Down != 0;
+    return (ties.Up | ties.Down) != 0;
 }
 
-template <bool kInPlace>
+template <bool kInPlace, TieKinds kKinds>
 ZOVA_AVX2_INLINE void StoreEvenMixes(const Chunk& chunk, ChunkNotes& notes, __m256i weights) {
     for (std::size_t w = 0; w < notes.TieBlocks.size(); ++w) {
         std::uint64_t ties = 0;
@@ -222,8 +228,8 @@ ZOVA_AVX2_INLINE void StoreEvenMixes(const Chunk& chunk, ChunkNotes& notes, __m2
             if constexpr (kInPlace) {
                 _mm256_store_si256(reinterpret_cast<__m256i*>(notes.Target[b]), m.T);
             }
-            _mm256_store_si256(reinterpret_cast<__m256i*>(notes.TieCodes[b]), TieCodeOf(m));
-            ties |= std::uint64_t{_mm256_testz_si256(m.Tie, m.Tie) == 0} << (b % kMaskBits);
+            notes.Ties[b] = TieBitsOf(m);
+            ties |= std::uint64_t{AnyOf<kKinds>(notes.Ties[b])} << (b % kMaskBits);
         }
         notes.TieBlocks[w] = ties;
     }
@@ -245,9 +251,7 @@ ZOVA_AVX2_INLINE void FindCandidates(const Chunk& chunk, ChunkNotes& notes, cons
                 const __m256i odd = OddDifference(sieve, t, o);
                 if (_mm256_testz_si256(odd, odd) != 0) continue;
             }
-            const std::uint32_t marked = CandidatesOf<kKinds>(
-                t, o, _mm256_load_si256(reinterpret_cast<const __m256i*>(notes.TieCodes[b])),
-                sieve);
+            const std::uint32_t marked = Candidates<kKinds>(sieve, t, o, notes.Ties[b]);
             notes.CandidateBlock[found] = static_cast<std::uint8_t>(b);
             notes.Marked[found] = marked;
             found += static_cast<std::size_t>(marked != 0);
@@ -305,8 +309,9 @@ ZOVA_AVX2_INLINE void MixBlocksDirectly(std::uint8_t* out, const std::uint8_t* b
     for (std::size_t at = 0; at < kMixBlock * blocks; at += kMixBlock) {
         const MixedBlock m = MixOf(weights, Load(base + at), Load(overlay + at));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + at), m.Even);
-        if (_mm256_testz_si256(m.Tie, m.Tie) != 0) continue;
-        std::uint32_t marked = CandidatesOf<kKinds>(m.T, m.O, TieCodeOf(m), sieve);
+        const TieBits ties = TieBitsOf(m);
+        if (!AnyOf<kKinds>(ties)) continue;
+        std::uint32_t marked = Candidates<kKinds>(sieve, m.T, m.O, ties);
         if (marked == 0) continue;
         alignas(32) std::uint8_t was[kMixBlock];  // mixing in place, base + at is mixed now
         _mm256_store_si256(reinterpret_cast<__m256i*>(was), m.T);
@@ -339,7 +344,7 @@ ZOVA_AVX2 std::size_t MixWithRule(std::uint8_t* out, const std::uint8_t* base,
     while (i + kMixBlock <= count) {
         const Chunk chunk{out + i, base + i, overlay + i,
                           std::min(kChunkBlocksOf<kInPlace>, (count - i) / kMixBlock)};
-        StoreEvenMixes<kInPlace>(chunk, notes, weights);
+        StoreEvenMixes<kInPlace, kKinds>(chunk, notes, weights);
         FindCandidates<kInPlace, kKinds>(chunk, notes, sieve, filter);
         filter = notes.CandidateBlocks == 0 &&
                  std::any_of(notes.TieBlocks.begin(), notes.TieBlocks.end(),

@@ -151,9 +151,9 @@ constexpr BitPositions kBitPositions;
 // Ties, a tenth of the bytes of two unlike pictures, fall in many blocks and in no pattern that a
 // branch on each block's ties could predict; the sieve costs more than the integer pass. The mix
 // therefore works in chunks of blocks, in passes that do not branch on the bytes: the first
-// stores every block's even mix and notes the blocks with a tie (mixing in place, keeping the
-// target bytes, which it overwrites); the second looks those up in the sieve and lists the
-// candidates; the third decides them by the rule, one by one.
+// stores every block's even mix and notes its ties by kind (mixing in place, keeping the target
+// bytes, which it overwrites); the second looks the blocks with a tie of a kind the percent has
+// up in the sieve and lists the candidates; the third decides them by the rule, one by one.
 //
 // A chunk is 4 KB of each run mixing in place, 2 KB of each of three runs mixing apart: what
 // measured fastest, the runs and the notes below staying in the first-level cache.

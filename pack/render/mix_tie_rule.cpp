@@ -61,7 +61,6 @@ std::unique_ptr<TzMixTieRule> MakeRule(std::int32_t percent) {
         rule->Overlay.Set(i, ScaledError(v, take, percent));
         rule->Threshold.Set(i, v == 0 ? 0 : ScaledThreshold(v));
     }
-    bool any = false;
     rule->TieMixes.assign(std::size_t{1} << 16, 0);
     for (int t = 0; t < 256; ++t) {
         for (int o = 0; o < 256; ++o) {
@@ -75,14 +74,14 @@ std::unique_ptr<TzMixTieRule> MakeRule(std::int32_t percent) {
                                                   static_cast<std::uint8_t>(o))] =
                 static_cast<std::uint8_t>(odd ? k | 1 : (k + 1) & ~1);
             if (!odd) continue;
+            (q % 2 == 1 ? rule->OddUp : rule->OddDown) = true;
             const std::size_t first = q % 2 == 1 ? 0 : 4;  // the rows of this kind's t set
             AddToSieve(rule->Sieve, first, t);
             AddToSieve(rule->Sieve, first + 2, o);
             AddToSieve(rule->Sieve, 8, (o - t) & 0xFF);
-            any = true;
         }
     }
-    return any ? std::move(rule) : nullptr;
+    return rule->OddUp || rule->OddDown ? std::move(rule) : nullptr;
 }
 
 }  // namespace

@@ -36,6 +36,9 @@ struct TzMixTieRule {
     // (x / 16) % 8 of Sieve[2 * s + x / 128][x % 16]. Every odd tie has its t and its o in the
     // sets of its kind, and its difference in set 4.
     std::array<std::array<std::uint8_t, 16>, 10> Sieve{};
+    // Whether the percent has odd ties up from an even k (q odd), and down from an odd one.
+    bool OddUp = false;
+    bool OddDown = false;
 
     // The mix of every tie (t, o) at TieIndex(t, o), as the rule decides it, for the paths that
     // decide ties one at a time: one load instead of the rule's six.

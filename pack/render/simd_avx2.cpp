@@ -30,12 +30,16 @@ struct Sieve {
     __m256i Rows[10];
 };
 
-// 0xFF where byte x is in the set whose rows are low (x < 128) and high, given x's low nibbles
-// and bit, the bit (x / 16) % 8.
+// The row of byte x in the set whose rows are low (x < 128) and high, given x's low nibbles.
+ZOVA_AVX2_INLINE __m256i RowOf(__m256i low, __m256i high, __m256i x, __m256i nibbles) {
+    return _mm256_blendv_epi8(_mm256_shuffle_epi8(low, nibbles), _mm256_shuffle_epi8(high, nibbles),
+                              x);
+}
+
+// 0xFF where byte x is in the set whose rows are low and high, given x's low nibbles and bit,
+// the bit (x / 16) % 8.
 ZOVA_AVX2_INLINE __m256i InSet(__m256i low, __m256i high, __m256i x, __m256i nibbles, __m256i bit) {
-    const __m256i row = _mm256_blendv_epi8(_mm256_shuffle_epi8(low, nibbles),
-                                           _mm256_shuffle_epi8(high, nibbles), x);
-    return _mm256_cmpeq_epi8(_mm256_and_si256(row, bit), bit);
+    return _mm256_cmpeq_epi8(_mm256_and_si256(RowOf(low, high, x, nibbles), bit), bit);
 }
 
 // Each byte x's bit in its row of the sieve, (x / 16) % 8.
@@ -54,22 +58,44 @@ ZOVA_AVX2_INLINE __m256i OddDifference(const Sieve& sieve, __m256i t, __m256i o)
                  BitOf(d));
 }
 
-// 0xFF at the ties of a block (t, o) that may round to the odd neighbour; q_odd has the top bit
-// of each byte set where the tie's q is odd.
-ZOVA_AVX2_INLINE __m256i Candidates(const Sieve& sieve, __m256i t, __m256i o, __m256i ties,
-                                    __m256i qOdd) {
+// Which kinds of odd tie a percent has: up from an even k (q odd), down from an odd one, or
+// both. Most percents have both; some, 70 and 90 among them, only one, and need half the sieve.
+enum class TieKinds { kUp, kDown, kBoth };
+
+// The ties of a block of each kind, a bit a byte.
+struct TieBits {
+    std::uint32_t Up = 0;
+    std::uint32_t Down = 0;
+};
+
+// A bit for each byte of a block (t, o) whose t is in the set of rows tRows and whose o is in the
+// set of rows oRows, given t's and o's low nibbles and bits.
+ZOVA_AVX2_INLINE std::uint32_t InBothSets(const __m256i* tRows, const __m256i* oRows, __m256i t,
+                                          __m256i o, __m256i tLow, __m256i oLow, __m256i tBit,
+                                          __m256i oBit) {
+    const __m256i tIn = _mm256_and_si256(RowOf(tRows[0], tRows[1], t, tLow), tBit);
+    const __m256i oIn = _mm256_and_si256(RowOf(oRows[0], oRows[1], o, oLow), oBit);
+    const __m256i neither = _mm256_cmpeq_epi8(_mm256_min_epu8(tIn, oIn), _mm256_setzero_si256());
+    return ~static_cast<std::uint32_t>(_mm256_movemask_epi8(neither));
+}
+
+// A bit for each tie of a block (t, o) that may round to the odd neighbour.
+template <TieKinds kKinds>
+ZOVA_AVX2_INLINE std::uint32_t Candidates(const Sieve& sieve, __m256i t, __m256i o, TieBits ties) {
     const __m256i nibble = _mm256_set1_epi8(0x0F);
     const __m256i tLow = _mm256_and_si256(t, nibble);
     const __m256i oLow = _mm256_and_si256(o, nibble);
     const __m256i tBit = BitOf(t);
     const __m256i oBit = BitOf(o);
     const auto& r = sieve.Rows;
-    const __m256i up =
-        _mm256_and_si256(InSet(r[0], r[1], t, tLow, tBit), InSet(r[2], r[3], o, oLow, oBit));
-    const __m256i down =
-        _mm256_and_si256(InSet(r[4], r[5], t, tLow, tBit), InSet(r[6], r[7], o, oLow, oBit));
-    // At a tie q = k + 1: k is even where q is odd, and only up can give the odd neighbour.
-    return _mm256_and_si256(ties, _mm256_blendv_epi8(down, up, qOdd));
+    std::uint32_t marked = 0;
+    if constexpr (kKinds != TieKinds::kDown) {
+        marked |= ties.Up & InBothSets(r + 0, r + 2, t, o, tLow, oLow, tBit, oBit);
+    }
+    if constexpr (kKinds != TieKinds::kUp) {
+        marked |= ties.Down & InBothSets(r + 4, r + 6, t, o, tLow, oLow, tBit, oBit);
+    }
+    return marked;
 }
 
 // (mix + add) div 100 in each sixteen-bit lane, as the high half of a product with 5243 shifted
@@ -125,9 +151,9 @@ constexpr BitPositions kBitPositions;
 // Ties, a tenth of the bytes of two unlike pictures, fall in many blocks and in no pattern that a
 // branch on each block's ties could predict; the sieve costs more than the integer pass. The mix
 // therefore works in chunks of blocks, in passes that do not branch on the bytes: the first
-// stores every block's even mix and notes the blocks with a tie (mixing in place, keeping the
-// target bytes, which it overwrites); the second looks those up in the sieve and lists the
-// candidates; the third decides them by the rule, one by one.
+// stores every block's even mix and notes its ties by kind (mixing in place, keeping the target
+// bytes, which it overwrites); the second looks the blocks with a tie of a kind the percent has
+// up in the sieve and lists the candidates; the third decides them by the rule, one by one.
 //
 // A chunk is 4 KB of each run mixing in place, 2 KB of each of three runs mixing apart: what
 // measured fastest, the runs and the notes below staying in the first-level cache.
@@ -148,7 +174,9 @@ struct Chunk {
 struct ChunkNotes {
     // Mixing in place: the target bytes of each block, before they were mixed.
     alignas(32) std::uint8_t Target[kChunkBlocks][kMixBlock];
-    // A bit for each block with a tie.
+    // Each block's ties by kind, so that the second pass need not mix the blocks again.
+    std::array<TieBits, kChunkBlocks> Ties;
+    // A bit for each block with a tie of the kinds the percent has.
     std::array<std::uint64_t, kChunkBlocks / kMaskBits> TieBlocks{};
     // The blocks with candidates, and a bit for each of a block's candidates.
     std::size_t CandidateBlocks = 0;
@@ -164,7 +192,23 @@ ZOVA_AVX2_INLINE const std::uint8_t* TargetOf(const ChunkNotes& notes, const Chu
     return kInPlace ? notes.Target[block] : chunk.Base + kMixBlock * block;
 }
 
-template <bool kInPlace>
+// The ties of an integer mix by kind: at a tie q = k + 1, and k is even where q is odd.
+ZOVA_AVX2_INLINE TieBits TieBitsOf(const MixedBlock& m) {
+    // Each byte's low bit shifted to its top one.
+    const auto ties = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_slli_epi16(m.Tie, 7)));
+    const auto qOdd = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_slli_epi16(m.Q, 7)));
+    return {ties & qOdd, ties & ~qOdd};
+}
+
+// Whether a block has ties of the kinds that kKinds looks for.
+template <TieKinds kKinds>
+ZOVA_AVX2_INLINE bool AnyOf(TieBits ties) {
+    if constexpr (kKinds == TieKinds::kUp) return ties.Up != 0;
+    if constexpr (kKinds == TieKinds::kDown) return ties.Down != 0;
+    return (ties.Up | ties.Down) != 0;
+}
+
+template <bool kInPlace, TieKinds kKinds>
 ZOVA_AVX2_INLINE void StoreEvenMixes(const Chunk& chunk, ChunkNotes& notes, __m256i weights) {
     for (std::size_t w = 0; w < notes.TieBlocks.size(); ++w) {
         std::uint64_t ties = 0;
@@ -184,7 +228,8 @@ ZOVA_AVX2_INLINE void StoreEvenMixes(const Chunk& chunk, ChunkNotes& notes, __m2
             if constexpr (kInPlace) {
                 _mm256_store_si256(reinterpret_cast<__m256i*>(notes.Target[b]), m.T);
             }
-            ties |= std::uint64_t{_mm256_testz_si256(m.Tie, m.Tie) == 0} << (b % kMaskBits);
+            notes.Ties[b] = TieBitsOf(m);
+            ties |= std::uint64_t{AnyOf<kKinds>(notes.Ties[b])} << (b % kMaskBits);
         }
         notes.TieBlocks[w] = ties;
     }
@@ -193,9 +238,9 @@ ZOVA_AVX2_INLINE void StoreEvenMixes(const Chunk& chunk, ChunkNotes& notes, __m2
 // Where two pictures differ by about as much everywhere (one faded most of the way to the other),
 // ties can be in most blocks and candidates in none: a chunk after one that found none skips the
 // blocks whose differences are none of an odd tie's, a branch that such patches predict.
-template <bool kInPlace>
-ZOVA_AVX2_INLINE void FindCandidates(const Chunk& chunk, ChunkNotes& notes, __m256i weights,
-                                     const Sieve& sieve, bool filter) {
+template <bool kInPlace, TieKinds kKinds>
+ZOVA_AVX2_INLINE void FindCandidates(const Chunk& chunk, ChunkNotes& notes, const Sieve& sieve,
+                                     bool filter) {
     std::size_t found = 0;
     for (std::size_t w = 0; w < notes.TieBlocks.size(); ++w) {
         for (std::uint64_t ties = notes.TieBlocks[w]; ties != 0; ties &= ties - 1) {
@@ -206,11 +251,7 @@ ZOVA_AVX2_INLINE void FindCandidates(const Chunk& chunk, ChunkNotes& notes, __m2
                 const __m256i odd = OddDifference(sieve, t, o);
                 if (_mm256_testz_si256(odd, odd) != 0) continue;
             }
-            const MixedBlock m = MixOf(weights, t, o);
-            // Each byte's top bit, shifted in from its low bit, says whether its q is odd.
-            const __m256i tie = _mm256_sub_epi8(_mm256_setzero_si256(), m.Tie);
-            const auto marked = static_cast<std::uint32_t>(
-                _mm256_movemask_epi8(Candidates(sieve, m.T, m.O, tie, _mm256_slli_epi16(m.Q, 7))));
+            const std::uint32_t marked = Candidates<kKinds>(sieve, t, o, notes.Ties[b]);
             notes.CandidateBlock[found] = static_cast<std::uint8_t>(b);
             notes.Marked[found] = marked;
             found += static_cast<std::size_t>(marked != 0);
@@ -260,6 +301,7 @@ ZOVA_AVX2_INLINE __m256i WeightsOf(std::int32_t percent) {
 // they save; there the blocks are mixed one by one, with a branch on their ties.
 constexpr std::size_t kShortRun = 16 * kMixBlock;
 
+template <TieKinds kKinds>
 ZOVA_AVX2_INLINE void MixBlocksDirectly(std::uint8_t* out, const std::uint8_t* base,
                                         const std::uint8_t* overlay, std::size_t blocks,
                                         __m256i weights, const Sieve& sieve,
@@ -267,10 +309,9 @@ ZOVA_AVX2_INLINE void MixBlocksDirectly(std::uint8_t* out, const std::uint8_t* b
     for (std::size_t at = 0; at < kMixBlock * blocks; at += kMixBlock) {
         const MixedBlock m = MixOf(weights, Load(base + at), Load(overlay + at));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + at), m.Even);
-        if (_mm256_testz_si256(m.Tie, m.Tie) != 0) continue;
-        const __m256i tie = _mm256_sub_epi8(_mm256_setzero_si256(), m.Tie);
-        auto marked = static_cast<std::uint32_t>(
-            _mm256_movemask_epi8(Candidates(sieve, m.T, m.O, tie, _mm256_slli_epi16(m.Q, 7))));
+        const TieBits ties = TieBitsOf(m);
+        if (!AnyOf<kKinds>(ties)) continue;
+        std::uint32_t marked = Candidates<kKinds>(sieve, m.T, m.O, ties);
         if (marked == 0) continue;
         alignas(32) std::uint8_t was[kMixBlock];  // mixing in place, base + at is mixed now
         _mm256_store_si256(reinterpret_cast<__m256i*>(was), m.T);
@@ -282,7 +323,7 @@ ZOVA_AVX2_INLINE void MixBlocksDirectly(std::uint8_t* out, const std::uint8_t* b
 }
 
 // Returns how many bytes it mixed: the whole blocks.
-template <bool kInPlace>
+template <bool kInPlace, TieKinds kKinds>
 ZOVA_AVX2 std::size_t MixWithRule(std::uint8_t* out, const std::uint8_t* base,
                                   const std::uint8_t* overlay, std::size_t count,
                                   std::int32_t percent, const TzMixTieRule& rule) {
@@ -293,8 +334,8 @@ ZOVA_AVX2 std::size_t MixWithRule(std::uint8_t* out, const std::uint8_t* base,
             _mm_loadu_si128(reinterpret_cast<const __m128i*>(rule.Sieve[r].data())));
     }
     if (count < kShortRun) {
-        MixBlocksDirectly(out, base, overlay, count / kMixBlock, weights, sieve,
-                          rule.TieMixes.data());
+        MixBlocksDirectly<kKinds>(out, base, overlay, count / kMixBlock, weights, sieve,
+                                  rule.TieMixes.data());
         return count / kMixBlock * kMixBlock;
     }
     ChunkNotes notes;
@@ -303,8 +344,8 @@ ZOVA_AVX2 std::size_t MixWithRule(std::uint8_t* out, const std::uint8_t* base,
     while (i + kMixBlock <= count) {
         const Chunk chunk{out + i, base + i, overlay + i,
                           std::min(kChunkBlocksOf<kInPlace>, (count - i) / kMixBlock)};
-        StoreEvenMixes<kInPlace>(chunk, notes, weights);
-        FindCandidates<kInPlace>(chunk, notes, weights, sieve, filter);
+        StoreEvenMixes<kInPlace, kKinds>(chunk, notes, weights);
+        FindCandidates<kInPlace, kKinds>(chunk, notes, sieve, filter);
         filter = notes.CandidateBlocks == 0 &&
                  std::any_of(notes.TieBlocks.begin(), notes.TieBlocks.end(),
                              [](std::uint64_t ties) { return ties != 0; });
@@ -312,6 +353,31 @@ ZOVA_AVX2 std::size_t MixWithRule(std::uint8_t* out, const std::uint8_t* base,
         i += kMixBlock * chunk.Blocks;
     }
     return i;
+}
+
+TieKinds KindsOf(const TzMixTieRule& rule) {
+    if (!rule.OddDown) return TieKinds::kUp;
+    return rule.OddUp ? TieKinds::kBoth : TieKinds::kDown;
+}
+
+using MixWithRuleKernel = std::size_t (*)(std::uint8_t*, const std::uint8_t*, const std::uint8_t*,
+                                          std::size_t, std::int32_t, const TzMixTieRule&);
+
+template <bool kInPlace>
+MixWithRuleKernel MixWithRuleOf(TieKinds kinds) {
+    switch (kinds) {
+        case TieKinds::kUp:
+            return MixWithRule<kInPlace, TieKinds::kUp>;
+        case TieKinds::kDown:
+            return MixWithRule<kInPlace, TieKinds::kDown>;
+        case TieKinds::kBoth:
+            break;
+    }
+    return MixWithRule<kInPlace, TieKinds::kBoth>;
+}
+
+MixWithRuleKernel MixWithRuleOf(bool inPlace, TieKinds kinds) {
+    return inPlace ? MixWithRuleOf<true>(kinds) : MixWithRuleOf<false>(kinds);
 }
 
 ZOVA_AVX2 void Mix(std::uint8_t* out, const std::uint8_t* base, const std::uint8_t* overlay,
@@ -324,8 +390,7 @@ ZOVA_AVX2 void Mix(std::uint8_t* out, const std::uint8_t* base, const std::uint8
                                 MixOf(weights, Load(base + i), Load(overlay + i)).Even);
         }
     } else {
-        i = (out == base ? MixWithRule<true> : MixWithRule<false>)(out, base, overlay, count,
-                                                                   percent, *rule);
+        i = MixWithRuleOf(out == base, KindsOf(*rule))(out, base, overlay, count, percent, *rule);
     }
     kPortableKernels.Mix(out + i, base + i, overlay + i, count - i, percent, rule);
 }

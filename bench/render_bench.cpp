@@ -2,7 +2,9 @@
 // gradient kind against cairo's closest gradient (linear for the straight and mirrored kinds,
 // radial for gkRadial), and the fade mix (BlendBitmap, and ComposeBackground's copy plus mix)
 // against cairo painting an image with constant alpha. Cairo draws on an RGB24 image surface of
-// the same size; the gradients replace the pixels (SOURCE), the mixes paint OVER.
+// the same size; the gradients replace the pixels (SOURCE), the mixes paint OVER. Each blend
+// starts from fresh pictures, as a fade step does: the target is restored to the normal look
+// before it, outside the timed part, for ours and for cairo alike.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -57,6 +59,9 @@ void BlendOurs(benchmark::State& state) {
     host::Bitmap target = looks.Normal;
     const auto percent = static_cast<std::int32_t>(state.range(0));
     for (auto _ : state) {
+        state.PauseTiming();
+        target = looks.Normal;
+        state.ResumeTiming();
         BlendBitmap(target, looks.Hot, target.Bounds(), percent);
         benchmark::DoNotOptimize(target.Row(kHeight - 1));
         benchmark::ClobberMemory();
@@ -126,6 +131,13 @@ struct CairoSurface {
         cairo_destroy(Context);
         cairo_surface_destroy(Surface);
     }
+    // Replaces the pixels with those of look, leaving the operator at OVER.
+    void CopyFrom(cairo_surface_t* look) {
+        cairo_set_operator(Context, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(Context, look, 0, 0);
+        cairo_paint(Context);
+        cairo_set_operator(Context, CAIRO_OPERATOR_OVER);
+    }
     void Finish() {
         cairo_surface_flush(Surface);
         benchmark::DoNotOptimize(cairo_image_surface_get_data(Surface));
@@ -161,13 +173,19 @@ cairo_surface_t* CairoLook(std::uint8_t kind) {
 
 void BlendCairo(benchmark::State& state) {
     CairoSurface target;
+    cairo_surface_t* normal = CairoLook(gkVertical);
     cairo_surface_t* hot = CairoLook(gkDiagonalTopLeft);
-    cairo_set_source_surface(target.Context, hot, 0, 0);
     const double alpha = static_cast<double>(state.range(0)) / 100.0;
     for (auto _ : state) {
+        state.PauseTiming();
+        target.CopyFrom(normal);
+        target.Finish();
+        state.ResumeTiming();
+        cairo_set_source_surface(target.Context, hot, 0, 0);
         cairo_paint_with_alpha(target.Context, alpha);
         target.Finish();
     }
+    cairo_surface_destroy(normal);
     cairo_surface_destroy(hot);
     CountPixels(state);
 }
@@ -179,10 +197,7 @@ void ComposeCairo(benchmark::State& state) {
     cairo_surface_t* hot = CairoLook(gkDiagonalTopLeft);
     const double alpha = static_cast<double>(state.range(0)) / 100.0;
     for (auto _ : state) {
-        cairo_set_operator(target.Context, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_surface(target.Context, normal, 0, 0);
-        cairo_paint(target.Context);
-        cairo_set_operator(target.Context, CAIRO_OPERATOR_OVER);
+        target.CopyFrom(normal);
         cairo_set_source_surface(target.Context, hot, 0, 0);
         cairo_paint_with_alpha(target.Context, alpha);
         target.Finish();
@@ -201,13 +216,17 @@ double Seconds(Draw&& draw) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The best time of ours and (in theirsBest) of theirs over runs of the two in turn.
-template <typename Ours, typename Theirs>
-double BestSeconds(int runs, Ours&& ours, Theirs&& theirs, double& theirsBest) {
+// The best time of ours and (in theirsBest) of theirs over runs of the two in turn, each draw
+// right after its own untimed restore step.
+template <typename RestoreOurs, typename Ours, typename RestoreTheirs, typename Theirs>
+double BestSeconds(int runs, RestoreOurs&& restoreOurs, Ours&& ours, RestoreTheirs&& restoreTheirs,
+                   Theirs&& theirs, double& theirsBest) {
     double best = 1e9;
     theirsBest = 1e9;
     for (int run = 0; run < runs; ++run) {
+        restoreOurs();
         best = std::min(best, Seconds(ours));
+        restoreTheirs();
         theirsBest = std::min(theirsBest, Seconds(theirs));
     }
     return best;
@@ -257,7 +276,9 @@ BENCHMARK(GradientBesideCairo)
 
 // The fade mix at every percent 1..99, ours beside cairo's paint_with_alpha, each percent timed
 // as the best of a few runs; the counters give the worst ratio (cairo's time / ours) and its
-// percent, for BlendBitmap and for ComposeBackground against cairo's copy plus mix.
+// percent, for BlendBitmap and for ComposeBackground against cairo's copy plus mix. Each
+// BlendBitmap run mixes into a fresh copy of the normal look (copied before, not timed), ours
+// and cairo's; ComposeBackground writes the whole target from the two looks, so needs none.
 void WorstPercent(benchmark::State& state, bool compose) {
     const Looks looks;
     host::Bitmap target = looks.Normal;
@@ -279,17 +300,23 @@ void WorstPercent(benchmark::State& state, bool compose) {
             };
             const auto theirs = [&] {
                 if (compose) {
-                    cairo_set_operator(cairo.Context, CAIRO_OPERATOR_SOURCE);
-                    cairo_set_source_surface(cairo.Context, normal, 0, 0);
-                    cairo_paint(cairo.Context);
-                    cairo_set_operator(cairo.Context, CAIRO_OPERATOR_OVER);
+                    cairo.CopyFrom(normal);
                 }
                 cairo_set_source_surface(cairo.Context, hot, 0, 0);
                 cairo_paint_with_alpha(cairo.Context, percent / 100.0);
                 cairo.Finish();
             };
+            const auto restoreOurs = [&] {
+                if (!compose) target = looks.Normal;
+            };
+            const auto restoreTheirs = [&] {
+                if (compose) return;
+                cairo.CopyFrom(normal);
+                cairo.Finish();
+            };
             double theirsSeconds = 0;
-            const double oursSeconds = BestSeconds(5, ours, theirs, theirsSeconds);
+            const double oursSeconds =
+                BestSeconds(5, restoreOurs, ours, restoreTheirs, theirs, theirsSeconds);
             if (theirsSeconds / oursSeconds < worst) {
                 worst = theirsSeconds / oursSeconds;
                 worstPercent = percent;

@@ -19,7 +19,6 @@ command -v dbus-daemon >/dev/null || skip "dbus-daemon is not installed (package
 "$python" -c 'import gi; gi.require_version("Gtk", "3.0")' 2>/dev/null ||
     skip "GTK 3 for Python is not installed (python3-gi, gir1.2-gtk-3.0)"
 
-bus_pid=
 launcher_pid=
 stop_services() {
     [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null

@@ -21,7 +21,6 @@ memconf=/usr/libexec/ibus-memconf
 [ -x /usr/libexec/ibus-engine-libpinyin ] ||
     skip "IBus's Pinyin engine is not installed (package ibus-libpinyin)"
 
-bus_pid=
 ibus_pid=
 stop_services() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null

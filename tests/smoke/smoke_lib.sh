@@ -11,6 +11,7 @@ probe=$2
 out=$3
 app_pid=
 window=
+bus_pid=  # start_session_bus's daemon
 
 # run_under_xvfb SCRIPT ARGS...: unless already on the virtual server, runs the script again
 # under xvfb-run.
